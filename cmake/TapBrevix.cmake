@@ -1,0 +1,44 @@
+# Helpers shared by every target of the project.
+
+set(TB_WARNINGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Wmisleading-indentation -Wduplicated-cond -Wlogical-op -Wuseless-cast)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(TB_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+endif()
+
+# Applies the project's warnings and sanitizers to one of our own targets.
+function(tb_own_target target)
+  target_compile_options(${target} PRIVATE ${TB_WARNINGS})
+  if(TB_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(TB_SANITIZE)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+# tb_library(name dir... [EXCLUDE file...]): a static library of every .cpp below the folders.
+function(tb_library name)
+  cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  foreach(ex IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ".*/${ex}$")
+  endforeach()
+  if(NOT sources)
+    set(stub ${CMAKE_BINARY_DIR}/stubs/${name}_empty.cpp)
+    file(WRITE ${stub} "// no sources yet\n")
+    set(sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  tb_own_target(${name})
+endfunction()

@@ -1,0 +1,10 @@
+// Tap Brevix, desktop build.
+#include <string>
+#include <vector>
+
+#include "app/run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return app::run(args);
+}

@@ -1,0 +1,12 @@
+// Object types and rooms of the client core.
+//
+// Every type the core owns is declared here by name, with its parent where it has one, so that the
+// dispatcher, the room definitions and every test for "is there an instance of X" can name it before its
+// class is written. A type built later with its own class replaces the plain one declared here.
+#pragma once
+
+#include "runtime/rooms.h"
+#include "runtime/types.h"
+
+void declare_core_types(rt::TypeRegistry& types);
+void declare_core_rooms(rt::RoomRegistry& rooms);

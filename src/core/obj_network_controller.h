@@ -1,0 +1,72 @@
+// The network controller: the client's one connection to the game server.
+//
+// Made by the title screen, it outlives room changes. It opens the socket (the runtime's TCP client on
+// the desktop, the native extension on the phones), falls back to the HTTP tunnel when no data came 90
+// steps after the attempt, keeps the connection alive, runs the server's commands once a step and sends
+// the queued messages after them, watches for a lost connection, a long suspension and a level that ran
+// out of enemies. However the connection ends, the controller destroys itself and the game returns to
+// the title room, which connects again.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/net.h"
+
+class obj_network_controller : public rt::Instance {
+public:
+    static constexpr const char* kTypeName = "obj_network_controller";
+
+    int network_mode = 0; // 0 socket, 1 HTTP tunnel
+    int connected = 0;
+    int net_socket = -1;
+    int timeout_time = 300;
+    long long sleep_max = 90000;
+    long long last_step = 0;
+    int miss_count = 0;
+    std::string http_message_string;
+    int http_timeout_count = 0;
+    std::deque<std::string> down_buffer;
+    std::deque<std::string> up_buffer;
+    std::vector<std::string> net_commands;
+
+    void on_create(rt::Context& c) override;
+    void on_destroy(rt::Context& c) override;
+    void on_step(rt::Context& c) override;
+    void on_timer(rt::Context& c, int timer) override;
+    void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
+    void on_async(rt::Context& c, const rt::AsyncEvent& e) override;
+    void on_key(rt::Context& c, int code) override;
+
+    // Sends one wire text at once on the current transport (lane moves, flushed messages).
+    void send_wire(rt::Context& c, const std::string& wire);
+    // Sends one tap at once (not over the tunnel).
+    void send_tap(rt::Context& c, int critical_level);
+    // The crash report for a command that names no client script; the caller then ends the connection.
+    void report_unknown_command(rt::Context& c, const std::string& name);
+
+private:
+    void connect_socket(rt::Context& c);
+    void switch_to_tunnel(rt::Context& c);
+    void tunnel_post(rt::Context& c);
+    void take_piece(rt::Context& c, std::string piece);
+    void tunnel_reply(rt::Context& c, const rt::AsyncEvent& e);
+    void data_timeout(rt::Context& c);
+    void watchdog(rt::Context& c);
+    void receive(rt::Context& c, bool& flush);
+    void flush(rt::Context& c);
+
+    std::unique_ptr<rt::Socket> socket_;
+    std::vector<int> tunnel_requests_;
+    bool suspended_ = false;
+};
+
+// Ends the connection: the controller is destroyed (closing its transport) and the game goes to the
+// title room. Every global keeps its value.
+void end_connection(rt::Context& c);
+
+// The live network controller, or null.
+[[nodiscard]] obj_network_controller* network_controller(rt::Context& c);

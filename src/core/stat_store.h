@@ -1,0 +1,50 @@
+// A store of player stats or balance values: short keys ("s_lvl", "c_pr", "b_e") to values.
+//
+// The server sends every value as text, and the client keeps that text exactly as it came, so a name, a
+// flag or a digit string ("pr_inv" is read digit by digit) reads back unchanged. The client itself writes
+// numbers when it changes its own stats before the server confirms them. Readers ask for either form:
+// the number of a text is base::to_number of it (worked out once, when it is stored), and the text of a
+// number is the message number text ("15", "2.50"). A key the store does not hold reads as 0 and as the
+// empty text.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class StatStore {
+public:
+    // One stored value: the server's text, or a number the client wrote.
+    struct Value {
+        std::string text;  // the received text; empty for a client-written number
+        double number = 0; // the number it reads as
+        bool is_text = false;
+    };
+
+    void set_text(std::string_view key, std::string_view text);
+    void set_number(std::string_view key, double number);
+    // Stores the text only when the key has no value yet; true when it did.
+    bool add_text_if_absent(std::string_view key, std::string_view text);
+
+    [[nodiscard]] bool has(std::string_view key) const { return find(key) != nullptr; }
+    [[nodiscard]] const Value* find(std::string_view key) const;
+    // The value as a number; 0 for a missing key.
+    [[nodiscard]] double number(std::string_view key) const;
+    // The value as text; the empty text for a missing key.
+    [[nodiscard]] std::string text(std::string_view key) const;
+
+    void clear() { values_.clear(); }
+    [[nodiscard]] std::size_t size() const { return values_.size(); }
+    [[nodiscard]] bool empty() const { return values_.empty(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        [[nodiscard]] std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+};

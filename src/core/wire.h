@@ -1,0 +1,31 @@
+// The byte forms of the game-server protocol.
+//
+// Pure functions, so every byte the client puts on the wire can be checked on its own: the wire text of a
+// queued message, the desktop socket frame, the tunnel body's form encoding, the crash report's path
+// segment, the text of a received packet, and the masking of the identity in debug lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A queued message on the wire: every "#" removed, then ",", the player class and "#".
+[[nodiscard]] std::string wire_text(std::string_view message, std::string_view player_class);
+
+// One desktop send: the text's bytes, a zero byte, and zero bytes up to an 8-byte minimum.
+[[nodiscard]] std::string socket_frame(std::string_view wire);
+
+// Form-encodes only what would change the form: "%", "&", "+", "=", control bytes and non-ASCII bytes.
+// Every other byte (letters, digits, ",", "#", ".", "-", spaces...) stays as it is.
+[[nodiscard]] std::string form_encode(std::string_view text);
+
+// A command name as one percent-encoded path segment, at most 256 bytes long (an escape is never cut).
+[[nodiscard]] std::string crash_path_segment(std::string_view name);
+
+struct ReceivedText {
+    std::string text;         // up to the first zero byte
+    std::size_t trailing = 0; // non-zero bytes that followed that zero byte
+};
+[[nodiscard]] ReceivedText received_text(std::string_view packet);
+
+// The text with every occurrence of the identity replaced by a mask, for debug lines.
+[[nodiscard]] std::string mask_identity(std::string_view text, std::string_view identity);

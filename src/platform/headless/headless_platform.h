@@ -1,0 +1,58 @@
+// A complete headless platform: every backend a context needs, with nothing shown or heard.
+//
+// Tests and benchmarks build a context on one of these; the desktop build uses it for --headless runs.
+// The network can be swapped for the real one (or a test's) by replacing the two pointers in platform().
+#pragma once
+
+#include <memory>
+
+#include "platform/headless/recording_audio.h"
+#include "platform/headless/recording_renderer.h"
+#include "platform/headless/stand_ins.h"
+#include "platform/headless/ttf_fonts.h"
+#include "runtime/clock.h"
+#include "runtime/context.h"
+
+namespace platform {
+
+struct HeadlessPlatform {
+    explicit HeadlessPlatform(int window_width = 768, int window_height = 1024)
+        : window(window_width, window_height), renderer(&fonts) {}
+
+    [[nodiscard]] rt::Platform platform() {
+        rt::Platform p;
+        p.renderer = &renderer;
+        p.audio = &audio;
+        p.clock = &clock;
+        p.window = &window;
+        p.browser = &browser;
+        p.clipboard = &clipboard;
+        p.store = &store;
+        p.ads = &ads;
+        p.analytics = &analytics;
+        p.keyboard = &keyboard;
+        p.android_net = &android_net;
+        p.ios_net = &ios_net;
+        p.sockets = &sockets;
+        p.http = &http;
+        return p;
+    }
+
+    TtfFonts fonts;
+    rt::FakeClock clock;
+    StandInWindow window;
+    RecordingRenderer renderer;
+    RecordingAudio audio;
+    StandInBrowser browser;
+    StandInClipboard clipboard;
+    StandInStore store;
+    StandInAds ads;
+    StandInAnalytics analytics;
+    StandInKeyboard keyboard;
+    FakeNativeNet android_net;
+    FakeNativeNet ios_net;
+    NoSockets sockets;
+    NoHttp http;
+};
+
+} // namespace platform

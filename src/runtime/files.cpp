@@ -1,0 +1,100 @@
+#include "runtime/files.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace rt {
+
+Files::Files(std::filesystem::path data_dir, std::filesystem::path working_dir)
+    : data_(std::move(data_dir)), work_(std::move(working_dir)) {}
+
+bool Files::valid_name(std::string_view name) {
+    if (name.empty() || name == "." || name == ".." || name.size() > 200) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '.';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::filesystem::path Files::data_path(std::string_view relative) const {
+    std::filesystem::path p = data_;
+    while (!relative.empty()) {
+        const auto slash = relative.find('/');
+        const std::string_view part = relative.substr(0, slash);
+        if (!valid_name(part)) return {};
+        p /= std::string(part);
+        relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+    }
+    return p;
+}
+
+std::filesystem::path Files::work_path(std::string_view name) const {
+    if (!valid_name(name)) return {};
+    return work_ / std::string(name);
+}
+
+std::optional<std::string> Files::read_file(const std::filesystem::path& path) {
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+std::optional<std::string> Files::read_data(std::string_view relative) const {
+    return read_file(data_path(relative));
+}
+
+std::optional<std::string> Files::read_work(std::string_view name) const {
+    return read_file(work_path(name));
+}
+
+bool Files::work_exists(std::string_view name) const {
+    const auto p = work_path(name);
+    std::error_code ec;
+    return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+bool Files::write_work(std::string_view name, std::string_view content, bool owner_only) const {
+    const auto p = work_path(name);
+    if (p.empty()) return false;
+    std::error_code ec;
+    std::filesystem::create_directories(work_, ec);
+    auto tmp = p;
+    tmp += ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        if (owner_only) {
+            std::filesystem::permissions(
+                tmp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                std::filesystem::perm_options::replace, ec);
+        }
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            std::filesystem::remove(tmp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, p, ec);
+    if (ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool Files::remove_work(std::string_view name) const {
+    const auto p = work_path(name);
+    std::error_code ec;
+    return !p.empty() && std::filesystem::remove(p, ec);
+}
+
+} // namespace rt

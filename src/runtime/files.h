@@ -1,0 +1,47 @@
+// The client's two file roots.
+//
+// The data directory is read-only and holds the shipped tables, fonts, sprites and sounds. The working
+// directory holds the client's own small files (identity, consent marker, sound settings, help and
+// reveal flags). Game code names files only by plain names the client chooses; a name that could climb
+// out of its root (a separator, "..") is refused, so no outside text can steer a path.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class Files {
+public:
+    Files() = default;
+    Files(std::filesystem::path data_dir, std::filesystem::path working_dir);
+
+    [[nodiscard]] const std::filesystem::path& data_dir() const { return data_; }
+    [[nodiscard]] const std::filesystem::path& working_dir() const { return work_; }
+
+    // A file name is a single path component of letters, digits, "_", "-" and "."; "." and ".." are not.
+    [[nodiscard]] static bool valid_name(std::string_view name);
+
+    // Paths of files; empty when the name is not valid. `relative` may hold "/"-separated valid names.
+    [[nodiscard]] std::filesystem::path data_path(std::string_view relative) const;
+    [[nodiscard]] std::filesystem::path work_path(std::string_view name) const;
+
+    [[nodiscard]] std::optional<std::string> read_data(std::string_view relative) const;
+    [[nodiscard]] std::optional<std::string> read_work(std::string_view name) const;
+    [[nodiscard]] bool work_exists(std::string_view name) const;
+    // Writes the whole file through a temporary file and a rename. `owner_only` makes it readable by
+    // the owner alone (for the identity). Returns false on any failure.
+    bool write_work(std::string_view name, std::string_view content, bool owner_only = false) const;
+    bool remove_work(std::string_view name) const;
+
+    // Reads a whole file; nullopt when it cannot be opened or read.
+    [[nodiscard]] static std::optional<std::string> read_file(const std::filesystem::path& path);
+
+private:
+    std::filesystem::path data_;
+    std::filesystem::path work_;
+};
+
+} // namespace rt

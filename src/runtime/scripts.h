@@ -1,0 +1,54 @@
+// Scripts the server can name.
+//
+// Every server command is a script registered by name in one table, so the dispatcher can tell a known
+// name from an unknown one. A script gets its arguments as text; an argument past the ones the server
+// sent reads as the empty text.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace rt {
+
+class Context;
+
+inline constexpr std::size_t kMaxScriptArgs = 5;
+
+class ScriptArgs {
+public:
+    ScriptArgs() = default;
+    void push(std::string_view a) {
+        if (count_ < kMaxScriptArgs) args_[count_++] = a;
+    }
+    // Argument i, or "" past the end. Views stay valid only during the call.
+    [[nodiscard]] std::string_view operator[](std::size_t i) const {
+        return i < count_ ? args_[i] : std::string_view{};
+    }
+    [[nodiscard]] std::size_t size() const { return count_; }
+
+private:
+    std::array<std::string_view, kMaxScriptArgs> args_{};
+    std::size_t count_ = 0;
+};
+
+using Script = void (*)(Context&, const ScriptArgs&);
+
+class ScriptTable {
+public:
+    // Registers a script; registering a name again replaces it (a subsystem building a name that was
+    // only accepted so far).
+    void add(std::string_view name, Script script) { table_[std::string(name)] = script; }
+    [[nodiscard]] Script find(std::string_view name) const {
+        auto it = table_.find(std::string(name));
+        return it == table_.end() ? nullptr : it->second;
+    }
+    [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
+    [[nodiscard]] std::size_t size() const { return table_.size(); }
+
+private:
+    std::unordered_map<std::string, Script> table_;
+};
+
+} // namespace rt

@@ -1,0 +1,90 @@
+#include "runtime/types.h"
+
+#include "runtime/instance.h"
+
+namespace rt {
+
+namespace {
+std::unique_ptr<Instance> make_plain() {
+    return std::make_unique<Instance>();
+}
+} // namespace
+
+TypeRegistry::TypeRegistry() {
+    // Slot 0 is never a type: 0 means "no instance" wherever a target is expected.
+    types_.emplace_back();
+}
+
+TypeId TypeRegistry::declare(std::string_view name, std::string_view parent, int default_depth) {
+    if (auto it = by_name_.find(std::string(name)); it != by_name_.end()) {
+        TypeInfo& t = types_[static_cast<std::size_t>(it->second)];
+        if (t.parent_name.empty()) t.parent_name = std::string(parent);
+        if (!t.built && default_depth != 0) t.default_depth = default_depth;
+        return it->second;
+    }
+    TypeInfo t;
+    t.name = std::string(name);
+    t.parent_name = std::string(parent);
+    t.id = static_cast<TypeId>(types_.size());
+    t.default_depth = default_depth;
+    t.factory = &make_plain;
+    by_name_.emplace(t.name, t.id);
+    types_.push_back(std::move(t));
+    return types_.back().id;
+}
+
+TypeId TypeRegistry::define(std::string_view name, std::string_view parent, int default_depth,
+                            Factory factory) {
+    const TypeId id = declare(name, parent, default_depth);
+    TypeInfo& t = types_[static_cast<std::size_t>(id)];
+    t.parent_name = std::string(parent);
+    t.default_depth = default_depth;
+    t.factory = factory;
+    t.built = true;
+    return id;
+}
+
+std::vector<std::string> TypeRegistry::finalize() {
+    std::vector<std::string> problems;
+    if (types_.size() > kMaxTypes) {
+        problems.push_back("too many object types: " + std::to_string(types_.size() - 1));
+        return problems;
+    }
+    for (std::size_t i = 1; i < types_.size(); ++i) {
+        TypeInfo& t = types_[i];
+        t.parent = kNoType;
+        if (!t.parent_name.empty()) {
+            const TypeId p = find(t.parent_name);
+            if (p == kNoType) problems.push_back("type " + t.name + " has unknown parent " + t.parent_name);
+            t.parent = p;
+        }
+    }
+    for (std::size_t i = 1; i < types_.size(); ++i) {
+        TypeInfo& t = types_[i];
+        t.ancestors.reset();
+        t.lineage.clear();
+        TypeId cur = t.id;
+        while (cur != kNoType) {
+            if (t.ancestors.test(static_cast<std::size_t>(cur))) {
+                problems.push_back("type " + t.name + " is its own ancestor");
+                break;
+            }
+            t.ancestors.set(static_cast<std::size_t>(cur));
+            t.lineage.push_back(cur);
+            cur = types_[static_cast<std::size_t>(cur)].parent;
+        }
+    }
+    return problems;
+}
+
+TypeId TypeRegistry::find(std::string_view name) const {
+    auto it = by_name_.find(std::string(name));
+    return it == by_name_.end() ? kNoType : it->second;
+}
+
+bool TypeRegistry::is_a(TypeId type, TypeId family) const {
+    if (!valid(type) || !valid(family)) return false;
+    return info(type).ancestors.test(static_cast<std::size_t>(family));
+}
+
+} // namespace rt

@@ -1,0 +1,102 @@
+// The world: every live instance, in creation order, with families kept per type.
+//
+// Creation runs the new instance's set-up before the creator continues. Destruction runs the destroy
+// handler at once, makes the instance absent from lookups, family tests and counts straight away, and
+// removes it at the end of the step. Each type keeps the list of its members and descendants in creation
+// order, so "every instance of this family, oldest first", "any" and "count" need no scan of the world.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "runtime/instance.h"
+#include "runtime/types.h"
+
+namespace rt {
+
+class Context;
+
+class World {
+public:
+    World(Context& context, TypeRegistry& types);
+
+    // Makes an instance of a type at (x, y) and runs its set-up. Returns null for an unknown type.
+    Instance* create(TypeId type, double x, double y);
+    Instance* create(std::string_view type_name, double x, double y);
+    // Typed creation: T must be the class registered for the type named `type_name`.
+    template <class T> T* create_as(std::string_view type_name, double x, double y) {
+        return dynamic_cast<T*>(create(type_name, x, y));
+    }
+
+    // Runs the destroy handler (once) and marks the instance dead.
+    void destroy(Instance* instance);
+    void destroy(Target target); // an instance, or every instance of a family
+    // Marks dead without the destroy handler (room changes).
+    void remove_silently(Instance* instance);
+
+    [[nodiscard]] Instance* find(InstanceId id) const;
+    // True when the target is an existing instance or a type with at least one live instance; 0 and -1
+    // are never present.
+    [[nodiscard]] bool exists(Target target) const;
+    [[nodiscard]] int count(TypeId family) const;
+    [[nodiscard]] Instance* first(TypeId family) const; // oldest live member
+    [[nodiscard]] Instance* first(std::string_view family) const;
+    [[nodiscard]] bool any(std::string_view family) const;
+    [[nodiscard]] int count(std::string_view family) const;
+
+    // Visits the target: one instance, or the family alive at the call, oldest first, skipping any that
+    // die meanwhile. Instances made during the visit are not visited.
+    template <class F> void for_each(Target target, F&& f) {
+        if (target >= kFirstInstanceId) {
+            if (Instance* i = find(target)) f(*i);
+            return;
+        }
+        // A type nobody has made an instance of yet may have no member list at all.
+        if (target <= 0 || static_cast<std::size_t>(target) >= family_.size()) return;
+        auto& members = family_[static_cast<std::size_t>(target)];
+        const std::size_t n = members.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            Instance* i = members[k];
+            if (i->alive()) f(*i);
+        }
+    }
+    template <class F> void for_each(std::string_view family, F&& f) {
+        const TypeId t = types_->find(family);
+        if (t != kNoType) for_each(static_cast<Target>(t), std::forward<F>(f));
+    }
+
+    // Calls an operation on a target; a target without instances does nothing.
+    void call(Target target, int op, Instance* caller = nullptr);
+    void call(std::string_view family, int op, Instance* caller = nullptr);
+
+    // Instances in creation order (dead ones included until the end of the step).
+    [[nodiscard]] const std::vector<std::unique_ptr<Instance>>& instances() const { return all_; }
+    [[nodiscard]] std::size_t live_count() const { return live_; }
+
+    // Removes the dead instances (end of step).
+    void collect();
+    // Removes every instance that is not persistent, without destroy handlers (room change).
+    void clear_for_room_change();
+
+    [[nodiscard]] long long step() const { return step_; }
+    void set_step(long long s) { step_ = s; }
+    [[nodiscard]] TypeRegistry& types() { return *types_; }
+
+private:
+    Context* context_;
+    TypeRegistry* types_;
+    std::vector<std::unique_ptr<Instance>> all_;
+    std::vector<std::vector<Instance*>> family_; // per type id: members and descendants, creation order
+    std::vector<int> family_live_;
+    std::vector<char> family_dirty_;
+    InstanceId next_id_ = kFirstInstanceId;
+    std::size_t live_ = 0;
+    bool any_dead_ = false;
+    long long step_ = 0;
+
+    void mark_dead(Instance* i);
+    void ensure_family_slots();
+};
+
+} // namespace rt

@@ -1,0 +1,51 @@
+#include "store/obj_monetization_controller.h"
+
+#include <vector>
+
+#include "core/globals.h"
+#include "core/obj_network_controller.h"
+#include "core/utilities.h"
+#include "runtime/context.h"
+
+obj_monetization_controller* monetization_controller(rt::Context& c) {
+    return dynamic_cast<obj_monetization_controller*>(c.world.first(obj_monetization_controller::kTypeName));
+}
+
+void activateProductList(rt::Context& c) {
+    std::vector<std::string> ids;
+    for (const base::Table* t : {&c.g->iap_data_gems, &c.g->iap_data_items})
+        for (std::size_t row = 1; row < t->rows(); ++row)
+            ids.push_back(t->at(row, 5));
+    c.platform.store->activate(ids);
+}
+
+void obj_monetization_controller::on_create(rt::Context& c) {
+    persistent = true;
+    takes_async = true;
+    activateProductList(c);
+    c.platform.analytics->init();
+    ads_preview = 0;
+    pending_purchase = 0;
+    c.g->purch_order.clear();
+    product_to_purchase.clear();
+    viewing_ad = 0;
+    ad_type = "normal";
+}
+
+void obj_monetization_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
+    if (e.kind == rt::AsyncKind::Iap) {
+        trace(c, "IAPSYSTEM store event");
+        return;
+    }
+    if (e.kind != rt::AsyncKind::Social) return;
+    if (!e.map) {
+        // An extension event without its data: the platform side is in an unknown state, start afresh.
+        trace(c, "IAPSYSTEM extension event without data");
+        c.world.destroy(this);
+        end_connection(c);
+        return;
+    }
+    const std::string& type = e.value("type");
+    if (type == "net" || type == "neterror") return; // the networking extension's
+    if (type == "401" || type == "402") viewing_ad = 0;
+}

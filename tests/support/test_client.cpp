@@ -1,0 +1,53 @@
+#include "support/test_client.h"
+
+#include <atomic>
+#include <fstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace test {
+
+std::filesystem::path make_temp_dir(const std::string& tag) {
+    static std::atomic<int> counter{0}; // unique names across tests of one process
+    auto dir = std::filesystem::temp_directory_path() /
+               ("tb-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TestClient::TestClient(const std::string& settings, int window_width, int window_height)
+    : work_(make_temp_dir("work")),
+      platform_(std::make_unique<platform::HeadlessPlatform>(window_width, window_height)) {
+    rt::Settings s;
+    s.apply_text(settings);
+    s.set("data_dir", TB_DATA_DIR);
+    s.set("working_dir", work_.string());
+    std::string error;
+    client_ = app::Client::create(platform_->platform(), std::move(s), error);
+    if (!client_) throw std::runtime_error("test client: " + error);
+    client_->context().trace.set_capture(100000);
+    if (auto problem = platform_->fonts.load(client_->context().assets, client_->context().files))
+        throw std::runtime_error("test client: " + *problem);
+}
+
+TestClient::~TestClient() {
+    client_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(work_, ec);
+}
+
+void TestClient::run_until(long long step) {
+    while (c().step_number() < step && !c().end_requested())
+        c().step();
+}
+
+void TestClient::run_steps(long long n) {
+    run_until(c().step_number() + n);
+}
+
+void TestClient::write_work_file(const std::string& name, const std::string& content) {
+    std::ofstream(work_ / name, std::ios::binary) << content;
+}
+
+} // namespace test

@@ -1,0 +1,45 @@
+// A whole client on the headless platform, for tests.
+//
+// It registers every subsystem exactly as the game does, uses the shipped data directory and a fresh
+// temporary working directory, captures the trace, and steps with the fake clock.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/client.h"
+#include "platform/headless/headless_platform.h"
+
+namespace test {
+
+class TestClient {
+public:
+    // `settings` lines ("key=value", one a line) are applied over the defaults.
+    explicit TestClient(const std::string& settings = {}, int window_width = 768, int window_height = 1024);
+    ~TestClient();
+    TestClient(const TestClient&) = delete;
+    TestClient& operator=(const TestClient&) = delete;
+
+    [[nodiscard]] rt::Context& c() { return client_->context(); }
+    [[nodiscard]] Globals& g() { return client_->globals(); }
+    [[nodiscard]] platform::HeadlessPlatform& platform() { return *platform_; }
+    [[nodiscard]] const std::filesystem::path& work_dir() const { return work_; }
+
+    void start() { client_->start(); }
+    // Runs steps until the step number reaches `step` (the step about to run is `step`).
+    void run_until(long long step);
+    void run_steps(long long n);
+    // Writes a file into the working directory (before start()).
+    void write_work_file(const std::string& name, const std::string& content);
+
+private:
+    std::filesystem::path work_;
+    std::unique_ptr<platform::HeadlessPlatform> platform_;
+    std::unique_ptr<app::Client> client_;
+};
+
+// A fresh, empty temporary folder.
+[[nodiscard]] std::filesystem::path make_temp_dir(const std::string& tag);
+
+} // namespace test

@@ -1,0 +1,258 @@
+// The committed sprites and sounds against a fresh run of the asset generator, the asset tables
+// against the files they name, and the generator's PNG writer against an independent reading.
+#include "assetgen/generator.h"
+#include "assetgen/png.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kData = fs::path(TB_SOURCE_DIR) / "data";
+
+std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Lines split at commas; the header is row 0. Empty lines are skipped.
+Rows read_csv(const fs::path& p) {
+    Rows rows;
+    std::ifstream in(p);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t comma = line.find(',', start);
+            cells.push_back(line.substr(start, comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+std::uint32_t be32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
+           std::uint32_t{b[at + 3]};
+}
+
+int to_int(const std::string& s) {
+    try {
+        return std::stoi(s);
+    } catch (...) {
+        return -99999;
+    }
+}
+
+fs::path fresh_folder() {
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    return fs::path(testing::TempDir()) / ("tb_assetgen_" + std::to_string(stamp));
+}
+
+TEST(AssetGenerator, RegeneratesTheCommittedDataByteForByte) {
+    const fs::path out = fresh_folder();
+    const assetgen::GenerateResult r = assetgen::generate(out);
+    ASSERT_TRUE(r.ok()) << r.error;
+    ASSERT_FALSE(r.files.empty());
+
+    std::set<std::string> produced(r.files.begin(), r.files.end());
+    for (const std::string& rel : r.files) {
+        const auto fresh = read_bytes(out / rel);
+        const auto committed = read_bytes(kData / rel);
+        ASSERT_TRUE(fresh.has_value()) << rel;
+        EXPECT_TRUE(committed.has_value() && *committed == *fresh)
+            << "data/" << rel << " is not what the generator makes now: run tb_assetgen and commit data/";
+    }
+    // Nothing stale: every committed sprite and sound file is one the generator still writes.
+    for (const char* folder : {"sprites", "sounds"}) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(kData / folder, ec)) {
+            const std::string rel = std::string(folder) + "/" + entry.path().filename().string();
+            EXPECT_TRUE(produced.count(rel) == 1) << "data/" << rel << " is not made by the generator";
+        }
+        EXPECT_FALSE(ec) << folder << ": " << ec.message();
+    }
+    std::error_code ec;
+    fs::remove_all(out, ec);
+}
+
+TEST(AssetTables, EverySpriteRowNamesAPngStripOfItsFrames) {
+    const Rows rows = read_csv(kData / "sprites" / "sprites.csv");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"name", "file", "frames", "width", "height", "origin_x", "origin_y",
+                                        "bbox_left", "bbox_top", "bbox_right", "bbox_bottom"}));
+    std::set<std::string> names;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        ASSERT_EQ(row.size(), 11u) << "row " << i;
+        const std::string& name = row[0];
+        SCOPED_TRACE(name);
+        EXPECT_EQ(name.rfind("spr_", 0), 0u);
+        EXPECT_TRUE(names.insert(name).second) << "repeated";
+        const int frames = to_int(row[2]);
+        const int w = to_int(row[3]);
+        const int h = to_int(row[4]);
+        ASSERT_GT(frames, 0);
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+
+        const auto png = read_bytes(kData / "sprites" / row[1]);
+        ASSERT_TRUE(png.has_value()) << row[1] << " missing";
+        ASSERT_GE(png->size(), 33u);
+        const std::vector<std::uint8_t> signature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png->begin()));
+        EXPECT_EQ(be32(*png, 8), 13u);
+        EXPECT_EQ(std::string(png->begin() + 12, png->begin() + 16), "IHDR");
+        EXPECT_EQ(be32(*png, 16), static_cast<std::uint32_t>(frames * w));
+        EXPECT_EQ(be32(*png, 20), static_cast<std::uint32_t>(h));
+
+        // The collision box lies in the frame (or is the empty box of a blank sprite).
+        const int l = to_int(row[7]), t = to_int(row[8]), r = to_int(row[9]), b = to_int(row[10]);
+        if (r >= l) {
+            EXPECT_TRUE(l >= 0 && r < w && t >= 0 && t <= b && b < h)
+                << l << "," << t << "," << r << "," << b;
+        }
+    }
+    EXPECT_GT(names.size(), 0u);
+}
+
+TEST(AssetTables, EverySoundAndFontRowNamesAFileOfItsKind) {
+    const Rows sounds = read_csv(kData / "sounds" / "sounds.csv");
+    ASSERT_FALSE(sounds.empty());
+    EXPECT_EQ(sounds[0], (std::vector<std::string>{"name", "file", "kind"}));
+    for (std::size_t i = 1; i < sounds.size(); ++i) {
+        const auto& row = sounds[i];
+        ASSERT_EQ(row.size(), 3u) << "row " << i;
+        SCOPED_TRACE(row[0]);
+        const auto bytes = read_bytes(kData / "sounds" / row[1]);
+        ASSERT_TRUE(bytes.has_value() && bytes->size() > 44) << row[1] << " missing or short";
+        if (row[2] == "effect") {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "RIFF");
+            EXPECT_EQ(std::string(bytes->begin() + 8, bytes->begin() + 12), "WAVE");
+            EXPECT_EQ((*bytes)[20], 1);  // PCM
+            EXPECT_EQ((*bytes)[34], 16); // bits per sample
+        } else {
+            EXPECT_EQ(row[2], "song");
+            EXPECT_EQ(std::string(bytes->begin(), bytes->begin() + 4), "OggS");
+        }
+    }
+
+    const Rows fonts = read_csv(kData / "fonts" / "fonts.csv");
+    ASSERT_FALSE(fonts.empty());
+    EXPECT_EQ(fonts[0], (std::vector<std::string>{"name", "file", "size"}));
+    std::set<std::string> names;
+    for (std::size_t i = 1; i < fonts.size(); ++i) {
+        const auto& row = fonts[i];
+        ASSERT_EQ(row.size(), 3u) << "row " << i;
+        SCOPED_TRACE(row[0]);
+        EXPECT_TRUE(names.insert(row[0]).second) << "repeated";
+        EXPECT_TRUE(fs::is_regular_file(kData / "fonts" / row[1])) << row[1];
+        const int size = to_int(row[2]);
+        EXPECT_TRUE(size >= 6 && size <= 200) << size;
+    }
+}
+
+// Reads a PNG the way a decoder does: chunk CRCs, inflate, undo the row filters.
+std::optional<std::vector<std::uint8_t>> decode_rgba(const std::vector<std::uint8_t>& png, int w, int h) {
+    std::vector<std::uint8_t> idat;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::uint32_t len = be32(png, at);
+        if (at + 12 + len > png.size()) return std::nullopt;
+        const uLong crc = crc32(0L, png.data() + at + 4, len + 4);
+        if (be32(png, at + 8 + len) != static_cast<std::uint32_t>(crc)) return std::nullopt;
+        if (std::string_view(reinterpret_cast<const char*>(png.data() + at + 4), 4) == "IDAT")
+            idat.insert(idat.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8 + len));
+        at += 12 + len;
+    }
+    const std::size_t stride = static_cast<std::size_t>(w) * 4;
+    std::vector<std::uint8_t> raw((stride + 1) * static_cast<std::size_t>(h));
+    uLongf raw_len = raw.size();
+    if (uncompress(raw.data(), &raw_len, idat.data(), idat.size()) != Z_OK || raw_len != raw.size())
+        return std::nullopt;
+    std::vector<std::uint8_t> out(stride * static_cast<std::size_t>(h));
+    for (std::size_t y = 0; y < static_cast<std::size_t>(h); ++y) {
+        const std::uint8_t filter = raw[y * (stride + 1)];
+        for (std::size_t i = 0; i < stride; ++i) {
+            const int x = raw[y * (stride + 1) + 1 + i];
+            const int a = i >= 4 ? out[y * stride + i - 4] : 0;
+            const int b = y > 0 ? out[(y - 1) * stride + i] : 0;
+            const int c = i >= 4 && y > 0 ? out[(y - 1) * stride + i - 4] : 0;
+            int pred = 0;
+            switch (filter) {
+            case 0:
+                pred = 0;
+                break;
+            case 1:
+                pred = a;
+                break;
+            case 2:
+                pred = b;
+                break;
+            case 3:
+                pred = (a + b) / 2;
+                break;
+            case 4: {
+                const int p = a + b - c;
+                const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+                pred = pa <= pb && pa <= pc ? a : (pb <= pc ? b : c);
+                break;
+            }
+            default:
+                return std::nullopt;
+            }
+            out[y * stride + i] = static_cast<std::uint8_t>(x + pred);
+        }
+    }
+    return out;
+}
+
+TEST(AssetGenerator, PngWriterRoundTripsEveryKindOfRow) {
+    // Flat, gradient, noisy and transparent rows, so that each row filter gets picked somewhere.
+    assetgen::Image img(37, 23);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < img.height; ++y) {
+        for (int x = 0; x < img.width; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const auto i = static_cast<std::size_t>((y * img.width + x) * 4);
+            const int band = y % 4;
+            img.rgba[i + 0] = static_cast<std::uint8_t>(band == 0   ? 200
+                                                        : band == 1 ? x * 7
+                                                        : band == 2 ? seed >> 24
+                                                                    : 0);
+            img.rgba[i + 1] = static_cast<std::uint8_t>(band == 1 ? y * 11 : (seed >> 16) & 0xFF);
+            img.rgba[i + 2] = static_cast<std::uint8_t>(x * y);
+            img.rgba[i + 3] = static_cast<std::uint8_t>(band == 3 ? 0 : 255 - x);
+        }
+    }
+    const auto png = assetgen::encode_png(img);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(be32(*png, 16), 37u);
+    EXPECT_EQ(be32(*png, 20), 23u);
+    const auto back = decode_rgba(*png, img.width, img.height);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, img.rgba);
+}
+
+} // namespace

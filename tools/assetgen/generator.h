@@ -1,0 +1,69 @@
+// The asset generator: every sprite and sound of the game, described in code and written to data/.
+//
+// A sprite is a name, a frame size, a frame count, an origin and a function that paints one frame;
+// `generate` paints each frame, lays the frames side by side into one PNG strip and lists the sprite in
+// sprites/sprites.csv with its collision box (the union of the frames' non-transparent pixels). A sound
+// is a name, a kind and a function that synthesises its samples; effects become WAV files, songs Ogg
+// Vorbis, listed in sounds/sounds.csv. The output is the same bytes on every run, so the committed data
+// can be checked against a fresh generation.
+#pragma once
+
+#include "assetgen/audio_files.h"
+#include "assetgen/canvas.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace assetgen {
+
+struct SpriteDef {
+    std::string name; // the game's name for it, spr_...
+    int width = 0;    // of one frame
+    int height = 0;
+    int frames = 1;
+    double origin_x = 0;
+    double origin_y = 0;
+    int supersample = 3; // samples per pixel along each axis
+    std::function<void(Canvas&, int frame)> paint;
+};
+
+enum class SoundKind { Effect, Song };
+
+struct SoundDef {
+    std::string name; // snd_... for effects, mus_... for songs
+    SoundKind kind = SoundKind::Effect;
+    std::function<Pcm()> synth;
+    double quality = 0.2; // Vorbis quality of a song
+};
+
+// The descriptions, by family.
+[[nodiscard]] std::vector<SpriteDef> interface_sprites();
+[[nodiscard]] std::vector<SpriteDef> title_sprites();
+[[nodiscard]] std::vector<SoundDef> sound_defs();
+
+// Every sprite and every sound, in the order of their tables.
+[[nodiscard]] std::vector<SpriteDef> all_sprites();
+[[nodiscard]] std::vector<SoundDef> all_sounds();
+
+// One sprite's strip, its frames side by side.
+[[nodiscard]] Image render_strip(const SpriteDef& def);
+
+struct Bbox {
+    int left = 0, top = 0, right = -1, bottom = -1; // inclusive; right < left when nothing is drawn
+};
+// The union over the frames of the pixels that are not fully transparent.
+[[nodiscard]] Bbox strip_bbox(const Image& strip, int frame_width, int frames);
+
+struct GenerateResult {
+    std::vector<std::string> files; // written, relative to the output folder, with '/' separators
+    std::string error;              // empty on success
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+// Writes sprites/ and sounds/ (with their tables) under `out_dir`, creating folders as needed.
+[[nodiscard]] GenerateResult generate(const std::filesystem::path& out_dir);
+
+} // namespace assetgen

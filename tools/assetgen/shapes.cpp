@@ -1,0 +1,69 @@
+#include "assetgen/shapes.h"
+
+#include "assetgen/dmath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace assetgen {
+
+double sd_circle(double x, double y, double cx, double cy, double r) {
+    return std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) - r;
+}
+
+double sd_round_box(double x, double y, double cx, double cy, double hw, double hh, double r) {
+    r = std::min({r, hw, hh});
+    const double qx = std::fabs(x - cx) - hw + r;
+    const double qy = std::fabs(y - cy) - hh + r;
+    const double ox = std::max(qx, 0.0);
+    const double oy = std::max(qy, 0.0);
+    return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0) - r;
+}
+
+double sd_round_rect(double x, double y, double left, double top, double right, double bottom, double r) {
+    return sd_round_box(x, y, (left + right) / 2, (top + bottom) / 2, (right - left) / 2, (bottom - top) / 2,
+                        r);
+}
+
+double sd_chamfer_rect(double x, double y, double left, double top, double right, double bottom, double c) {
+    const double cx = (left + right) / 2;
+    const double cy = (top + bottom) / 2;
+    const double hw = (right - left) / 2;
+    const double hh = (bottom - top) / 2;
+    const double box = sd_round_box(x, y, cx, cy, hw, hh, 0);
+    const double diag = (std::fabs(x - cx) + std::fabs(y - cy) - (hw + hh - c)) / std::sqrt(2.0);
+    return std::max(box, diag);
+}
+
+double sd_segment(double x, double y, Point a, Point b) {
+    const double px = x - a.x;
+    const double py = y - a.y;
+    const double bx = b.x - a.x;
+    const double by = b.y - a.y;
+    const double len2 = bx * bx + by * by;
+    const double h = len2 > 0 ? dm::clamp01((px * bx + py * by) / len2) : 0.0;
+    const double dx = px - bx * h;
+    const double dy = py - by * h;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double sd_polygon(double x, double y, const std::vector<Point>& pts) {
+    if (pts.size() < 3) return 1e9;
+    double best = 1e18;
+    bool inside = false;
+    for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+        const Point& a = pts[i];
+        const Point& b = pts[j];
+        const double d = sd_segment(x, y, a, b);
+        best = std::min(best, d * d);
+        // Even-odd crossing test on a horizontal ray.
+        if ((a.y > y) != (b.y > y)) {
+            const double cross_x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (x < cross_x) inside = !inside;
+        }
+    }
+    const double d = std::sqrt(best);
+    return inside ? -d : d;
+}
+
+} // namespace assetgen
