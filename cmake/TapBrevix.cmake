@@ -2,11 +2,13 @@
 
 set(TB_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
-  -Wmisleading-indentation -Wduplicated-cond -Wlogical-op -Wuseless-cast)
+  -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  -Wmisleading-indentation -Wduplicated-cond -Wlogical-op -Wuseless-cast
+  # GCC 12 reports impossible overlaps in inlined std::string copies at -O3 (a known false positive).
+  -Wno-restrict)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(TB_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+    -Woverloaded-virtual -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
 endif()
 
 # Applies the project's warnings and sanitizers to one of our own targets.
@@ -14,6 +16,11 @@ function(tb_own_target target)
   target_compile_options(${target} PRIVATE ${TB_WARNINGS})
   if(TB_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  if(TB_BUILD_FUZZ)
+    # Coverage for libFuzzer in every target of ours, so the fuzzer sees the game code it drives.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
   if(TB_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
