@@ -61,8 +61,7 @@ void BM_DispatchOneMegabyte(benchmark::State& state) {
         state.ResumeTiming();
         c.step();
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 BENCHMARK(BM_DispatchOneMegabyte)->Unit(benchmark::kMillisecond);
 

@@ -24,7 +24,8 @@ struct Rig {
         client = app::Client::create(platform.platform(), std::move(s), error);
         if (!client) std::abort();
         client->start();
-        while (client->context().step_number() < 8) client->context().step();
+        while (client->context().step_number() < 8)
+            client->context().step();
     }
     platform::HeadlessPlatform platform;
     std::filesystem::path work;
@@ -40,9 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     obj_network_controller* n = network_controller(c);
     rt::AsyncEvent e;
     e.kind = rt::AsyncKind::Networking;
-    e.map = std::map<std::string, std::string>{{"socket", std::to_string(n->net_socket)},
-                                               {"type", "data"},
-                                               {"data", std::string(reinterpret_cast<const char*>(data), size) + "#"}};
+    e.map = std::map<std::string, std::string>{
+        {"socket", std::to_string(n->net_socket)},
+        {"type", "data"},
+        {"data", std::string(reinterpret_cast<const char*>(data), size) + "#"}};
     c.post(std::move(e));
     c.step();
     return 0;

@@ -12,6 +12,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "base/table.h"
@@ -19,18 +20,6 @@
 #include "core/stat_store.h"
 #include "runtime/assets.h"
 #include "runtime/types.h"
-
-namespace globals_detail {
-
-// The ten slots of the older inventory, made from their slot number.
-template <class T, class F> std::array<T, 10> ten(F f) {
-    std::array<T, 10> a{};
-    for (int i = 0; i < 10; ++i)
-        a[static_cast<std::size_t>(i)] = f(i);
-    return a;
-}
-
-} // namespace globals_detail
 
 struct Globals {
     // --- sign-in and connection -------------------------------------------------------------------
@@ -158,16 +147,42 @@ struct Globals {
     double damage_min = 0, dark_energy = 0, target_matrix = 0;
     int current_slot = 0;
     int inventory_slots = 10;
-    std::array<int, 10> inventory_image = globals_detail::ten<int>([](int i) { return i; });
-    std::array<std::string, 10> inventory_name =
-        globals_detail::ten<std::string>([](int i) { return "Blats " + std::to_string(i); });
-    std::array<int, 10> inventory_id = globals_detail::ten<int>([](int) { return -1; });
-    std::array<int, 10> inventory_item_type = globals_detail::ten<int>([](int) { return -1; });
-    std::array<double, 10> inventory_exponent = globals_detail::ten<double>([](int i) { return 1.18 - i; });
-    std::array<std::string, 10> inventory_base_string{};
-    std::array<double, 10> inventory_base{}, inventory_cost{};
-    std::array<int, 10> inventory_rarity{}, inventory_quantity{}, inventory_category{}, inventory_style{},
-        inventory_obsolete{};
+    // The older inventory's slots are `older_inventory` below.
     std::array<rt::InstanceId, 3> player_gui_array{};
     double pending_gold = 0;
+
+    // Inventories and older economy
+    // The older inventory by slot number. The server names the slots itself, so they are kept by number
+    // rather than in a fixed array: a wild slot number costs one entry, never a gap up to it. Ten slots
+    // exist from the start ("Blats 0" to "Blats 9"); the older inventory commands make the others.
+    struct OlderInventorySlot {
+        double inventory_image = 0;
+        std::string inventory_name;
+        std::string inventory_rarity = "0"; // as the server or the older equipment table wrote it
+        double inventory_item_type = 0;
+        int inventory_category = 0;
+        double inventory_id = 0;
+        double inventory_base = 0;
+        double inventory_cost = 0;
+        std::string inventory_base_string;
+        double inventory_exponent = 0;
+        double inventory_quantity = 0;
+        int inventory_obsolete = 0;
+        double inventory_style = 0;
+    };
+    std::unordered_map<int, OlderInventorySlot> older_inventory = [] {
+        std::unordered_map<int, OlderInventorySlot> slots;
+        for (int i = 0; i < 10; ++i) {
+            OlderInventorySlot& s = slots[i];
+            s.inventory_image = i;
+            s.inventory_name = "Blats " + std::to_string(i);
+            s.inventory_id = -1;
+            s.inventory_item_type = -1;
+            s.inventory_exponent = 1.18 - i;
+        }
+        return slots;
+    }();
+    std::vector<int> upgradeList; // older upgrade flags by position
+    // The older weapon multipliers, rebuilt by updateArmsBonuses.
+    double beamMult = 1, vulcanMult = 1, homingMult = 1, turretMult = 1;
 };

@@ -5,30 +5,26 @@
 
 #include "base/number.h"
 
-void StatStore::set_text(std::string_view key, std::string_view text) {
-    Value v;
-    v.text = std::string(text);
-    v.number = base::to_number(text);
-    v.is_text = true;
+void StatStore::put(std::string_view key, Value v) {
+    // Most writes replace a key the store already holds: no new key text is made for them.
     if (auto it = values_.find(key); it != values_.end())
         it->second = std::move(v);
     else
         values_.emplace(std::string(key), std::move(v));
 }
 
+void StatStore::set_text(std::string_view key, std::string_view text) {
+    put(key, Value{std::string(text), base::to_number(text), true});
+}
+
 void StatStore::set_number(std::string_view key, double number) {
-    Value v;
     // Readers get the same kind of number a server text gives them: never a NaN or an infinity, even
     // when a client-side sum or product ran out of range.
     if (std::isnan(number))
         number = 0;
     else if (std::isinf(number))
         number = std::copysign(std::numeric_limits<double>::max(), number);
-    v.number = number;
-    if (auto it = values_.find(key); it != values_.end())
-        it->second = std::move(v);
-    else
-        values_.emplace(std::string(key), std::move(v));
+    put(key, Value{{}, number, false});
 }
 
 bool StatStore::add_text_if_absent(std::string_view key, std::string_view text) {

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] bool empty() const { return values_.empty(); }
 
 private:
+    void put(std::string_view key, Value v);
+
     struct Hash {
         using is_transparent = void;
         [[nodiscard]] std::size_t operator()(std::string_view s) const {

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 
@@ -98,9 +99,6 @@ TEST(SetGlobals, StartValues) {
     EXPECT_EQ(g.ad_count, -1);
     EXPECT_EQ(g.prestige_ship_sprite, -1);
     EXPECT_FALSE(g.map_data.has_value());
-    EXPECT_EQ(g.inventory_name[3], "Blats 3");
-    EXPECT_EQ(g.inventory_exponent[2], 1.18 - 2);
-    EXPECT_EQ(g.inventory_id[9], -1);
     EXPECT_TRUE(g.ourPlayerStats_ds.empty());
     EXPECT_TRUE(g.balanceStats_ds.empty());
 }

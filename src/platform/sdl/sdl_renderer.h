@@ -1,0 +1,170 @@
+// The SDL renderer backend: the game's drawing commands on an SDL_Renderer.
+//
+// Each frame is drawn into an application-surface texture of the view's size, which the window then
+// shows letterboxed. The same code runs on a hardware renderer (a window without screenshots) and on
+// SDL's software renderer over an off-screen surface (headless runs, screenshots, pixel tests), so a
+// screenshot is the software renderer's picture whether or not a window is open.
+//
+// Sprite strips (frames side by side) are loaded on first use from the files the sprite table names;
+// run-time sprites keep the image baked from a render target. Text lines are rendered once with the
+// game's fonts and kept in a bounded cache. Render targets draw in their own pixels; the camera applies
+// to the application surface.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/headless/ttf_fonts.h"
+#include "platform/sdl/image_file.h"
+#include "platform/sdl/sdl_handles.h"
+#include "runtime/render.h"
+
+namespace rt {
+class Files;
+}
+
+namespace platform {
+
+class SdlRenderer final : public rt::RenderBackend {
+public:
+    // Draws with `renderer` (not owned; it must outlive this). `keep_frames` reads every finished frame
+    // back into memory (the software path: screenshots and the window upload come from that copy);
+    // otherwise a frame is read back only when asked for.
+    SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // The tables and files sprites are loaded from. Drops every loaded image and cached text line.
+    void attach(const rt::Assets* assets, const rt::Files* files);
+
+    void begin_frame(int width, int height, int clear_color) override;
+    void end_frame() override;
+    void set_view(const rt::ViewTransform& view) override;
+    void sprite(const rt::SpriteCommand& c) override;
+    void text(const rt::TextCommand& c) override;
+    [[nodiscard]] rt::TextSize measure(rt::FontId font, std::string_view line) override;
+    [[nodiscard]] double line_height(rt::FontId font) override;
+    void line(double x1, double y1, double x2, double y2, double width, int color, double alpha) override;
+    void rect(double x1, double y1, double x2, double y2, bool outline, int color, double alpha) override;
+    void circle(double x, double y, double r, bool outline, int color, double alpha) override;
+    void ellipse(double x1, double y1, double x2, double y2, bool outline, int color, double alpha) override;
+    void triangles(rt::SpriteId texture, int frame, const std::vector<rt::Vertex>& vertices) override;
+    rt::SurfaceId create_surface(int width, int height) override;
+    void free_surface(rt::SurfaceId s) override;
+    [[nodiscard]] bool surface_exists(rt::SurfaceId s) const override;
+    void push_target(rt::SurfaceId s) override;
+    void pop_target() override;
+    void clear(int color, double alpha) override;
+    void draw_surface(rt::SurfaceId s, double x, double y, double xscale, double yscale, double part_left,
+                      double part_top, double part_width, double part_height, int tint,
+                      double alpha) override;
+    void bake_sprite(rt::SurfaceId s, int x, int y, int width, int height, rt::SpriteId into) override;
+    void tiled_through_mask(rt::SpriteId tile, int tile_frame, double tile_x, double tile_y,
+                            rt::SpriteId mask, int mask_frame, double x, double y, int tint,
+                            double alpha) override;
+
+    // --- the finished frame -------------------------------------------------------------------------
+    [[nodiscard]] int frames() const { return frames_; }
+    [[nodiscard]] int frame_width() const { return app_w_; }
+    [[nodiscard]] int frame_height() const { return app_h_; }
+    // The last finished frame's pixels (null before the first frame). With keep_frames it is the copy
+    // made at the end of the frame; otherwise the application surface is read now.
+    [[nodiscard]] SDL_Surface* frame_surface();
+    // The application surface texture (for showing it on the renderer it belongs to).
+    [[nodiscard]] SDL_Texture* frame_texture() const { return app_.get(); }
+    [[nodiscard]] Image frame_image();
+    bool save_png(const std::string& path);
+    // Puts the renderer back on the current target after someone else (the window) used it.
+    void restore_target();
+
+    // --- inspection ---------------------------------------------------------------------------------
+    [[nodiscard]] std::size_t cached_text_lines() const { return text_lru_.size(); }
+    // Sprite and sound files that could not be loaded, once each.
+    [[nodiscard]] const std::vector<std::string>& problems() const { return problems_; }
+
+    static constexpr std::size_t kTextCacheLines = 384;
+    static constexpr int kMaxTargetSize = 8192;
+
+private:
+    struct SpriteImage {
+        TexturePtr texture;
+        SurfacePtr pixels; // ARGB8888 copy, loaded when an operation needs pixel access
+        int width = 0, height = 0;
+        bool tried = false;
+        bool pixels_tried = false;
+    };
+    struct Target {
+        TexturePtr texture; // null: a target that draws nothing
+        int width = 0, height = 0;
+    };
+    struct TextLine {
+        TexturePtr texture;
+        int width = 0, height = 0;
+    };
+    // Room coordinates to target pixels.
+    struct Xform {
+        double ox = 0, oy = 0, sx = 1, sy = 1;
+        [[nodiscard]] double x(double v) const { return ox + v * sx; }
+        [[nodiscard]] double y(double v) const { return oy + v * sy; }
+    };
+
+    [[nodiscard]] bool can_draw() const { return target_ok_; }
+    void apply_target();
+    [[nodiscard]] const rt::SpriteInfo* info(rt::SpriteId id) const;
+    SpriteImage* image(rt::SpriteId id);
+    // Frame size of a sprite: the table's, or the image's own when the table gives none.
+    [[nodiscard]] static std::pair<int, int> frame_size(const rt::SpriteInfo& info, const SpriteImage& img);
+    SDL_Surface* pixels(rt::SpriteId id);
+    [[nodiscard]] SurfacePtr load_file(const rt::SpriteInfo& info);
+    TextLine* text_line(rt::FontId font, std::string_view text);
+    // Draws `src` of a texture so that the point (ox, oy) of it lands on (x, y), scaled, then turned by
+    // `angle` degrees counter-clockwise about (px, py); all in room coordinates.
+    void blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y, double ox,
+              double oy, double xscale, double yscale, double angle, double px, double py, int tint,
+              double alpha);
+    void ellipse_pixels(double cx, double cy, double rx, double ry, bool outline, int color, double alpha);
+    void set_draw_color(int color, double alpha);
+    void update_xform();
+    void fill_pixels(int l, int t, int r, int b);
+    void read_target(SDL_Texture* target, int x, int y, int w, int h, SDL_Surface* into, int into_x,
+                     int into_y);
+    void note_problem(std::string text);
+
+    SDL_Renderer* r_;
+    const TtfFonts* fonts_;
+    bool keep_frames_;
+    const rt::Assets* assets_ = nullptr;
+    const rt::Files* files_ = nullptr;
+
+    TexturePtr app_;
+    int app_w_ = 0, app_h_ = 0;
+    SurfacePtr frame_;
+    bool frame_fresh_ = false;
+    int frames_ = 0;
+
+    std::vector<SpriteImage> images_; // by sprite id
+    std::map<rt::SurfaceId, Target> surfaces_;
+    rt::SurfaceId next_surface_ = 1;
+    std::vector<rt::SurfaceId> stack_;
+    SDL_Texture* current_ = nullptr;
+    int target_w_ = 0, target_h_ = 0;
+    bool target_ok_ = false;
+    rt::ViewTransform view_;
+    Xform xf_;
+
+    std::list<std::pair<std::string, TextLine>> text_lru_; // most recently used first
+    std::unordered_map<std::string, std::list<std::pair<std::string, TextLine>>::iterator> text_index_;
+
+    SurfacePtr mask_scratch_;
+    TexturePtr mask_texture_;
+
+    std::vector<std::string> problems_;
+};
+
+} // namespace platform
