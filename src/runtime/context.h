@@ -106,6 +106,8 @@ public:
 
     // --- async ----------------------------------------------------------------------------------
     void post(AsyncEvent event) { async_.push_back(std::move(event)); }
+    // Events posted and not yet delivered.
+    [[nodiscard]] std::size_t pending_events() const { return async_.size(); }
 
     // --- program end ----------------------------------------------------------------------------
     void end_program(int exit_code = 0) {

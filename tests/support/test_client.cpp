@@ -16,7 +16,8 @@ std::filesystem::path make_temp_dir(const std::string& tag) {
     return dir;
 }
 
-TestClient::TestClient(const std::string& settings, int window_width, int window_height)
+TestClient::TestClient(const std::string& settings, int window_width, int window_height,
+                       const std::function<void(rt::Platform&)>& adjust)
     : work_(make_temp_dir("work")),
       platform_(std::make_unique<platform::HeadlessPlatform>(window_width, window_height)) {
     rt::Settings s;
@@ -24,7 +25,9 @@ TestClient::TestClient(const std::string& settings, int window_width, int window
     s.set("data_dir", TB_DATA_DIR);
     s.set("working_dir", work_.string());
     std::string error;
-    client_ = app::Client::create(platform_->platform(), std::move(s), error);
+    rt::Platform p = platform_->platform();
+    if (adjust) adjust(p);
+    client_ = app::Client::create(p, std::move(s), error);
     if (!client_) throw std::runtime_error("test client: " + error);
     client_->context().trace.set_capture(100000);
     if (auto problem = platform_->fonts.load(client_->context().assets, client_->context().files))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,7 +17,8 @@ namespace test {
 class TestClient {
 public:
     // `settings` lines ("key=value", one a line) are applied over the defaults.
-    explicit TestClient(const std::string& settings = {}, int window_width = 768, int window_height = 1024);
+    explicit TestClient(const std::string& settings = {}, int window_width = 768, int window_height = 1024,
+                        const std::function<void(rt::Platform&)>& adjust = {});
     ~TestClient();
     TestClient(const TestClient&) = delete;
     TestClient& operator=(const TestClient&) = delete;

@@ -1,5 +1,5 @@
 // The consent and title screens' pictures: the game's logo and its shadow, the loading bar with its
-// caption, the connect button and the agreement check box.
+// caption, the connect button, the check boxes and the ace pilot's portrait.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace assetgen {
 
@@ -236,6 +237,160 @@ void paint_check_box(Canvas& c, bool ticked) {
     paint_caption(c, tick, rgb(0xd8ffe8), rgb(kGreen), 7, 23, 1.3, 0);
 }
 
+// The agreement box as a button icon: frame 0 released, frame 1 pressed (the button's pressed look moves
+// its icon one frame on). The consent screen swaps the empty box for the ticked one.
+void paint_agree_box(Canvas& c, bool ticked, bool pressed) {
+    const Sdf box = [&](double x, double y) { return sd_round_rect(x, y, 4, 4, 28, 28, 5); };
+    const Sdf face = [&](double x, double y) { return box(x, y) + 1.5; };
+    paint_glow(c, box, rgb(kCyan, pressed ? 0.9 : 0.6), pressed ? 4 : 3);
+    paint_fill(c, box, rgb(kInk), rgb(kInk), 0, 32);
+    if (pressed)
+        paint_fill(c, face, rgb(0x1a3c78), rgb(0x2a5aa8), 4, 28);
+    else
+        paint_fill(c, face, rgb(0x0a1430), rgb(0x1a2c58), 4, 28);
+    paint_rim(c, face, pressed ? rgb(kCyanGlow) : rgb(kCyan), 1.4);
+    if (!ticked) return;
+    const double dy = pressed ? 1.0 : 0.0;
+    const Sdf tick = [&](double x, double y) {
+        return std::min(sd_segment(x, y, {9, 16 + dy}, {14, 22 + dy}),
+                        sd_segment(x, y, {14, 22 + dy}, {25, 7 + dy})) -
+               2.4;
+    };
+    paint_glow(c, tick, rgb(kGreen, 0.9), 6);
+    paint_caption(c, tick, rgb(0xd8ffe8), rgb(kGreen), 7, 23, 1.3, 0);
+}
+
+// An axis-aligned ellipse, near enough to a true distance for shapes this round.
+double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
+    const double u = (x - cx) / rx;
+    const double v = (y - cy) / ry;
+    return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
+}
+
+constexpr int kPortrait = 128;
+
+// The ace pilot, looking out of a framed screen: helmet on, visor up, a confident half smile.
+void paint_ace_pilot(Canvas& c) {
+    const double w = c.width();
+    const double h = c.height();
+    const Sdf frame = [&](double x, double y) { return sd_round_rect(x, y, 2, 2, w - 2, h - 2, 10); };
+    const Sdf inside = [&](double x, double y) { return sd_round_rect(x, y, 5, 5, w - 5, h - 5, 7); };
+    // Everything of the picture stays inside the frame.
+    const auto clip = [&](const Sdf& shape) {
+        return [shape, &inside](double x, double y) { return std::max(shape(x, y), inside(x, y)); };
+    };
+
+    paint_glow(c, frame, rgb(kCyan, 0.5), 2);
+    paint_fill(c, frame, rgb(kInk), rgb(kInk), 0, h);
+    paint_fill(c, inside, rgb(0x0b1838), rgb(0x050a1a), 5, h - 5);
+    // A cockpit light behind the head, and a few stars.
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(inside(s.x, s.y));
+        const double r = std::sqrt((s.x - 64) * (s.x - 64) + (s.y - 56) * (s.y - 56));
+        return rgb(0x1c6fb8).with_alpha(0.55 * dm::clamp01(1 - r / 58) * cov);
+    });
+    for (const auto& st : {std::array<double, 3>{18, 20, 1.1}, std::array<double, 3>{104, 16, 1.4},
+                           std::array<double, 3>{112, 46, 0.9}, std::array<double, 3>{14, 58, 0.8},
+                           std::array<double, 3>{26, 36, 0.7}, std::array<double, 3>{98, 30, 0.7}}) {
+        c.paint([&](const Sample& s) {
+            return rgb(kIce).with_alpha(0.8 * c.aa(sd_circle(s.x, s.y, st[0], st[1], st[2])));
+        });
+    }
+
+    // Flight suit with a gold-trimmed collar.
+    const Sdf suit = clip([](double x, double y) { return sd_ellipse(x, y, 64, 142, 56, 46); });
+    paint_fill(c, suit, rgb(0x2f5c9e), rgb(0x142a56), 96, 128);
+    paint_bevel(c, suit, 3, 0.35, 0.3);
+    const Sdf collar = clip([](double x, double y) {
+        return std::min(sd_segment(x, y, {44, 100}, {64, 118}), sd_segment(x, y, {84, 100}, {64, 118})) - 2.2;
+    });
+    paint_fill(c, collar, rgb(0xfff0b0), rgb(kOrange), 98, 120);
+    const Sdf badge = clip([](double x, double y) { return sd_circle(x, y, 90, 114, 4.5); });
+    paint_fill(c, badge, rgb(0xffe08a), rgb(kOrange), 110, 119);
+    paint_rim(c, badge, rgb(kInk, 0.8), 1.0);
+
+    // Neck and face.
+    const Sdf neck = [](double x, double y) { return sd_round_rect(x, y, 54, 76, 74, 104, 6); };
+    paint_fill(c, neck, rgb(0xc98c66), rgb(0xa86e4e), 76, 104);
+    const Sdf face = [](double x, double y) { return sd_ellipse(x, y, 64, 64, 21, 25); };
+    c.paint([&](const Sample& s) { return rgb(kInk).with_alpha(c.aa(face(s.x, s.y) - 1.2)); });
+    paint_fill(c, face, rgb(0xf6cfaa), rgb(0xdc9f78), 40, 90);
+    // Shade under the helmet's rim.
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(face(s.x, s.y));
+        return rgb(0x8a4a32).with_alpha(0.35 * dm::clamp01(1 - (s.y - 52) / 7) * cov);
+    });
+
+    // Helmet: a dome over the brow with ear cups down the sides.
+    const Sdf dome = [](double x, double y) { return std::max(sd_ellipse(x, y, 64, 52, 30, 30), y - 54); };
+    const Sdf cups = [](double x, double y) {
+        return std::min(sd_round_rect(x, y, 33, 46, 45, 82, 5), sd_round_rect(x, y, 83, 46, 95, 82, 5));
+    };
+    const Sdf helmet = [&](double x, double y) { return std::min(dome(x, y), cups(x, y)); };
+    c.paint([&](const Sample& s) { return rgb(kInk).with_alpha(c.aa(helmet(s.x, s.y) - 1.5)); });
+    paint_fill(c, helmet, rgb(0xffffff), rgb(0x8ea4c4), 22, 82);
+    paint_bevel(c, helmet, 3, 0.5, 0.45);
+    // A racing stripe over the crown.
+    const Sdf stripe = [&](double x, double y) {
+        return std::max(sd_round_rect(x, y, 59, 18, 69, 40, 2), dome(x, y) + 0.8);
+    };
+    paint_fill(c, stripe, rgb(0xff7a5a), rgb(kRed), 22, 40);
+    // The visor, pushed up onto the helmet.
+    const Sdf visor = [&](double x, double y) {
+        return std::max(sd_round_rect(x, y, 36, 38, 92, 52, 7), dome(x, y) + 2.2);
+    };
+    c.paint([&](const Sample& s) { return rgb(kInk).with_alpha(c.aa(visor(s.x, s.y) - 1.2)); });
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(visor(s.x, s.y));
+        if (cov <= 0) return Rgba{};
+        const double t = dm::clamp01((s.x - 36) / 56);
+        return mix(rgb(0x3fe2ff), rgb(0xa86bff), t).with_alpha(cov);
+    });
+    paint_gloss(c, visor, 38, 47, 0.7);
+    paint_rim(c, visor, rgb(0xffffff, 0.5), 0.8);
+    paint_rim(
+        c, [](double x, double y) { return sd_round_rect(x, y, 36.5, 65, 41.5, 76, 2); }, rgb(kCyanGlow, 0.9),
+        1.0);
+
+    // Brows, eyes, nose and the half smile.
+    const Sdf brows = [](double x, double y) {
+        return std::min(sd_segment(x, y, {50, 60}, {59, 58.5}), sd_segment(x, y, {69, 58.5}, {78, 60})) - 1.4;
+    };
+    c.paint([&](const Sample& s) { return rgb(0x4a2a1a).with_alpha(c.aa(brows(s.x, s.y))); });
+    for (const double ex : {55.0, 73.0}) {
+        c.paint([&](const Sample& s) {
+            return rgb(0xffffff).with_alpha(c.aa(sd_ellipse(s.x, s.y, ex, 66, 4, 2.8)));
+        });
+        c.paint([&](const Sample& s) {
+            return rgb(0x1b3e6a).with_alpha(c.aa(sd_circle(s.x, s.y, ex + 0.5, 66, 2.3)));
+        });
+        c.paint([&](const Sample& s) {
+            return rgb(kInk).with_alpha(c.aa(sd_circle(s.x, s.y, ex + 0.5, 66, 1.1)));
+        });
+        c.paint([&](const Sample& s) {
+            return rgb(0xffffff).with_alpha(c.aa(sd_circle(s.x, s.y, ex + 1.4, 65, 0.6)));
+        });
+    }
+    c.paint([&](const Sample& s) {
+        return rgb(0xa8643f).with_alpha(0.7 * c.aa(sd_segment(s.x, s.y, {64, 68}, {62, 75}) - 0.8));
+    });
+    const Sdf smile = [](double x, double y) {
+        return std::min(sd_segment(x, y, {56, 80}, {64, 82}), sd_segment(x, y, {64, 82}, {72, 78.5})) - 1.1;
+    };
+    c.paint([&](const Sample& s) { return rgb(0x8a3a2a).with_alpha(c.aa(smile(s.x, s.y))); });
+
+    // The microphone boom from the left ear cup.
+    const Sdf boom = [](double x, double y) { return sd_segment(x, y, {40, 78}, {52, 86}) - 1.3; };
+    paint_fill(c, boom, rgb(kSteel), rgb(0x5f7596), 76, 88);
+    const Sdf mic = [](double x, double y) { return sd_circle(x, y, 54, 86.5, 2.6); };
+    paint_fill(c, mic, rgb(0x2a3550), rgb(kInk), 84, 89);
+
+    // The screen's frame over it all.
+    paint_rim(c, frame, rgb(kInk, 0.9), 1.0);
+    paint_rim(c, frame, rgb(kCyan), 2, 1.0);
+    paint_rim(c, frame, rgb(kCyanGlow, 0.55), 0.8, 1.0);
+}
+
 } // namespace
 
 std::vector<SpriteDef> title_sprites() {
@@ -249,6 +404,12 @@ std::vector<SpriteDef> title_sprites() {
         {"spr_connect_button", 226, 86, 2, 0, 0, 2,
          [](Canvas& c, int f) { paint_connect_button(c, f == 1); }},
         {"spr_check_box", 32, 32, 2, 0, 16, 3, [](Canvas& c, int f) { paint_check_box(c, f == 1); }},
+        {"spr_check_box_empty", 32, 32, 2, 0, 16, 3,
+         [](Canvas& c, int f) { paint_agree_box(c, false, f == 1); }},
+        {"spr_check_box_ticked", 32, 32, 2, 0, 16, 3,
+         [](Canvas& c, int f) { paint_agree_box(c, true, f == 1); }},
+        {"spr_ace_pilot_normal", kPortrait, kPortrait, 1, 0, 0, 3,
+         [](Canvas& c, int) { paint_ace_pilot(c); }},
     };
 }
 

@@ -1,0 +1,102 @@
+#include "support/net_test_client.h"
+
+#include <stdexcept>
+#include <thread>
+
+namespace test {
+
+NetTestClient::NetTestClient(const std::string& settings)
+    : server_(std::make_unique<LoopbackServer>()), sockets_(std::make_unique<platform::AsioSocketFactory>()),
+      http_(std::make_unique<platform::CurlHttpClient>()) {
+    if (!server_->ok()) throw std::runtime_error("loopback server: " + server_->error());
+    const std::string lines = "display_name=Tap Brevix Test\n"
+                              "development_host=127.0.0.1\n"
+                              "socket_port=" +
+                              std::to_string(server_->port()) + "\n" +
+                              "tunnel_port=" + std::to_string(server_->http_port()) + "\n" +
+                              "crash_host=127.0.0.1\n"
+                              "crash_port=" +
+                              std::to_string(server_->http_port()) + "\n" + settings;
+    client_ = std::make_unique<TestClient>(lines, 768, 1024, [this](rt::Platform& p) {
+        p.sockets = sockets_.get();
+        p.http = http_.get();
+    });
+}
+
+void NetTestClient::boot() {
+    t().write_work_file("gdpr_agreed_test.dat", "ok");
+    t().start();
+    t().run_until(7);
+}
+
+obj_network_controller* NetTestClient::connect() {
+    c().world.create(obj_network_controller::kTypeName, 0, 0);
+    server_->wait_for_connections(server_->connection_count() + 1, kWait);
+    return controller();
+}
+
+void NetTestClient::step() {
+    sockets_->poll(c());
+    http_->poll(c());
+    c().step();
+}
+
+void NetTestClient::steps(int n) {
+    for (int i = 0; i < n; ++i)
+        step();
+}
+
+void NetTestClient::run_until(long long step_number) {
+    while (c().step_number() < step_number)
+        step();
+}
+
+bool NetTestClient::wait(const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    while (std::chrono::steady_clock::now() < until) {
+        sockets_->poll(c());
+        http_->poll(c());
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+}
+
+void NetTestClient::settle() {
+    for (int i = 0; i < 20; ++i) {
+        sockets_->poll(c());
+        http_->poll(c());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+bool NetTestClient::await_event() {
+    const auto until = std::chrono::steady_clock::now() + kWait;
+    while (std::chrono::steady_clock::now() < until) {
+        sockets_->poll(c());
+        http_->poll(c());
+        if (c().pending_events() > 0) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+void NetTestClient::take() {
+    await_event();
+    step();
+}
+
+bool NetTestClient::step_until(const std::function<bool()>& condition, int max_steps) {
+    for (int i = 0; i < max_steps; ++i) {
+        if (condition()) return true;
+        for (int k = 0; k < 5 && c().pending_events() == 0; ++k) {
+            sockets_->poll(c());
+            http_->poll(c());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        step();
+    }
+    return condition();
+}
+
+} // namespace test
