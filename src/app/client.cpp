@@ -10,11 +10,13 @@
 #include "core/declarations.h"
 #include "core/pending_commands.h"
 #include "core/register.h"
+#include "core/register_rules.h"
 #include "screens/loadout/declarations.h"
 #include "screens/progression/declarations.h"
 #include "store/declarations.h"
 #include "store/register.h"
 #include "ui/declarations.h"
+#include "ui/register.h"
 
 namespace app {
 
@@ -62,6 +64,8 @@ std::optional<std::string> register_game(rt::Context& c) {
     declare_progression_rooms(c.rooms);
 
     register_core(c);
+    register_core_rules(c);
+    register_ui(c);
     register_store(c);
     // Last: every command name the server may send that no subsystem handles yet is accepted as a no-op.
     register_pending_commands(c);

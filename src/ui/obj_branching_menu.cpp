@@ -1,0 +1,158 @@
+#include "ui/obj_branching_menu.h"
+
+#include "runtime/context.h"
+#include "ui/caller_fields.h"
+#include "ui/obj_kd_button.h"
+#include "ui/obj_tree_view.h"
+#include "ui/ui_look.h"
+
+namespace {
+
+void destroy_id(rt::Context& c, rt::InstanceId id) {
+    c.world.destroy(c.world.find(id));
+}
+
+// Rebuilds a weapon screen from scratch: it rises again and starts with its cards.
+void reopen(rt::Context& c, const char* type, const char* title) {
+    c.world.destroy(static_cast<rt::Target>(c.types.find(type)));
+    if (auto* menu = dynamic_cast<obj_menu*>(c.world.create(type, 0, obj_menu::kOpeningY)))
+        menu->menu_title = title;
+}
+
+} // namespace
+
+void obj_branching_menu::on_create(rt::Context& c) {
+    obj_menu::on_create(c);
+    menu_mode = 0;
+    draw_or = 0;
+    no_buttons = 0;
+    const double vw = ui::view_width(c);
+    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 95, y + 535)) {
+        b->width = 192;
+        b->height = 54;
+        b->depth = -80;
+        b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
+        b->draw_icon = c.assets.sprite(ui::kTreeIcon);
+        b->draw_font = c.assets.font(ui::kBackButtonFont);
+        b->label = "SEE ALL";
+        b->action = "tree";
+        b->the_object = id();
+        tree_button = b->id();
+    }
+    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 115, y + 475)) {
+        b->width = 232;
+        b->height = 54;
+        b->depth = -180;
+        b->label = "";
+        b->draw_spr = c.assets.sprite(ui::kDetailsButton);
+        b->action = "help";
+        b->the_object = id();
+        help_button = b->id();
+    }
+    back_button = 0;
+    tree_view = 0;
+}
+
+void obj_branching_menu::on_destroy(rt::Context& c) {
+    obj_menu::on_destroy(c);
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    destroy_id(c, tree_button);
+    destroy_id(c, back_button);
+    destroy_id(c, help_button);
+    destroy_id(c, tree_view);
+}
+
+void obj_branching_menu::on_step(rt::Context& c) {
+    obj_menu::on_step(c);
+    if (!alive() || !(y > final_y)) return;
+    // Everything of the screen rises with it but the cards' last step, which the screen builds after.
+    c.world.for_each("obj_tappable_panel", [&](rt::Instance& panel) { panel.y -= open_speed; });
+    for (rt::InstanceId b : {tree_button, help_button})
+        if (rt::Instance* button = c.world.find(b)) button->y -= open_speed;
+}
+
+void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* caller) {
+    if (op == 9) {
+        open_tree(c);
+        return;
+    }
+    if (op != 5) return;
+    const std::string action = caller_text(caller, "action");
+    if (action == "tree")
+        show_tree(c);
+    else if (action == "close")
+        go_back(c, caller);
+    else if (action == "help")
+        show_details(c);
+}
+
+void obj_branching_menu::show_tree(rt::Context& c) {
+    destroy_id(c, back_button);
+    on_operation(c, 9, nullptr);
+}
+
+void obj_branching_menu::go_back(rt::Context& c, rt::Instance* caller) {
+    const std::string to = caller_text(caller, "going_back_to");
+    if (to == "ARMS")
+        reopen(c, "obj_arms_menu", "ARMS");
+    else if (to == "MISSILE")
+        reopen(c, "obj_missile_menu", "MISSILE");
+    if (caller) c.world.destroy(caller);
+}
+
+rt::InstanceId obj_branching_menu::make_back_button(rt::Context& c, double top) {
+    auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, ui::view_width(c) / 2 - 73, top);
+    if (!b) return 0;
+    b->width = 146;
+    b->height = 54;
+    b->depth = -480;
+    b->label = "";
+    b->draw_font = c.assets.font(ui::kBackButtonFont);
+    b->draw_spr = c.assets.sprite(ui::kBackButton);
+    b->action = "close";
+    b->going_back_to = menu_title;
+    b->the_object = id();
+    return b->id();
+}
+
+void obj_branching_menu::show_details(rt::Context& c) {
+    destroy_id(c, back_button);
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_arms_upgrade_panel")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_missile_upgrade_panel")));
+    destroy_id(c, tree_button);
+    destroy_id(c, help_button);
+    on_operation(c, 7, nullptr);
+    on_operation(c, 8, nullptr);
+    menu_mode = 2;
+    draw_or = 0;
+    back_button = make_back_button(c, height + 28);
+}
+
+void obj_branching_menu::open_tree(rt::Context& c) {
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    const char* type = menu_type == "arms"      ? "obj_arms_tree_view"
+                       : menu_type == "missile" ? "obj_missile_tree_view"
+                                                : nullptr;
+    if (type) {
+        rt::Instance* made = c.world.create(type, x + 50, y + 84);
+        if (auto* view = dynamic_cast<obj_tree_view*>(made)) {
+            view->width = ui::view_width(c) - 100;
+            view->height = 544;
+            view->draw_style = menu_type == "arms" ? 2 : 4;
+        }
+        if (made) {
+            tree_view = made->id();
+            made->on_operation(c, 0, nullptr);
+        }
+    }
+    menu_mode = 4;
+    back_button = make_back_button(c, height + 52);
+    destroy_id(c, tree_button);
+}
+
+void obj_branching_menu::on_draw(rt::Context& c) {
+    draw_menu(c);
+    if (menu_mode == 0 && draw_or == 1)
+        c.draw.sprite(c.assets.sprite(ui::kDividerOr), 0, x + width / 2, y + 294);
+    if (menu_mode == 1) c.draw.sprite(c.assets.sprite(ui::kDividerVertical), 0, x + width / 2, y + 285);
+}

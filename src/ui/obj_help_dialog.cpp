@@ -1,0 +1,56 @@
+#include "ui/obj_help_dialog.h"
+
+#include "core/data_tables.h"
+#include "core/globals.h"
+#include "core/utilities.h"
+#include "runtime/context.h"
+#include "ui/obj_kd_button.h"
+#include "ui/ui_look.h"
+
+namespace {
+// No tip index comes anywhere near this; a wild one must not grow the flags without bound.
+constexpr int kMaxHelpFlags = 1024;
+} // namespace
+
+bool acknowledge_help_tip(rt::Context& c, int help_index) {
+    if (help_index < 0 || help_index >= kMaxHelpFlags) return false;
+    auto& flags = c.g->help_prefs_array;
+    if (flags.size() <= static_cast<std::size_t>(help_index))
+        flags.resize(static_cast<std::size_t>(help_index) + 1, 0);
+    flags[static_cast<std::size_t>(help_index)] = 1;
+    if (csv_save(c.files, "help", flags)) return true;
+    trace(c, "help flags not saved");
+    return false;
+}
+
+void obj_help_dialog::build_buttons(rt::Context& c) {
+    auto make = [&](double bx, double by, double bw, const char* text, const char* act) -> rt::InstanceId {
+        auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, bx, by);
+        if (!b) return 0;
+        b->width = bw;
+        b->height = 64;
+        b->depth = -180;
+        b->draw_spr = c.assets.sprite(ui::kButtonWindow);
+        b->draw_style = 6;
+        b->label = text;
+        b->action = act;
+        b->the_object = id();
+        return b->id();
+    };
+    ok_button = make(x + 16, y + height - 144, 128, "Ok!", "close");
+    cancel_button = make(x + 16, y + height - 74, 256, "Don't Show Again", "ok");
+}
+
+void obj_help_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
+    if (caller_action == "ok") {
+        acknowledge_help_tip(c, help_index);
+        close_every_dialog(c);
+        return;
+    }
+    if (caller_action == "close") close_every_dialog(c);
+}
+
+std::optional<double> obj_help_dialog::number_field(std::string_view name) const {
+    if (name == "help_index") return help_index;
+    return obj_modal_dialog::number_field(name);
+}

@@ -1,0 +1,20 @@
+#include "ui/obj_kd_label.h"
+
+#include "runtime/context.h"
+#include "ui/ui_look.h"
+
+void obj_kd_label::on_create(rt::Context& c) {
+    font = c.assets.font(ui::kButtonFont);
+}
+
+void obj_kd_label::on_draw(rt::Context& c) {
+    c.draw.set_font(font);
+    c.draw.set_color(color);
+    c.draw.set_alpha(1);
+    c.draw.set_halign(rt::HAlign::Left);
+    c.draw.set_valign(rt::VAlign::Top);
+    rt::TextBlockOptions opt;
+    opt.separation = 24;
+    opt.wrap_width = width;
+    c.draw.text_ext(x, y, text, opt);
+}

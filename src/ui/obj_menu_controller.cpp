@@ -1,0 +1,28 @@
+#include "ui/obj_menu_controller.h"
+
+#include "runtime/context.h"
+#include "ui/caller_fields.h"
+#include "ui/obj_menu.h"
+
+void obj_menu_controller::on_create(rt::Context&) {
+    depth = kDepth;
+}
+
+bool obj_menu_controller::handle_action(rt::Context& c, rt::Instance* caller) {
+    if (caller_text(caller, "action") != "close") return false;
+    close_every_menu(c);
+    return true;
+}
+
+void obj_menu_controller::on_operation(rt::Context& c, int op, rt::Instance* caller) {
+    if (op == 5) handle_action(c, caller);
+}
+
+void obj_menu_controller::on_global_press(rt::Context& c, double, double py) {
+    const rt::Instance* open = c.world.first(obj_menu::kTypeName);
+    if (open && py < open->y) close_every_menu(c);
+}
+
+void obj_menu_controller::on_key(rt::Context& c, int code) {
+    if (code == rt::key::backspace) close_every_menu(c);
+}

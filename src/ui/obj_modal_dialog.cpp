@@ -1,0 +1,118 @@
+#include "ui/obj_modal_dialog.h"
+
+#include <cmath>
+
+#include "runtime/context.h"
+#include "ui/drawing.h"
+#include "ui/obj_kd_button.h"
+#include "ui/ui_look.h"
+
+void close_every_dialog(rt::Context& c) {
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_modal_dialog::kTypeName)));
+}
+
+void obj_modal_dialog::on_create(rt::Context& c) {
+    c.world.for_each(obj_modal_dialog::kTypeName, [&](rt::Instance& other) {
+        if (&other != this) c.world.destroy(&other);
+    });
+    things_sprite = c.assets.sprite(ui::kDialogPicture);
+    set_timer(kBuildTimer, 1);
+}
+
+void obj_modal_dialog::on_destroy(rt::Context& c) {
+    if (ok_button != 0) c.world.destroy(c.world.find(ok_button));
+    if (cancel_button != 0) c.world.destroy(c.world.find(cancel_button));
+}
+
+void obj_modal_dialog::on_timer(rt::Context& c, int timer) {
+    if (timer == kBuildTimer) build_buttons(c);
+}
+
+void obj_modal_dialog::build_buttons(rt::Context& c) {
+    if (uncancelable != 1) {
+        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 32, y - 2)) {
+            b->width = 48;
+            b->height = 48;
+            b->depth = -380;
+            b->label = "";
+            b->draw_spr = c.assets.sprite(ui::kDialogClose);
+            b->draw_style = 6;
+            b->action = "close";
+            b->the_object = id();
+            ok_button = b->id();
+        }
+    }
+    if (nokay != 1) {
+        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 164,
+                                                       y + height - 80)) {
+            b->width = 148;
+            b->height = 64;
+            b->depth = -380;
+            b->label = ok_text;
+            b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
+            b->action = "ok";
+            b->the_object = id();
+            cancel_button = b->id();
+        }
+    }
+}
+
+void obj_modal_dialog::on_operation(rt::Context& c, int op, rt::Instance* caller) {
+    if (op == 5) handle_action(c, caller_text(caller, "action"));
+}
+
+void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
+    if (caller_action == "close") {
+        close_every_dialog(c);
+        return;
+    }
+    if (caller_action != "ok") return;
+    // A dialog that is its own target with the action "ok" would forward to itself for ever.
+    if (forwarding_) return;
+    forwarding_ = true;
+    c.world.call(ok_target(), 5, this);
+    forwarding_ = false;
+}
+
+void obj_modal_dialog::on_draw(rt::Context& c) {
+    c.draw.set_alpha(1);
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kDialogWindow), 0, x, y, x + width, y + height, 38, 38, 38,
+                          38);
+    if (draw_things == 1) {
+        const double e = things_stretch - 64;
+        const double left = x + width - 74 - e, top = y + 32;
+        c.draw.sprite_stretched(things_sprite, icon, left, top, things_stretch, 64);
+        draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, x + width - 10, y + 96, 24,
+                              24, 24, 24);
+    }
+    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
+    const double title_w = c.draw.text_width(title_string);
+    const double mid = x + width / 2;
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, mid - title_w / 2 - 16, y + 31,
+                          mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
+    c.draw.set_color(rt::c_white);
+    c.draw.set_halign(rt::HAlign::Center);
+    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.text(mid, y + 35, title_string);
+    c.draw.set_font(c.assets.font(ui::kSmallTextFont));
+    c.draw.set_halign(rt::HAlign::Left);
+    draw_text_outline_ext(c, x + 16, y + 160, body_string, 2, rt::c_black, 24, width - 32);
+}
+
+const std::string* obj_modal_dialog::text_field(std::string_view name) const {
+    if (name == "action") return &action;
+    if (name == "title_string") return &title_string;
+    if (name == "body_string") return &body_string;
+    if (name == "ok_text") return &ok_text;
+    if (name == "uiTextValue") return &uiTextValue;
+    if (name == "product_id") return &product_id;
+    return CallerFields::text_field(name);
+}
+
+std::optional<double> obj_modal_dialog::number_field(std::string_view name) const {
+    if (name == "action_object") return static_cast<double>(action_object);
+    if (name == "icon") return icon;
+    if (name == "ok_button") return static_cast<double>(ok_button);
+    if (name == "cancel_button") return static_cast<double>(cancel_button);
+    return CallerFields::number_field(name);
+}

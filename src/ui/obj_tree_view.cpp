@@ -1,0 +1,75 @@
+#include "ui/obj_tree_view.h"
+
+#include <cmath>
+
+#include "runtime/context.h"
+#include "ui/obj_tree_item.h"
+
+void obj_tree_view::on_create(rt::Context&) {
+    depth = kDepth;
+}
+
+void obj_tree_view::on_destroy(rt::Context& c) {
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tree_item")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_modal_dialog")));
+}
+
+obj_tree_item* obj_tree_view::item(rt::Context& c, long long index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= tree_items.size()) return nullptr;
+    return item_by_id(c, tree_items[static_cast<std::size_t>(index)]);
+}
+
+obj_tree_item* obj_tree_view::item_by_id(rt::Context& c, rt::InstanceId id) {
+    return dynamic_cast<obj_tree_item*>(c.world.find(id));
+}
+
+void obj_tree_view::on_global_hold(rt::Context& c, double px, double py) {
+    if (dragging == 0) {
+        dragging = 1;
+        for_each_item(c, [&](obj_tree_item& node) {
+            node.drag_offsetX = node.x - (px - x);
+            node.drag_offsetY = node.y - (py - y);
+        });
+        return;
+    }
+    for_each_item(c, [&](obj_tree_item& node) {
+        node.x = px - x + node.drag_offsetX;
+        node.y = py - y + node.drag_offsetY;
+    });
+}
+
+void obj_tree_view::on_global_release(rt::Context&, double, double) {
+    dragging = 0;
+}
+
+void obj_tree_view::draw_canvas(rt::Context& c, NodeRenderer before_nodes) {
+    const int w = static_cast<int>(std::ceil(std::isfinite(width) ? width : 0));
+    const int h = static_cast<int>(std::ceil(std::isfinite(height) ? height : 0));
+    if (w <= 0 || h <= 0) return;
+    const rt::SurfaceId canvas = c.draw.create_surface(w, h);
+    c.draw.push_target(canvas);
+    c.draw.clear(kCanvasColor, 1);
+    // Drawing state lasts from one handler to the next; the renderers start from the same one.
+    auto clean_state = [&] {
+        c.draw.set_color(rt::c_white);
+        c.draw.set_alpha(1);
+        c.draw.set_halign(rt::HAlign::Left);
+        c.draw.set_valign(rt::VAlign::Top);
+    };
+    clean_state();
+    if (before_nodes)
+        for_each_item(c, [&](obj_tree_item& node) { before_nodes(c, node, 0, node.current, x, y); });
+    if (draw_script)
+        for_each_item(c, [&](obj_tree_item& node) {
+            clean_state();
+            draw_script(c, node, 0, node.current, x, y);
+        });
+    c.draw.pop_target();
+    c.draw.set_alpha(1);
+    c.draw.surface(canvas, x, y);
+    c.draw.free_surface(canvas);
+}
+
+void obj_tree_view::on_draw(rt::Context& c) {
+    draw_canvas(c, nullptr);
+}

@@ -1,0 +1,43 @@
+#include "ui/obj_ui_ruler.h"
+
+#include "base/number.h"
+#include "runtime/context.h"
+#include "ui/ui_look.h"
+
+void obj_ui_ruler::on_create(rt::Context&) {
+    depth = kDepth;
+}
+
+std::string obj_ui_ruler::measure() const {
+    return base::format_number(xEnd - xStart) + "x" + base::format_number(yEnd - yStart);
+}
+
+void obj_ui_ruler::on_global_hold(rt::Context&, double px, double py) {
+    if (upped == 0) {
+        xStart = px;
+        yStart = py;
+        upped = 1;
+    }
+    xEnd = px;
+    yEnd = py;
+}
+
+void obj_ui_ruler::on_global_release(rt::Context& c, double px, double py) {
+    // The release point ends the measurement when the pointer moved after the last held step.
+    if (upped == 1) {
+        xEnd = px;
+        yEnd = py;
+    }
+    upped = 0;
+    c.platform.clipboard->set_text("//" + measure());
+}
+
+void obj_ui_ruler::on_draw(rt::Context& c) {
+    c.draw.set_color(rt::c_white);
+    c.draw.set_alpha(1);
+    c.draw.line(xStart, yStart, xEnd, yEnd);
+    c.draw.set_font(c.assets.font(ui::kSmallNumberFont));
+    c.draw.set_halign(rt::HAlign::Left);
+    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.text(xStart, yStart, measure());
+}
