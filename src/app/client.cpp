@@ -8,6 +8,7 @@
 #include "battle/ships/declarations.h"
 #include "core/core_rooms.h"
 #include "core/declarations.h"
+#include "core/identity_flows.h"
 #include "core/pending_commands.h"
 #include "core/register.h"
 #include "core/register_rules.h"
@@ -65,6 +66,7 @@ std::optional<std::string> register_game(rt::Context& c) {
 
     register_core(c);
     register_core_rules(c);
+    register_identity_flows(c);
     register_ui(c);
     register_store(c);
     // Last: every command name the server may send that no subsystem handles yet is accepted as a no-op.

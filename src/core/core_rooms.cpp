@@ -3,8 +3,12 @@
 #include "core/globals.h"
 #include "core/stat_readers.h"
 #include "runtime/context.h"
+#include "runtime/draw.h"
 
 namespace {
+
+// The deep space blue behind the consent and title screens.
+constexpr int kScreenBackground = rt::make_color(0x07, 0x0B, 0x1A);
 
 void size_camera(rt::Context& c) {
     c.world.call("obj_resolution_controller", 0);
@@ -20,13 +24,20 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
 
     rt::RoomDef& start = rooms.declare("room_start");
     start.height = 928;
+    start.background_color = kScreenBackground;
     start.setup = [](rt::Context& c) {
         size_camera(c);
         c.g->wingmate_class = "";
         c.world.create("obj_title_controller", 0, 0);
     };
 
-    rooms.declare("gdpr_room").setup = [](rt::Context& c) { size_camera(c); };
+    rt::RoomDef& consent = rooms.declare("gdpr_room");
+    consent.height = 928;
+    consent.background_color = kScreenBackground;
+    consent.setup = [](rt::Context& c) {
+        size_camera(c);
+        c.world.create("obj_compliance_controller", 0, 0);
+    };
 
     // Entered only by the older identity flows: no camera sizing, the wingmate left alone.
     rooms.declare("room_connect").setup = [](rt::Context& c) {

@@ -3,18 +3,9 @@
 #include "core/core_rooms.h"
 
 void declare_core_types(rt::TypeRegistry& types) {
-    // Start-up, consent and title: the view sizer of the boot room and the two first screens.
+    // Start-up: the view sizer of the boot room (the other core types are built and defined by
+    // register_core and its neighbours).
     types.declare("obj_resolution_controller");
-    types.declare("obj_compliance_controller");
-    types.declare("obj_title_controller");
-
-    // The one connection to the game server, alive across room changes.
-
-    // Older identity flows and the iOS networking test harness; nothing creates them in a normal run.
-    types.declare("obj_login_controller");
-    types.declare("obj_get_user_controller");
-    types.declare("obj_auto_onboard");
-    types.declare("test_ios_handler");
 }
 
 void declare_core_rooms(rt::RoomRegistry& rooms) {

@@ -39,17 +39,30 @@ std::string identity_suffix(const rt::Context& c) {
     return "";
 }
 
+std::optional<std::string> read_identity_file(const rt::Context& c) {
+    auto text = c.files.read_work(kUserFile);
+    if (!text) return std::nullopt;
+    std::string first = text->substr(0, text->find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    return first;
+}
+
+void make_older_identity(rt::Context& c) {
+    adopt_identity(c, generateHash(14) + identity_suffix(c));
+}
+
+void adopt_identity(rt::Context& c, const std::string& identity) {
+    c.g->ident = identity;
+    if (!c.files.write_work(kUserFile, c.g->ident, true)) trace(c, "could not save the identity file");
+}
+
 void obtain_identity(rt::Context& c) {
-    if (auto text = c.files.read_work(kUserFile)) {
-        std::string first = text->substr(0, text->find('\n'));
-        if (!first.empty() && first.back() == '\r') first.pop_back();
-        if (!first.empty()) {
-            trace(c, "User file exists");
-            c.g->ident = first;
-            return;
-        }
+    // An empty first line is no identity: the current flow then makes one rather than signing in blank.
+    if (auto first = read_identity_file(c); first && !first->empty()) {
+        trace(c, "User file exists");
+        c.g->ident = *first;
+        return;
     }
     trace(c, "No user file exists, new identity created.");
-    c.g->ident = generateHash(24) + identity_suffix(c);
-    if (!c.files.write_work(kUserFile, c.g->ident, true)) trace(c, "could not save the identity file");
+    adopt_identity(c, generateHash(24) + identity_suffix(c));
 }

@@ -5,6 +5,7 @@
 // whole without a line end). It never appears in a debug line or on a screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "runtime/context.h"
@@ -15,6 +16,15 @@
 // Fills `ident` from user_info.dat, or makes, saves and uses a new identity when the file is missing or
 // its first line is empty.
 void obtain_identity(rt::Context& c);
+
+// The first line of user_info.dat (a trailing "\r" removed), or nullopt when the file is missing.
+[[nodiscard]] std::optional<std::string> read_identity_file(const rt::Context& c);
+
+// The older flows' new identity: 14 characters and the platform's suffix, saved at once.
+void make_older_identity(rt::Context& c);
+
+// Takes an identity handed over by the platform's player sign-in, and saves it.
+void adopt_identity(rt::Context& c, const std::string& identity);
 
 // The platform's identity suffix: "I" on iOS, "A" on Android, "" on the desktop.
 [[nodiscard]] std::string identity_suffix(const rt::Context& c);

@@ -1,14 +1,18 @@
 #include "core/register.h"
 
 #include "core/core_rooms.h"
+#include "core/obj_compliance_controller.h"
 #include "core/obj_network_controller.h"
 #include "core/obj_resolution_controller.h"
+#include "core/obj_title_controller.h"
 #include "core/sign_in.h"
 #include "core/stat_commands.h"
 
 void register_core(rt::Context& c) {
     c.types.define<obj_resolution_controller>(obj_resolution_controller::kTypeName);
     c.types.define<obj_network_controller>(obj_network_controller::kTypeName);
+    c.types.define<obj_compliance_controller>(obj_compliance_controller::kTypeName);
+    c.types.define<obj_title_controller>(obj_title_controller::kTypeName);
     setup_core_rooms(c.rooms);
     register_sign_in(c);
 

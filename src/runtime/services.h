@@ -75,6 +75,8 @@ public:
     virtual void send_message(const std::string& text) = 0;
     virtual void send_tap(int critical_level) = 0;
     virtual void disconnect() = 0;
+    // Whether the extension reports an open connection.
+    [[nodiscard]] virtual bool is_connected() const { return false; }
 };
 
 } // namespace rt

@@ -34,6 +34,14 @@ Settings::Settings() {
         {"platform", "desktop"},
         {"data_dir", ""},
         {"working_dir", ""},
+        {"ios_test_host", "127.0.0.1"},
+        {"test_identity_a", "bluejay_ruck_a"},
+        {"test_identity_b", "bluejay_ruck_b"},
+        {"test_identity_c", "bluejay_ruck_c"},
+        {"test_identity_d", "bluejay_ruck_d"},
+        {"test_identity_e", "bluejay_ruck_e"},
+        {"test_identity_f", "bluejay_ruck_f"},
+        {"test_identity_g", "bluejay_ruck_g"},
     };
 }
 

@@ -45,7 +45,10 @@ TEST_P(StartUpScreens, ViewWidthFollowsTheWindowAndEveryRoomIsSized) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartUpScreens,
                          ::testing::Values(ScreenCase{"1080x1920", 522}, ScreenCase{"1170x2532", 430},
-                                           ScreenCase{"768x1024", 696}, ScreenCase{"1000x1000", 928}));
+                                           ScreenCase{"768x1024", 696}, ScreenCase{"1000x1000", 928}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                             return "Screen" + std::string(p.param.screen);
+                         });
 
 TEST(StartUp, DesktopWindowOpensAt768By1024AndSizesTo696) {
     test::TestClient t;

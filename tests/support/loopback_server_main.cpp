@@ -1,10 +1,10 @@
 // A stand-alone loopback game server, for running the desktop client against by hand.
 //
-// It greets every client with "bhv_clientConnected#", answers each keep-alive "ka" with "Ka#", and
-// prints what it receives. The same goes for the HTTP tunnel: the first poll ("handshake") is answered
-// with the greeting and keep-alives with "Ka#". The player's identity is the account's only
-// credential, so it is never printed: whatever follows "sm_setMobileId," and the "usr=" field of a
-// tunnel poll are masked.
+// It greets every client with "bhv_clientConnected#", signs it in (a class, a name and ten chunks of
+// stats), answers each keep-alive "ka" with "Ka#", and prints what it receives. The same goes for the HTTP
+// tunnel: the first poll ("handshake") is answered with the greeting and keep-alives with "Ka#". The player's
+// identity is the account's only credential, so it is never printed: whatever follows "sm_setMobileId," and
+// the "usr=" field of a tunnel poll are masked.
 //
 //   tb_loopback_server [--port N] [--http-port N]     (defaults 8080 and 8020; 0 picks a free port)
 //
@@ -64,6 +64,25 @@ std::optional<int> port_value(std::string_view text) {
     return v;
 }
 
+// What the server answers to one client message, to sign the client in: the class and a name for the
+// identity, then ten chunks of stats (the title's loading bar fills with them), then keep-alives.
+std::string sign_in_answer(std::string_view message) {
+    if (is_keep_alive(message)) return "Ka#";
+    if (message.substr(0, kIdentityMessage.size()) == kIdentityMessage)
+        return "bhv_SetClass,alpha#bhv_setUserName,Pilot,0#";
+    constexpr std::string_view stats = "sm_getMyStats,";
+    if (message.substr(0, stats.size()) == stats) {
+        const std::string_view rest = message.substr(stats.size());
+        int chunk = 0;
+        std::from_chars(rest.data(), rest.data() + rest.size(), chunk);
+        if (chunk < 0 || chunk >= 10) return {};
+        const int next = chunk + 1;
+        return "bhv_sps,s_lvl," + std::to_string(next) + ",self#bhv_getStatChunk," + std::to_string(next) +
+               "#";
+    }
+    return {};
+}
+
 // The answer to one tunnel poll ("usr=<identity>&msg=<batch>").
 test::HttpReply tunnel_reply(const test::HttpRecord& r) {
     std::string_view body = r.body;
@@ -78,7 +97,7 @@ test::HttpReply tunnel_reply(const test::HttpRecord& r) {
         if (!m.empty() && m != "x") {
             std::cout << "tunnel: " << masked(m) << std::endl;
             if (m == "handshake") reply += kGreeting;
-            if (is_keep_alive(m)) reply += "Ka#";
+            reply += sign_in_answer(m);
         }
         start = end + 1;
     }
@@ -144,7 +163,8 @@ int main(int argc, char** argv) {
                     continue;
                 }
                 std::cout << "client " << c << ": " << masked(m.text) << std::endl;
-                if (is_keep_alive(m.text) && c == connections - 1) server.send("Ka#");
+                if (c != connections - 1) continue;
+                if (const std::string answer = sign_in_answer(m.text); !answer.empty()) server.send(answer);
             }
             handled[c] = messages.size();
             if (open[c] && server.client_closed(c)) {

@@ -229,6 +229,9 @@ TEST_P(UiScreens, DrawsEveryScene) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, UiScreens,
                          ::testing::Values(ScreenCase{"1170x2532", 430}, ScreenCase{"1080x1920", 522},
-                                           ScreenCase{"768x1024", 696}));
+                                           ScreenCase{"768x1024", 696}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& p) {
+                             return "View" + std::to_string(p.param.width);
+                         });
 
 } // namespace

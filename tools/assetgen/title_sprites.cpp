@@ -238,11 +238,13 @@ void paint_check_box(Canvas& c, bool ticked) {
 }
 
 // The agreement box as a button icon: frame 0 released, frame 1 pressed (the button's pressed look moves
-// its icon one frame on). The consent screen swaps the empty box for the ticked one.
+// its icon one frame on). The consent screen swaps the empty box for the ticked one. The box keeps to the
+// left of its frame: a button draws its icon a fiftieth of its width in from its left edge and its label
+// just past the icon's frame, so the clear part keeps the label off the box on the widest buttons too.
 void paint_agree_box(Canvas& c, bool ticked, bool pressed) {
-    const Sdf box = [&](double x, double y) { return sd_round_rect(x, y, 4, 4, 28, 28, 5); };
+    const Sdf box = [&](double x, double y) { return sd_round_rect(x, y, 2, 4, 26, 28, 5); };
     const Sdf face = [&](double x, double y) { return box(x, y) + 1.5; };
-    paint_glow(c, box, rgb(kCyan, pressed ? 0.9 : 0.6), pressed ? 4 : 3);
+    paint_glow(c, box, rgb(kCyan, pressed ? 0.9 : 0.6), pressed ? 2 : 1.5);
     paint_fill(c, box, rgb(kInk), rgb(kInk), 0, 32);
     if (pressed)
         paint_fill(c, face, rgb(0x1a3c78), rgb(0x2a5aa8), 4, 28);
@@ -252,11 +254,11 @@ void paint_agree_box(Canvas& c, bool ticked, bool pressed) {
     if (!ticked) return;
     const double dy = pressed ? 1.0 : 0.0;
     const Sdf tick = [&](double x, double y) {
-        return std::min(sd_segment(x, y, {9, 16 + dy}, {14, 22 + dy}),
-                        sd_segment(x, y, {14, 22 + dy}, {25, 7 + dy})) -
+        return std::min(sd_segment(x, y, {7, 16 + dy}, {12, 22 + dy}),
+                        sd_segment(x, y, {12, 22 + dy}, {23, 7 + dy})) -
                2.4;
     };
-    paint_glow(c, tick, rgb(kGreen, 0.9), 6);
+    paint_glow(c, tick, rgb(kGreen, 0.9), 5);
     paint_caption(c, tick, rgb(0xd8ffe8), rgb(kGreen), 7, 23, 1.3, 0);
 }
 
@@ -404,9 +406,9 @@ std::vector<SpriteDef> title_sprites() {
         {"spr_connect_button", 226, 86, 2, 0, 0, 2,
          [](Canvas& c, int f) { paint_connect_button(c, f == 1); }},
         {"spr_check_box", 32, 32, 2, 0, 16, 3, [](Canvas& c, int f) { paint_check_box(c, f == 1); }},
-        {"spr_check_box_empty", 32, 32, 2, 0, 16, 3,
+        {"spr_check_box_empty", 44, 32, 2, 0, 16, 3,
          [](Canvas& c, int f) { paint_agree_box(c, false, f == 1); }},
-        {"spr_check_box_ticked", 32, 32, 2, 0, 16, 3,
+        {"spr_check_box_ticked", 44, 32, 2, 0, 16, 3,
          [](Canvas& c, int f) { paint_agree_box(c, true, f == 1); }},
         {"spr_ace_pilot_normal", kPortrait, kPortrait, 1, 0, 0, 3,
          [](Canvas& c, int) { paint_ace_pilot(c); }},

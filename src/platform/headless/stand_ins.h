@@ -134,7 +134,9 @@ public:
     void send_message(const std::string& text) override { calls.push_back("send:" + text); }
     void send_tap(int critical) override { calls.push_back("tap:" + std::to_string(critical)); }
     void disconnect() override { calls.emplace_back("disconnect"); }
+    [[nodiscard]] bool is_connected() const override { return connected; }
     std::vector<std::string> calls;
+    bool connected = false; // what the extension reports, set by tests
 };
 
 // A network that is not there: sockets never connect, requests never answer. Used when the game runs
