@@ -18,8 +18,9 @@ int hex_char_to_decimal(char c) {
 }
 
 ColorParse parse_color(std::string_view text) {
-    if (text.size() != 7 || (text[0] != '#' && text[0] != '$')) return {};
-    for (std::size_t i = 1; i < text.size(); ++i) {
+    // Only the six digits after the mark are read; whatever follows them is ignored.
+    if (text.size() < 7 || (text[0] != '#' && text[0] != '$')) return {};
+    for (std::size_t i = 1; i < 7; ++i) {
         if (!is_hex(text[i])) return {};
     }
     auto byte = [&](std::size_t at) {

@@ -21,9 +21,9 @@ struct ColorParse {
 // The value of one hexadecimal digit, either case; 0 for any other character.
 [[nodiscard]] int hex_char_to_decimal(char c);
 
-// Reads "#RRGGBB" or "$RRGGBB". Any other text (no "#" or "$" first, fewer or more than six digits
-// after it, a character that is not a hexadecimal digit) gives black with ok false; the caller reports it
-// and goes on with black.
+// Reads "#RRGGBB" or "$RRGGBB" (characters after the six digits are ignored). Any other text (no "#" or
+// "$" first, fewer than six digits after it, a character among them that is not a hexadecimal digit)
+// gives black with ok false; the caller reports it and goes on with black.
 [[nodiscard]] ColorParse parse_color(std::string_view text);
 
 } // namespace base

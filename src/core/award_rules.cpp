@@ -134,12 +134,13 @@ double scr_grandPrestigeStardust(rt::Context& c) {
 }
 
 int scr_isEndLevelBoss(rt::Context& c) {
-    const double band = getBalanceStat(c, "b_e");
-    if (!(band > 0)) return 0;
     const double next = static_cast<double>(c.g->level) + 1;
     const double fighters = getBalanceStat(c, "f_strt");
     if (next == getBalanceStat(c, "m_strt") || next == getBalanceStat(c, "d_strt") || next == fighters)
         return 1;
+    // The bands after the fighters' start need their length; without one there is no band boss.
+    const double band = getBalanceStat(c, "b_e");
+    if (!(band > 0)) return 0;
     return next > fighters && std::fmod(next - fighters, band) == 0 ? 1 : 0;
 }
 

@@ -48,7 +48,7 @@
 
 // 1 when the level after the current one starts a new band: it is `m_strt`, `d_strt` or `f_strt`, or lies
 // a whole number of bands (`b_e` levels each) above `f_strt`. Until the balance gives a band length
-// above 0 there are no bands to end, and the answer is 0.
+// above 0 only the three starts count (nothing is divided by it).
 [[nodiscard]] int scr_isEndLevelBoss(rt::Context& c);
 
 // The sprite name of a ship skin's picture: skins 0 to 14 have their own ("spr_ship_skin_0" to

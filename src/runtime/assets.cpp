@@ -64,7 +64,17 @@ SpriteId Assets::add_sprite(SpriteInfo info) {
     const auto id = static_cast<SpriteId>(sprites_.size());
     if (!info.name.empty()) sprite_by_name_[info.name] = id;
     sprites_.push_back(std::move(info));
+    sprite_removed_.push_back(false);
     return id;
+}
+
+void Assets::remove_sprite(SpriteId id) {
+    if (!sprite_info(id)) return;
+    const auto i = static_cast<std::size_t>(id);
+    if (auto it = sprite_by_name_.find(sprites_[i].name); it != sprite_by_name_.end() && it->second == id)
+        sprite_by_name_.erase(it);
+    sprites_[i] = SpriteInfo{};
+    sprite_removed_[i] = true;
 }
 
 SoundId Assets::add_sound(SoundInfo info) {
@@ -98,13 +108,15 @@ FontId Assets::font(std::string_view name) const {
     return lookup(font_by_name_, name);
 }
 
+bool Assets::sprite_live(SpriteId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < sprites_.size() &&
+           !sprite_removed_[static_cast<std::size_t>(id)];
+}
 const SpriteInfo* Assets::sprite_info(SpriteId id) const {
-    return id >= 0 && static_cast<std::size_t>(id) < sprites_.size() ? &sprites_[static_cast<std::size_t>(id)]
-                                                                     : nullptr;
+    return sprite_live(id) ? &sprites_[static_cast<std::size_t>(id)] : nullptr;
 }
 SpriteInfo* Assets::sprite_info_mut(SpriteId id) {
-    return id >= 0 && static_cast<std::size_t>(id) < sprites_.size() ? &sprites_[static_cast<std::size_t>(id)]
-                                                                     : nullptr;
+    return sprite_live(id) ? &sprites_[static_cast<std::size_t>(id)] : nullptr;
 }
 const SoundInfo* Assets::sound_info(SoundId id) const {
     return id >= 0 && static_cast<std::size_t>(id) < sounds_.size() ? &sounds_[static_cast<std::size_t>(id)]

@@ -3,7 +3,10 @@
 // The data directory holds a metadata table for each kind (sprites/sprites.csv, sounds/sounds.csv,
 // fonts/fonts.csv). The runtime loads only the tables; backends load the pixels, samples and glyphs
 // they need from the files named there. The headless backend needs nothing else. Sprites can also be
-// added at run time (baked from a render target), with their own size and collision box.
+// added at run time (baked from a render target), with their own size and collision box, and removed
+// again when their owner is done with them. A removed sprite's id is never handed out again and reads
+// as no sprite, so a stale id left in some field draws and collides with nothing instead of with a
+// sprite made later.
 #pragma once
 
 #include <optional>
@@ -56,6 +59,9 @@ public:
     [[nodiscard]] std::optional<std::string> load(const Files& files);
 
     SpriteId add_sprite(SpriteInfo info);
+    // Forgets a sprite: its name no longer finds it and its id reads null from now on. Unknown and
+    // already removed ids are ignored.
+    void remove_sprite(SpriteId id);
     SoundId add_sound(SoundInfo info);
     FontId add_font(FontInfo info);
 
@@ -68,12 +74,16 @@ public:
     [[nodiscard]] const SoundInfo* sound_info(SoundId id) const;
     [[nodiscard]] const FontInfo* font_info(FontId id) const;
 
+    // Every sprite by id; a removed sprite's entry stays, blank, so that ids keep their places.
     [[nodiscard]] const std::vector<SpriteInfo>& sprites() const { return sprites_; }
     [[nodiscard]] const std::vector<SoundInfo>& sounds() const { return sounds_; }
     [[nodiscard]] const std::vector<FontInfo>& fonts() const { return fonts_; }
 
 private:
+    [[nodiscard]] bool sprite_live(SpriteId id) const;
+
     std::vector<SpriteInfo> sprites_;
+    std::vector<bool> sprite_removed_; // by id
     std::vector<SoundInfo> sounds_;
     std::vector<FontInfo> fonts_;
     std::unordered_map<std::string, int> sprite_by_name_, sound_by_name_, font_by_name_;

@@ -188,6 +188,7 @@ void Draw::ellipse(double x1, double y1, double x2, double y2, bool outline) {
     backend_->ellipse(x1, y1, x2, y2, outline, color_, alpha_);
 }
 void Draw::triangles(SpriteId texture, double frame, const std::vector<Vertex>& vertices) {
+    if (texture != kNone && !assets_->sprite_info(texture)) return; // a texture that is gone draws nothing
     backend_->triangles(texture, texture == kNone ? 0 : frame_of(texture, frame), vertices);
 }
 
@@ -214,6 +215,13 @@ SpriteId Draw::sprite_from_surface(SurfaceId s, int x, int y, int width, int hei
     const SpriteId id = assets_->add_sprite(std::move(info));
     backend_->bake_sprite(s, x, y, width, height, id);
     return id;
+}
+
+void Draw::free_sprite(SpriteId s) {
+    const SpriteInfo* info = assets_->sprite_info(s);
+    if (!info || !info->file.empty()) return;
+    backend_->free_sprite(s);
+    assets_->remove_sprite(s);
 }
 
 void Draw::tiled_through_mask(SpriteId tile, double tile_frame, double tile_x, double tile_y, SpriteId mask,

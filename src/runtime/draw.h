@@ -112,6 +112,10 @@ public:
     // Makes a new sprite from a rectangle of a surface, with its origin and a collision box covering it.
     SpriteId sprite_from_surface(SurfaceId s, int x, int y, int width, int height, double origin_x,
                                  double origin_y);
+    // Removes a run-time sprite (baked or added in code) and lets the backend free its image; the id reads
+    // as no sprite from then on. Sprites of the data files are shared by everything that draws them and
+    // stay; unknown ids are ignored.
+    void free_sprite(SpriteId s);
 
     void tiled_through_mask(SpriteId tile, double tile_frame, double tile_x, double tile_y, SpriteId mask,
                             double mask_frame, double x, double y);

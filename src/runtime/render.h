@@ -90,6 +90,9 @@ public:
                               double alpha) = 0;
     // Bakes a rectangle of a surface into the image of a new run-time sprite registered in `assets`.
     virtual void bake_sprite(SurfaceId s, int x, int y, int width, int height, SpriteId into) = 0;
+    // Lets go of the image of a sprite that is being removed from `assets` (a baked one's pixels). An id
+    // without an image is ignored.
+    virtual void free_sprite(SpriteId s) = 0;
 
     // Tiles a sprite frame over the area of a mask sprite frame drawn at (x, y): only where the mask is
     // opaque does the tile show, offset by (tile_x, tile_y) and tinted.

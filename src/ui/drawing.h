@@ -24,7 +24,9 @@ int draw_sprite_rectangle(rt::Context& c, rt::SpriteId sprite, double frame, dou
 
 // Bakes one frame of a window image, stretched to width x height, into a new single-frame sprite with
 // its origin at the top-left corner. A size below three margins is raised to three margins (with a debug
-// line naming both sizes), so a badly sized caller gets a small window instead of a broken one.
+// line naming both sizes), so a badly sized caller gets a small window instead of a broken one. The
+// caller owns the sprite: it frees it with `c.draw.free_sprite` when it bakes a replacement or is
+// destroyed, or every rebuilt window leaks its image.
 [[nodiscard]] rt::SpriteId scr_createWindowSprite(rt::Context& c, rt::SpriteId window, double frame,
                                                   int width, int height);
 

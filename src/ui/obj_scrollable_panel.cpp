@@ -62,6 +62,8 @@ void obj_scrollable_panel::on_operation(rt::Context& c, int op, rt::Instance*) {
     const int h = std::max(0, static_cast<int>(std::lround(std::isfinite(height) ? height : 0)));
     const rt::SpriteInfo* have = c.assets.sprite_info(hit_area_);
     if (!have || have->width != w || have->height != h) {
+        // A row resized over and over would otherwise pile up one dead sprite per size.
+        c.draw.free_sprite(hit_area_);
         rt::SpriteInfo area;
         area.width = w;
         area.height = h;
@@ -69,6 +71,12 @@ void obj_scrollable_panel::on_operation(rt::Context& c, int op, rt::Instance*) {
         hit_area_ = c.assets.add_sprite(std::move(area));
     }
     mask_index = hit_area_;
+}
+
+void obj_scrollable_panel::on_destroy(rt::Context& c) {
+    c.draw.free_sprite(hit_area_);
+    if (mask_index == hit_area_) mask_index = rt::kNone;
+    hit_area_ = rt::kNone;
 }
 
 double obj_scrollable_panel::shown_level(rt::Context& c) const {

@@ -51,6 +51,8 @@ public:
     void on_global_release(rt::Context& c, double px, double py) override;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
     void on_draw(rt::Context& c) override;
+    // Frees the row's hit area.
+    void on_destroy(rt::Context& c) override;
 
     // The renderer's level and shake arguments as this draw passes them.
     [[nodiscard]] double shown_level(rt::Context& c) const;
@@ -63,5 +65,5 @@ protected:
 private:
     // The live rows of the group, in list order.
     [[nodiscard]] std::vector<obj_scrollable_panel*> group_rows(rt::Context& c) const;
-    rt::SpriteId hit_area_ = rt::kNone;
+    rt::SpriteId hit_area_ = rt::kNone; // a run-time sprite the row owns
 };

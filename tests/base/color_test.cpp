@@ -21,6 +21,8 @@ TEST(Color, ParsesHashOrDollarAndSixDigits) {
         {"#ffffff", 16777215},
         {"$0000FF", base::make_color(0, 0, 255)},
         {"#1a2B3c", base::make_color(0x1A, 0x2B, 0x3C)},
+        {"#FF8000FF", base::make_color(255, 128, 0)}, // only the six digits after the mark count
+        {"#FF8000 ", base::make_color(255, 128, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -31,8 +33,8 @@ TEST(Color, ParsesHashOrDollarAndSixDigits) {
 }
 
 TEST(Color, MalformedTextIsBlackAndNotOk) {
-    for (const char* text : {"FF8000", "", "#", "$FF80", "#FF800", "#FF80001", "#GG0000", "#FF 000",
-                             "&FF8000", " #FF8000", "#-F8000"}) {
+    for (const char* text :
+         {"FF8000", "", "#", "$FF80", "#FF800", "#GG0000", "#FF 000", "&FF8000", " #FF8000", "#-F8000"}) {
         SCOPED_TRACE(text);
         const auto parsed = base::parse_color(text);
         EXPECT_FALSE(parsed.ok);

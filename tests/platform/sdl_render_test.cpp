@@ -211,6 +211,53 @@ TEST_F(SdlRender, RenderTargetDrawsBackWholeInPartAndScaled) {
     expect_box(img, 0, 0, -1, -1, kBlack, kBlack);
 }
 
+TEST_F(SdlRender, ABakedSpriteKeepsTheStraightColourOfTranslucentDrawing) {
+    // A cleared target with, side by side: 50% white, 25% red, opaque blue and nothing.
+    const rt::SurfaceId t = r.create_surface(16, 4);
+    frame(4, 4, [&] {
+        r.push_target(t);
+        r.clear(rt::c_black, 0);
+        r.rect(0, 0, 3, 3, false, rt::c_white, 0.5);
+        r.rect(4, 0, 7, 3, false, kRedC, 0.25);
+        r.rect(8, 0, 11, 3, false, kBlueC, 1);
+        r.pop_target();
+    });
+    rt::SpriteInfo info;
+    info.width = 16;
+    info.height = 4;
+    const rt::SpriteId baked = assets.add_sprite(info);
+    r.bake_sprite(t, 0, 0, 16, 4, baked);
+    rt::SpriteCommand c;
+    c.sprite = baked;
+    // Drawn with ordinary blending it must look as the rectangles would drawn straight onto the scene:
+    // over black and over green.
+    struct Case {
+        int background;
+        int x;
+        int r, g, b;
+    };
+    for (const Case k :
+         {Case{rt::c_black, 1, 128, 128, 128}, Case{rt::c_black, 5, 64, 0, 0},
+          Case{rt::c_black, 9, 0, 0, 255}, Case{rt::c_black, 13, 0, 0, 0}, Case{kGreenC, 1, 128, 255, 128},
+          Case{kGreenC, 5, 64, 191, 0}, Case{kGreenC, 13, 0, 255, 0}}) {
+        const Image img = frame(16, 4, [&] {
+            r.rect(0, 0, 15, 3, false, k.background, 1);
+            r.sprite(c);
+        });
+        const auto p = img.at(k.x, 1);
+        EXPECT_NEAR(sdltest::red_of(p), k.r, 2) << k.x << " over " << std::hex << k.background;
+        EXPECT_NEAR(sdltest::green_of(p), k.g, 2) << k.x << " over " << std::hex << k.background;
+        EXPECT_NEAR(sdltest::blue_of(p), k.b, 2) << k.x << " over " << std::hex << k.background;
+    }
+
+    // Freed, the sprite draws nothing, and its id stays without an image.
+    r.free_sprite(baked);
+    assets.remove_sprite(baked);
+    expect_box(frame(16, 4, [&] { r.sprite(c); }), 0, 0, -1, -1, kBlack, kBlack);
+    r.free_sprite(baked);
+    r.free_sprite(12345);
+}
+
 TEST_F(SdlRender, NestedTargetsReturnToTheirParent) {
     const rt::SurfaceId outer = r.create_surface(8, 8);
     const rt::SurfaceId inner = r.create_surface(4, 4);

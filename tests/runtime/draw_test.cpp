@@ -262,4 +262,66 @@ TEST(RuntimeDrawing, RenderTargetsNestAndAForgottenOneEndsWithItsHandler) {
     EXPECT_EQ(r.c.draw.target_depth(), 0);
 }
 
+TEST(RuntimeDrawing, AFreedSpriteDrawsNothingAndItsIdNeverComesBack) {
+    Rig r;
+    r.define<Plain>("obj_plain");
+    r.define("obj_probe");
+    r.start();
+    const rt::SurfaceId surface = r.c.draw.create_surface(8, 8);
+    const rt::SpriteId baked = r.c.draw.sprite_from_surface(surface, 0, 0, 8, 8, 0, 0);
+    const rt::SpriteId named = r.sprite("spr_run_time");
+    rt::Instance* shown = r.c.world.create("obj_plain", 30, 40);
+    shown->sprite_index = baked; // drawn by the default draw, and its collision box
+    shown->image_speed = 0;
+    Probe* p = r.make("obj_probe", "p");
+    p->draw_do = [&](rt::Context& c, Probe&) {
+        c.draw.sprite(baked, 0, 0, 0);
+        c.draw.sprite_stretched(baked, 0, 0, 0, 20, 20);
+        c.draw.sprite(named, 0, 0, 0);
+        c.draw.triangles(
+            baked, 0,
+            {{0, 0, 0, 0, rt::c_white, 1}, {8, 0, 1, 0, rt::c_white, 1}, {0, 8, 0, 1, rt::c_white, 1}});
+    };
+    auto uses = [&](rt::SpriteId s) {
+        int n = 0;
+        for (const auto& call : r.hp.renderer.frame())
+            n += call.sprite == s ? 1 : 0;
+        return n;
+    };
+    r.steps(1);
+    EXPECT_EQ(uses(baked), 4);
+    EXPECT_EQ(uses(named), 1);
+    EXPECT_FALSE(shown->box(r.c.assets).empty());
+
+    r.c.draw.free_sprite(baked);
+    r.c.draw.free_sprite(named);
+    r.c.draw.free_sprite(baked); // twice, and ids that never were, change nothing
+    r.c.draw.free_sprite(rt::kNone);
+    r.c.draw.free_sprite(9999);
+    EXPECT_EQ(r.c.assets.sprite_info(baked), nullptr);
+    EXPECT_EQ(r.c.assets.sprite_info_mut(baked), nullptr);
+    EXPECT_EQ(r.c.assets.sprite("spr_run_time"), rt::kNone);
+    r.steps(1);
+    EXPECT_EQ(uses(baked), 0);
+    EXPECT_EQ(uses(named), 0);
+    EXPECT_TRUE(shown->box(r.c.assets).empty());
+    // Later sprites get new ids, so the stale ids above keep meaning nothing.
+    const rt::SpriteId later = r.c.draw.sprite_from_surface(surface, 0, 0, 4, 4, 0, 0);
+    EXPECT_GT(later, named);
+    EXPECT_EQ(r.c.assets.sprite_info(baked), nullptr);
+}
+
+TEST(RuntimeDrawing, SpritesOfTheDataFilesAreNotFreed) {
+    Rig r;
+    r.start();
+    rt::SpriteInfo art;
+    art.name = "spr_art";
+    art.file = "spr_art.png";
+    art.width = art.height = 16;
+    const rt::SpriteId s = r.c.assets.add_sprite(art);
+    r.c.draw.free_sprite(s);
+    ASSERT_NE(r.c.assets.sprite_info(s), nullptr);
+    EXPECT_EQ(r.c.assets.sprite("spr_art"), s);
+}
+
 } // namespace

@@ -229,4 +229,23 @@ TEST(ScrollableRow, OperationFiveGivesTheRowAHitAreaOfItsOwnSize) {
     EXPECT_FALSE(box.contains(420, 350));
 }
 
+TEST(ScrollableRow, AResizedRowFreesItsOldHitAreaAndADestroyedOneItsLast) {
+    List l(1);
+    CountingRow* row = l.rows[0];
+    rt::Context& c = l.r.c();
+    row->on_operation(c, 5, nullptr);
+    const rt::SpriteId first = row->mask_index;
+    ASSERT_NE(c.assets.sprite_info(first), nullptr);
+    row->on_operation(c, 5, nullptr); // same size: kept
+    EXPECT_EQ(row->mask_index, first);
+    row->height = 150;
+    row->on_operation(c, 5, nullptr);
+    const rt::SpriteId second = row->mask_index;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(c.assets.sprite_info(first), nullptr);
+    EXPECT_TRUE(row->box(c.assets).contains(20, 449));
+    c.world.destroy(row);
+    EXPECT_EQ(c.assets.sprite_info(second), nullptr);
+}
+
 } // namespace

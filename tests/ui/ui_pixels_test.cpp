@@ -113,16 +113,20 @@ TEST(UiPixels, ABakedWindowShowsTheStretchedFrame) {
         draw_sprite_rectangle(c, c.assets.sprite("spr_button_window"), 0, 0, 0, 120, 64, 15, 15, 15, 15);
     });
     const Image via_sprite = r.frame(200, 100, rt::c_black, [&] { c.draw.sprite(baked, 0, 0, 0); });
-    // Only the solid parts are compared: translucent pixels (the glow, the rounded corners' edges) go
-    // through the render target's blending twice and come out darker.
-    int wrong = 0;
+    // Every pixel, the translucent glow and the rounded corners' soft edges too: baking must not darken
+    // them by applying their alpha a second time.
+    int wrong = 0, translucent = 0;
+    const Image image = sprite_image("spr_button_window", 64, 0);
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 120; ++x) {
-            const bool solid = (x >= 15 && x < 105) || (y >= 15 && y < 49);
-            if (solid && x >= 3 && x < 117 && y >= 3 && y < 61)
-                wrong += near(direct.at(x, y), via_sprite.at(x, y)) ? 0 : 1;
+            wrong += near(direct.at(x, y), via_sprite.at(x, y)) ? 0 : 1;
+            if (x < 15 && y < 15) {
+                const int a = static_cast<int>(image.at(x, y) >> 24);
+                translucent += a > 0 && a < 200 ? 1 : 0;
+            }
         }
     EXPECT_EQ(wrong, 0);
+    EXPECT_GT(translucent, 10); // the corner compared above does have soft pixels
     EXPECT_EQ(via_sprite.at(121, 30), platform::argb(255, 0, 0, 0));
 }
 

@@ -1,5 +1,5 @@
 // The interface kit: window images for nine-slice drawing, buttons, the menu screen's background and
-// name plate, close and back buttons, dividers and small icons.
+// name plate, close and back buttons, the dialogs' pictures, dividers and small icons.
 //
 // Margins (the corner size a caller passes to the nine-slice routine) are noted beside each window
 // image; every detail of such an image lies inside its margins.
@@ -136,6 +136,239 @@ SpriteDef menu_close() {
 SpriteDef dialog_close() {
     return {"spr_dialog_close", 48, 48, 8, 0, 0, 3, [](Canvas& c, int f) {
                 paint_close(c, button_style_colour(f / 2), f % 2 == 1);
+            }};
+}
+
+// --- dialog pictures ---------------------------------------------------------------------------------
+
+// An ellipse flattened enough that the plain radius ratio would blur its ends: the first-order distance
+// (the level value over its gradient) keeps the edge one sample wide all the way round.
+double sd_flat_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
+    const double u = (x - cx) / rx;
+    const double v = (y - cy) / ry;
+    const double k = std::sqrt(u * u + v * v);
+    const double g = std::sqrt((u / rx) * (u / rx) + (v / ry) * (v / ry));
+    if (g <= 1e-9) return -std::min(rx, ry);
+    return (k - 1) * k / g;
+}
+
+// What every dialog picture sits on: deep space, lit from behind the subject in its accent colour, with
+// faint scan lines and a few stars. It fills the whole frame, since the picture frame drawn over it is
+// hollow, and it varies smoothly, so a picture stretched into a wider box still reads.
+void paint_picture_backdrop(Canvas& c, const Rgba& accent) {
+    const double w = c.width();
+    const double h = c.height();
+    c.paint([&](const Sample& s) {
+        Rgba col = mix(rgb(kSpaceNavy), rgb(kSpaceDeep), dm::clamp01(s.y / h));
+        const double r = std::sqrt((s.x - w / 2) * (s.x - w / 2) + (s.y - h / 2) * (s.y - h / 2));
+        const double light = dm::clamp01(1 - r / (0.6 * w));
+        col = over(accent.with_alpha(0.55 * light * light), col);
+        if (static_cast<int>(std::floor(s.y)) % 3 == 0) col = over(rgb(0xffffff, 0.025), col);
+        return col;
+    });
+    for (const auto& st : {std::array<double, 3>{14, 15, 0.8}, std::array<double, 3>{49, 13, 1.0},
+                           std::array<double, 3>{53, 40, 0.7}, std::array<double, 3>{12, 47, 0.7},
+                           std::array<double, 3>{22, 53, 0.6}}) {
+        c.paint([&](const Sample& s) {
+            return rgb(kIce).with_alpha(0.75 * c.aa(sd_circle(s.x, s.y, st[0], st[1], st[2])));
+        });
+    }
+}
+
+// A four-pointed glint.
+void paint_glint(Canvas& c, double cx, double cy, double r) {
+    const Sdf star = [=](double x, double y) {
+        return sd_polygon(x, y,
+                          {{cx, cy - r},
+                           {cx + r * 0.2, cy - r * 0.2},
+                           {cx + r, cy},
+                           {cx + r * 0.2, cy + r * 0.2},
+                           {cx, cy + r},
+                           {cx - r * 0.2, cy + r * 0.2},
+                           {cx - r, cy},
+                           {cx - r * 0.2, cy - r * 0.2}});
+    };
+    paint_glow(c, star, rgb(kCyanGlow, 0.8), r * 0.6);
+    c.paint([&](const Sample& s) { return rgb(0xffffff).with_alpha(c.aa(star(s.x, s.y))); });
+}
+
+// Frame 0: a notice, "!" on an octagonal badge of cyan glass.
+void paint_notice_emblem(Canvas& c) {
+    const Sdf badge = [](double x, double y) { return sd_chamfer_rect(x, y, 13, 13, 51, 51, 11); };
+    const Sdf face = [&](double x, double y) { return badge(x, y) + 1.5; };
+    paint_glow(c, badge, rgb(kCyan, 0.75), 5);
+    paint_fill(c, badge, rgb(kInk), rgb(kInk), 0, 64);
+    paint_fill(c, face, rgb(kPanelLight), rgb(kSpaceNavy), 14, 50);
+    // Light welling up from the bottom of the glass.
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(face(s.x, s.y));
+        return rgb(kCyan).with_alpha(0.35 * dm::smoothstep(34, 50, s.y) * cov);
+    });
+    paint_bevel(c, face, 3, 0.45, 0.4);
+    paint_rim(c, face, rgb(kCyan), 1.6);
+    paint_rim(c, face, rgb(kCyanGlow, 0.6), 0.7);
+    paint_gloss(
+        c, [&](double x, double y) { return std::max(face(x, y) + 2, y - 31); }, 15, 31, 0.32);
+    const Sdf mark = [](double x, double y) {
+        const double bar = sd_polygon(x, y, {{29.6, 20}, {34.4, 20}, {33.1, 36}, {30.9, 36}}) - 0.6;
+        return std::min(bar, sd_circle(x, y, 32, 42.3, 2.9));
+    };
+    paint_symbol(c, mark, rgb(0xffffff), rgb(kCyanGlow, 0.9), 1.4);
+}
+
+// Frame 1: a cut gem, the premium currency, in magenta.
+void paint_gem(Canvas& c) {
+    const Point t1{23, 17}, t2{41, 17}, g1{12, 28}, g2{52, 28}, p1{25, 28}, p2{39, 28}, m{32, 28},
+        tip{32, 53};
+    const std::vector<Point> outline = {t1, t2, g2, tip, g1};
+    const Sdf gem = [&](double x, double y) { return sd_polygon(x, y, outline); };
+    const Rgba base = rgb(kMagenta);
+    paint_glow(c, gem, base.with_alpha(0.7), 6);
+    paint_fill(
+        c, [&](double x, double y) { return gem(x, y) - 1.3; }, rgb(kInk), rgb(kInk), 0, 64);
+    paint_fill(c, gem, darken(base, 0.3), darken(base, 0.5), 17, 53);
+    // Facets, each its own tone: light falls from the upper left.
+    const struct {
+        std::vector<Point> pts;
+        Rgba colour;
+    } facets[] = {
+        {{t1, p1, g1}, lighten(base, 0.3)},
+        {{t1, t2, p2, p1}, lighten(base, 0.55)},
+        {{t2, g2, p2}, base},
+        {{g1, p1, tip}, darken(base, 0.1)},
+        {{p1, m, tip}, lighten(base, 0.15)},
+        {{m, p2, tip}, darken(base, 0.3)},
+        {{p2, g2, tip}, darken(base, 0.5)},
+    };
+    for (const auto& facet : facets) {
+        const Sdf shape = [&](double x, double y) {
+            return std::max(sd_polygon(x, y, facet.pts), gem(x, y));
+        };
+        paint_fill(c, shape, lighten(facet.colour, 0.12), darken(facet.colour, 0.12), 17, 53);
+    }
+    // The facet edges catch the light.
+    const Sdf edges = [&](double x, double y) {
+        const double d =
+            std::min({sd_segment(x, y, g1, g2), sd_segment(x, y, t1, p1), sd_segment(x, y, t2, p2),
+                      sd_segment(x, y, p1, tip), sd_segment(x, y, m, tip), sd_segment(x, y, p2, tip)});
+        return std::max(d - 0.45, gem(x, y) + 0.5);
+    };
+    c.paint([&](const Sample& s) { return rgb(0xffe0f2, 0.55).with_alpha(c.aa(edges(s.x, s.y))); });
+    paint_gloss(
+        c, [&](double x, double y) { return std::max(gem(x, y) + 1.5, y - 28); }, 17, 28, 0.35);
+    paint_rim(c, gem, lighten(base, 0.6).with_alpha(0.85), 0.9);
+    paint_glint(c, 24.5, 19.5, 5.5);
+}
+
+// Frame 2: two stacks of gold coins, the taller one behind.
+void paint_coin_stacks(Canvas& c) {
+    const double rx = 10.5, ry = 4.2, thick = 4.4;
+    const Rgba gold = rgb(kGold);
+    // One coin, its top face centred on (cx, cy).
+    const auto coin = [&](double cx, double cy) {
+        const Sdf face = [=](double x, double y) { return sd_flat_ellipse(x, y, cx, cy, rx, ry); };
+        const Sdf body = [=](double x, double y) {
+            const double side = std::max(std::fabs(x - cx) - rx, std::fabs(y - cy - thick / 2) - thick / 2);
+            return std::min({face(x, y), side, sd_flat_ellipse(x, y, cx, cy + thick, rx, ry)});
+        };
+        paint_fill(
+            c, [&](double x, double y) { return body(x, y) - 1.1; }, rgb(kInk), rgb(kInk), 0, 64);
+        // The milled edge: dark towards the sides, ridged.
+        c.paint([&](const Sample& s) {
+            const double cov = c.aa(body(s.x, s.y));
+            if (cov <= 0) return Rgba{};
+            const double across = dm::clamp01(std::fabs(s.x - cx) / rx);
+            Rgba col = mix(rgb(0xffb020), rgb(0x9a4a10), across * across);
+            if (static_cast<int>(std::floor((s.x - cx + 20) / 1.6)) % 2 == 0) col = darken(col, 0.12);
+            return col.with_alpha(cov);
+        });
+        paint_fill(c, face, lighten(gold, 0.55), gold, cy - ry, cy + ry);
+        paint_rim(
+            c, [=](double x, double y) { return sd_flat_ellipse(x, y, cx, cy, rx * 0.7, ry * 0.7); },
+            rgb(0xc06a14, 0.7), 0.9);
+        paint_rim(c, face, rgb(0xfff6c8, 0.8), 0.7);
+    };
+    for (int i = 0; i < 5; ++i)
+        coin(39, 47 - thick * i);
+    for (int i = 0; i < 3; ++i)
+        coin(23, 50 - thick * i);
+    paint_glint(c, 44.5, 27.5, 5);
+    paint_glint(c, 18, 40.5, 3.5);
+}
+
+// Frame 3: a loot crate, its lid lifting on the light inside.
+void paint_loot_crate(Canvas& c) {
+    const Sdf body = [](double x, double y) { return sd_round_rect(x, y, 14, 32, 50, 52, 2.5); };
+    const Sdf lid = [](double x, double y) { return sd_round_rect(x, y, 12, 18, 52, 27.5, 2.5); };
+    const Sdf seam = [](double x, double y) { return sd_round_rect(x, y, 15, 27, 49, 32.5, 1); };
+    // The light escaping from under the lid.
+    paint_glow(c, seam, rgb(kCyanGlow, 0.9), 9);
+    for (const Sdf& part : {body, lid}) {
+        paint_fill(
+            c, [&](double x, double y) { return part(x, y) - 1.2; }, rgb(kInk), rgb(kInk), 0, 64);
+    }
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(seam(s.x, s.y));
+        return mix(rgb(0xffffff), rgb(kCyanGlow), dm::clamp01((s.y - 28) / 3.5)).with_alpha(cov);
+    });
+    paint_fill(c, body, rgb(0x2c4682), rgb(0x14224a), 32, 52);
+    paint_fill(c, lid, rgb(0x3a5a9c), rgb(0x1c3266), 18, 27.5);
+    // Planks of the front, and a glowing band across the lid.
+    c.paint([&](const Sample& s) {
+        const double cov = c.aa(body(s.x, s.y) + 1);
+        const double line = std::min(std::fabs(s.y - 38.7), std::fabs(s.y - 45.3)) - 0.45;
+        return rgb(kInk, 0.6).with_alpha(c.aa(line) * cov);
+    });
+    const Sdf band = [](double x, double y) { return sd_round_rect(x, y, 16, 21.6, 48, 23.9, 1); };
+    paint_glow(c, band, rgb(kCyan, 0.7), 2.5);
+    paint_fill(c, band, rgb(kCyanGlow), rgb(kCyan), 21.6, 23.9);
+    paint_bevel(c, body, 2, 0.45, 0.4);
+    paint_bevel(c, lid, 2, 0.55, 0.4);
+    // Steel corner guards.
+    const Sdf guards = [&](double x, double y) {
+        const double fx = x < 32 ? x : 64 - x;
+        const double top = std::max(lid(x, y), fx - 17.5);
+        const double bottom = std::max(body(x, y), std::max(fx - 18.5, 47 - y));
+        const double post = std::max(body(x, y), fx - 17);
+        return std::min({top, bottom, post});
+    };
+    paint_fill(c, guards, rgb(0xd4e2f4), rgb(kSteel), 18, 52);
+    paint_rim(c, guards, rgb(kInk, 0.5), 0.7);
+    // The gold lock plate with its keyhole.
+    const Sdf plate = [](double x, double y) { return sd_round_rect(x, y, 27.5, 33, 36.5, 43, 2); };
+    paint_fill(
+        c, [&](double x, double y) { return plate(x, y) - 1.1; }, rgb(kInk), rgb(kInk), 0, 64);
+    paint_fill(c, plate, rgb(0xfff0b0), rgb(kOrange), 33, 43);
+    paint_bevel(c, plate, 1.5, 0.6, 0.4);
+    const Sdf hole = [](double x, double y) {
+        return std::min(sd_circle(x, y, 32, 37, 1.6), sd_round_rect(x, y, 31.3, 37, 32.7, 40.5, 0.4));
+    };
+    paint_fill(c, hole, rgb(0x3a1a06), rgb(0x1c0c02), 35, 40.5);
+    paint_gloss(
+        c, [&](double x, double y) { return lid(x, y) + 1; }, 18, 25, 0.3);
+    paint_glint(c, 47, 17, 4.5);
+}
+
+// The picture of a modal dialog, stretched into the box at its top right and chosen by the dialog's
+// icon: 0 a notice, 1 a gem, 2 gold coins, 3 a loot crate.
+SpriteDef dialog_picture() {
+    return {"spr_dialog_picture", 64, 64, 4, 0, 0, 3, [](Canvas& c, int f) {
+                static constexpr std::array<std::uint32_t, 4> accents = {kCyan, kMagenta, kGold, kPurple};
+                paint_picture_backdrop(c, rgb(accents[static_cast<std::size_t>(f)]));
+                switch (f) {
+                case 1:
+                    paint_gem(c);
+                    break;
+                case 2:
+                    paint_coin_stacks(c);
+                    break;
+                case 3:
+                    paint_loot_crate(c);
+                    break;
+                default:
+                    paint_notice_emblem(c);
+                    break;
+                }
             }};
 }
 
@@ -602,6 +835,7 @@ std::vector<SpriteDef> interface_sprites() {
     out.push_back(menu_nameplate());
     out.push_back(menu_close());
     out.push_back(dialog_close());
+    out.push_back(dialog_picture());
     out.push_back(back_button());
     out.push_back(details_button());
     out.push_back(tree_icon());

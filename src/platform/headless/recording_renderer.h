@@ -55,6 +55,7 @@ public:
                       double part_top, double part_width, double part_height, int tint,
                       double alpha) override;
     void bake_sprite(rt::SurfaceId, int, int, int, int, rt::SpriteId) override {}
+    void free_sprite(rt::SpriteId) override {} // it holds no images
     void tiled_through_mask(rt::SpriteId tile, int tile_frame, double tile_x, double tile_y,
                             rt::SpriteId mask, int mask_frame, double x, double y, int tint,
                             double alpha) override;

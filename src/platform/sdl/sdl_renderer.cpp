@@ -80,6 +80,25 @@ std::uint32_t* row_of(SDL_Surface* s, int y) {
                                             static_cast<std::ptrdiff_t>(y) * s->pitch);
 }
 
+// Blending into a render target leaves its colour multiplied by coverage: SDL blends rgb = src * a +
+// dst * (1 - a), and a cleared target's colour is 0, so a half-transparent white lands as grey at half
+// alpha. Sprites are drawn as straight colour and would darken those pixels a second time; dividing
+// the alpha back out (rounded) restores the colour that was drawn.
+void unpremultiply(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        std::uint32_t* row = row_of(s, y);
+        for (int x = 0; x < s->w; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == 255) continue;
+            const auto straight = [&](int shift) {
+                return std::min<std::uint32_t>(255, (((p >> shift) & 0xFF) * 255 + a / 2) / a) << shift;
+            };
+            row[x] = (a << 24) | straight(16) | straight(8) | straight(0);
+        }
+    }
+}
+
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames)
@@ -369,6 +388,7 @@ void SdlRenderer::bake_sprite(rt::SurfaceId s, int x, int y, int width, int heig
                                 static_cast<int>(r - l), static_cast<int>(b - t), px.get(),
                                 static_cast<int>(l - x), static_cast<int>(t - y));
             }
+            unpremultiply(px.get());
             baked.texture = texture_from(r_, px.get());
             baked.width = width;
             baked.height = height;
@@ -377,6 +397,14 @@ void SdlRenderer::bake_sprite(rt::SurfaceId s, int x, int y, int width, int heig
     }
     images_[i] = std::move(baked);
     restore_target();
+}
+
+void SdlRenderer::free_sprite(rt::SpriteId s) {
+    if (s < 0 || static_cast<std::size_t>(s) >= images_.size()) return;
+    // Marked as tried, so a drawing call that still names the id finds nothing to load.
+    SpriteImage gone;
+    gone.tried = gone.pixels_tried = true;
+    images_[static_cast<std::size_t>(s)] = std::move(gone);
 }
 
 // --- drawing ------------------------------------------------------------------------------------------

@@ -6,9 +6,10 @@
 // screenshot is the software renderer's picture whether or not a window is open.
 //
 // Sprite strips (frames side by side) are loaded on first use from the files the sprite table names;
-// run-time sprites keep the image baked from a render target. Text lines are rendered once with the
-// game's fonts and kept in a bounded cache. Render targets draw in their own pixels; the camera applies
-// to the application surface.
+// run-time sprites keep the image baked from a render target, its colour divided back out of the
+// target's blended alpha, until they are freed. Text lines are rendered once with the game's fonts and
+// kept in a bounded cache. Render targets draw in their own pixels; the camera applies to the
+// application surface.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +66,7 @@ public:
                       double part_top, double part_width, double part_height, int tint,
                       double alpha) override;
     void bake_sprite(rt::SurfaceId s, int x, int y, int width, int height, rt::SpriteId into) override;
+    void free_sprite(rt::SpriteId s) override;
     void tiled_through_mask(rt::SpriteId tile, int tile_frame, double tile_x, double tile_y,
                             rt::SpriteId mask, int mask_frame, double x, double y, int tint,
                             double alpha) override;
