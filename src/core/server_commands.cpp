@@ -53,6 +53,7 @@ constexpr ServerCommandName kServerCommands[] = {
     {"updateArmsBonuses", 1},
     // Ships and weapons: partner ship actions, relayed shots and moves, drones, barrages, the AI fighter.
     {"bhv_FinishEntry", 3},
+    {"bhv_Freecast", 3}, // a partner's relayed free cast of the older damage rules
     {"bhv_PlayerStatus", 3},
     {"bhv_afC", 3},
     {"bhv_autoAttackButton", 3},
@@ -76,6 +77,9 @@ constexpr ServerCommandName kServerCommands[] = {
     {"bhv_BMD", 4},
     {"bhv_CAHelp", 4},
     {"bhv_clearEnemies", 4},
+    {"bhv_getMapFromLevel", 4},
+    {"bhv_getPlanetSpriteFromLevel", 4},
+    {"bhv_getPlanetSpriteNew", 4},
     {"bhv_goldBounty", 4},
     {"bhv_grantGems", 4},
     {"bhv_grantPowerups", 4},
@@ -90,6 +94,8 @@ constexpr ServerCommandName kServerCommands[] = {
     {"bhv_spawn_miniboss", 4},
     {"bhv_startGame", 4},
     {"bhv_startNewLevel", 4},
+    {"incGetGold", 4},
+    {"incGetHP", 4},
     {"scr_addAlert", 4},
     {"scr_randomEnemyDirection", 4},
     // Loadout screens: upgrade acknowledgement, fighter hangar data and loot crates.

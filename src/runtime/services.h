@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace rt {
@@ -28,7 +29,8 @@ public:
 class Store {
 public:
     virtual ~Store() = default;
-    virtual void activate(const std::vector<std::string>& product_ids) = 0;
+    // Registers the products to sell: each a product id and its title.
+    virtual void activate(const std::vector<std::pair<std::string, std::string>>& products) = 0;
     virtual void request_product_details() = 0;
     virtual void request_purchase_details() = 0;
     virtual void acquire(const std::string& product_id) = 0;

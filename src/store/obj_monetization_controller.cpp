@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/globals.h"
+#include "core/net_senders.h"
 #include "core/obj_network_controller.h"
 #include "core/utilities.h"
 #include "runtime/context.h"
@@ -12,11 +13,11 @@ obj_monetization_controller* monetization_controller(rt::Context& c) {
 }
 
 void activateProductList(rt::Context& c) {
-    std::vector<std::string> ids;
+    std::vector<std::pair<std::string, std::string>> products;
     for (const base::Table* t : {&c.g->iap_data_gems, &c.g->iap_data_items})
         for (std::size_t row = 1; row < t->rows(); ++row)
-            ids.push_back(t->at(row, 5));
-    c.platform.store->activate(ids);
+            products.emplace_back(t->at(row, 5), t->at(row, 0));
+    c.platform.store->activate(products);
 }
 
 void obj_monetization_controller::on_create(rt::Context& c) {
@@ -47,5 +48,11 @@ void obj_monetization_controller::on_async(rt::Context& c, const rt::AsyncEvent&
     }
     const std::string& type = e.value("type");
     if (type == "net" || type == "neterror") return; // the networking extension's
-    if (type == "401" || type == "402") viewing_ad = 0;
+    if (type == "402") {
+        // A video watched to its end earns the reward the offer promised.
+        gNetworkInput(c, ad_type == "powerup" ? "sm_wPUAd" : "sm_wAd,0");
+        viewing_ad = 0;
+    } else if (type == "401") {
+        viewing_ad = 0;
+    }
 }

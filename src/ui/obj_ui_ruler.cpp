@@ -22,12 +22,8 @@ void obj_ui_ruler::on_global_hold(rt::Context&, double px, double py) {
     yEnd = py;
 }
 
-void obj_ui_ruler::on_global_release(rt::Context& c, double px, double py) {
-    // The release point ends the measurement when the pointer moved after the last held step.
-    if (upped == 1) {
-        xEnd = px;
-        yEnd = py;
-    }
+void obj_ui_ruler::on_global_release(rt::Context& c, double, double) {
+    // The measure is what the last held step showed.
     upped = 0;
     c.platform.clipboard->set_text("//" + measure());
 }

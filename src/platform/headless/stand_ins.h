@@ -57,8 +57,9 @@ private:
 
 class StandInStore final : public rt::Store {
 public:
-    void activate(const std::vector<std::string>& ids) override {
-        calls.push_back("activate:" + std::to_string(ids.size()));
+    void activate(const std::vector<std::pair<std::string, std::string>>& products) override {
+        calls.push_back("activate:" + std::to_string(products.size()));
+        activated = products;
     }
     void request_product_details() override { calls.emplace_back("product_details"); }
     void request_purchase_details() override { calls.emplace_back("purchase_details"); }
@@ -66,6 +67,7 @@ public:
     void consume(const std::string& id) override { calls.push_back("consume:" + id); }
     [[nodiscard]] int status() const override { return status_value; }
     std::vector<std::string> calls;
+    std::vector<std::pair<std::string, std::string>> activated;
     int status_value = 0;
 };
 
