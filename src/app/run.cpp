@@ -120,7 +120,8 @@ int run(const std::vector<std::string>& args) {
     p.http = &http;
     const bool phone = settings.get("platform") == "android" || settings.get("platform") == "ios";
     int screen_w = 0, screen_h = 0;
-    if (!o.screen.empty()) std::sscanf(o.screen.c_str(), "%dx%d", &screen_w, &screen_h);
+    if (const std::string& screen = settings.get("screen"); !screen.empty())
+        std::sscanf(screen.c_str(), "%dx%d", &screen_w, &screen_h);
     PhoneDisplay display(*p.window, phone ? screen_w : 0, phone ? screen_h : 0);
     p.window = &display;
 

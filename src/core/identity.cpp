@@ -1,5 +1,6 @@
 #include "core/identity.h"
 
+#include <exception>
 #include <random>
 
 #include "core/globals.h"
@@ -12,17 +13,30 @@ constexpr unsigned kAlphabetSize = 36;
 constexpr const char* kUserFile = "user_info.dat";
 } // namespace
 
-std::string generateHash(int count) {
-    std::random_device secure("/dev/urandom");
-    std::string out;
+namespace {
+
+// Draws bytes and keeps those below the largest multiple of 36, so every character is equally likely.
+template <class Source> void draw_characters(Source& secure, int count, std::string& out) {
     out.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     while (static_cast<int>(out.size()) < count) {
-        // Draw bytes and keep those below the largest multiple of 36, so every character is equally likely.
         const unsigned word = secure();
         for (int shift = 0; shift < 32 && static_cast<int>(out.size()) < count; shift += 8) {
             const unsigned byte = (word >> shift) & 0xFF;
             if (byte < kAlphabetSize * 7) out += kAlphabet[byte % kAlphabetSize];
         }
+    }
+}
+
+} // namespace
+
+std::string generateHash(int count) {
+    std::string out;
+    try {
+        std::random_device secure("/dev/urandom");
+        draw_characters(secure, count, out);
+    } catch (const std::exception&) {
+        // Without the secure source no identity is made, rather than a guessable one.
+        out.clear();
     }
     return out;
 }
@@ -48,7 +62,8 @@ std::optional<std::string> read_identity_file(const rt::Context& c) {
 }
 
 void make_older_identity(rt::Context& c) {
-    adopt_identity(c, generateHash(14) + identity_suffix(c));
+    if (const std::string hash = generateHash(14); !hash.empty())
+        adopt_identity(c, hash + identity_suffix(c));
 }
 
 void adopt_identity(rt::Context& c, const std::string& identity) {
@@ -58,11 +73,23 @@ void adopt_identity(rt::Context& c, const std::string& identity) {
 
 void obtain_identity(rt::Context& c) {
     // An empty first line is no identity: the current flow then makes one rather than signing in blank.
-    if (auto first = read_identity_file(c); first && !first->empty()) {
+    const auto first = read_identity_file(c);
+    if (first && !first->empty()) {
         trace(c, "User file exists");
         c.g->ident = *first;
         return;
     }
+    if (!first && c.files.work_present(kUserFile)) {
+        // There but unreadable: the player's account is in it, so it is never replaced. The next
+        // connection tries again.
+        trace(c, "User file cannot be read");
+        return;
+    }
+    const std::string hash = generateHash(24);
+    if (hash.empty()) {
+        trace(c, "No secure random source: no identity made");
+        return;
+    }
     trace(c, "No user file exists, new identity created.");
-    adopt_identity(c, generateHash(24) + identity_suffix(c));
+    adopt_identity(c, hash + identity_suffix(c));
 }

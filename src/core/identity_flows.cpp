@@ -43,7 +43,8 @@ void obj_get_user_controller::on_operation(rt::Context& c, int op, rt::Instance*
     } else if (name == "useServices") {
         working = 1;
         set_timer(0, 300);
-        // The platform's player sign-in answers with an event carrying "playerid".
+        // The desktop has no player sign-in service; on a phone its answer is an event carrying
+        // "playerid", taken below.
         trace(c, "using Services");
     }
 }
@@ -63,7 +64,7 @@ void obj_auto_onboard::on_create(rt::Context& c) {
     takes_async = true;
     if (auto first = read_identity_file(c))
         c.g->ident = *first;
-    else
+    else if (!c.files.work_present("user_info.dat")) // an unreadable file still holds an account
         make_older_identity(c);
 }
 

@@ -41,9 +41,16 @@ void obj_resolution_controller::on_create(rt::Context& c) {
 void obj_resolution_controller::size_views(rt::Context& c) {
     ideal_height = kViewHeight;
     const bool desktop = platform_kind(c) == PlatformKind::Desktop;
-    const double w = desktop ? c.window().width() : c.window().display_width();
-    const double h = desktop ? c.window().height() : c.window().display_height();
-    aspect_ratio = h > 0 ? w / h : 0;
+    double w = desktop ? c.window().width() : c.window().display_width();
+    double h = desktop ? c.window().height() : c.window().display_height();
+    if (!(w > 0) || !(h > 0)) {
+        // A minimised window or a display that reports nothing: size as the desktop window would be.
+        trace(c, "no screen size at step 2 (" + std::to_string(w) + " x " + std::to_string(h) +
+                     "); using 768 x 1024");
+        w = kDesktopWidth;
+        h = kDesktopHeight;
+    }
+    aspect_ratio = w / h;
     ideal_width = view_width_for(w, h);
 
     const std::string& boot = c.room_name();
@@ -96,5 +103,6 @@ void obj_resolution_controller::on_operation(rt::Context& c, int op, rt::Instanc
 void obj_resolution_controller::on_draw(rt::Context& c) {
     if (c.settings.get("display_name") != "Tap Brevix Test Local") return;
     c.draw.set_color(rt::c_white);
+    c.draw.set_alpha(1);
     c.draw.rect(83, 0, 292, 30, true);
 }

@@ -146,6 +146,7 @@ void obj_title_controller::on_draw(rt::Context& c) {
     const double h = c.g->view_height;
     c.draw.set_font(c.assets.font(ui::kSmallTextFont));
     c.draw.set_color(rt::c_white);
+    c.draw.set_alpha(1);
 
     if (!c.g->reason.empty()) {
         c.draw.set_halign(rt::HAlign::Left);

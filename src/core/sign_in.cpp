@@ -1,6 +1,7 @@
 #include "core/sign_in.h"
 
 #include "base/number.h"
+#include "base/whole.h"
 #include "core/dispatch.h"
 #include "core/globals.h"
 #include "core/net_senders.h"
@@ -19,7 +20,7 @@ void bhv_SetClass(rt::Context& c, const rt::ScriptArgs& a) {
 
 void bhv_setUserName(rt::Context& c, const rt::ScriptArgs& a) {
     c.g->username = std::string(a[0]);
-    c.g->prestige_count = base::to_number(a[1]);
+    c.g->prestige_count = base::to_int(base::to_number(a[1]));
     gNetworkInput(c, "sm_getMyStats,0");
 }
 
@@ -30,7 +31,7 @@ void bhv_getStatChunk(rt::Context& c, const rt::ScriptArgs& a) {
 
 void bhv_setDisplayName(rt::Context& c, const rt::ScriptArgs& a) {
     c.g->username = std::string(a[0]);
-    c.g->prestige_count = base::to_number(a[1]);
+    c.g->prestige_count = base::to_int(base::to_number(a[1]));
     if (getPlayerStat(c, "shld_lv", "self") == 0 && getPlayerStat(c, "u_p", "self") >= 2)
         c.world.call("obj_alert_display", 9);
 }

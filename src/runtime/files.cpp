@@ -37,7 +37,8 @@ std::filesystem::path Files::work_path(std::string_view name) const {
 }
 
 std::optional<std::string> Files::read_file(const std::filesystem::path& path) {
-    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;
@@ -58,6 +59,12 @@ bool Files::work_exists(std::string_view name) const {
     const auto p = work_path(name);
     std::error_code ec;
     return !p.empty() && std::filesystem::is_regular_file(p, ec);
+}
+
+bool Files::work_present(std::string_view name) const {
+    const auto p = work_path(name);
+    std::error_code ec;
+    return !p.empty() && std::filesystem::exists(std::filesystem::symlink_status(p, ec));
 }
 
 bool Files::write_work(std::string_view name, std::string_view content, bool owner_only) const {

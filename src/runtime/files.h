@@ -31,12 +31,14 @@ public:
     [[nodiscard]] std::optional<std::string> read_data(std::string_view relative) const;
     [[nodiscard]] std::optional<std::string> read_work(std::string_view name) const;
     [[nodiscard]] bool work_exists(std::string_view name) const;
+    // Whether anything at all (a file, a folder, a link) stands under that name.
+    [[nodiscard]] bool work_present(std::string_view name) const;
     // Writes the whole file through a temporary file and a rename. `owner_only` makes it readable by
     // the owner alone (for the identity). Returns false on any failure.
     bool write_work(std::string_view name, std::string_view content, bool owner_only = false) const;
     bool remove_work(std::string_view name) const;
 
-    // Reads a whole file; nullopt when it cannot be opened or read.
+    // Reads a whole regular file; nullopt when it is not one or cannot be opened or read.
     [[nodiscard]] static std::optional<std::string> read_file(const std::filesystem::path& path);
 
 private:

@@ -1,6 +1,7 @@
 // Framing and dispatch, driven by deliveries straight into the network controller.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sys/stat.h>
 
 #include "core/globals.h"
@@ -204,6 +205,17 @@ TEST(Identity, FileIsReadBackAndEmptyOrBrokenLinesAreReplaced) {
             EXPECT_EQ(*t.c().files.read_work("user_info.dat"), t.g().ident);
         }
     }
+}
+
+TEST(Identity, AnUnreadableFileIsNeverReplaced) {
+    // Something stands under the identity file's name that cannot be read as it: nothing replaces it,
+    // and the next connection tries again.
+    test::TestClient t;
+    std::filesystem::create_directories(t.work_dir() / "user_info.dat" / "inside");
+    obtain_identity(t.c());
+    EXPECT_TRUE(t.g().ident.empty());
+    EXPECT_TRUE(t.c().trace.contains("User file cannot be read"));
+    EXPECT_TRUE(std::filesystem::is_directory(t.work_dir() / "user_info.dat" / "inside"));
 }
 
 TEST(Identity, HashDrawsEveryCharacterEvenly) {
