@@ -13,6 +13,7 @@
 
 #include "core/obj_compliance_controller.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/sdl_test_client.h"
 #include "support/test_client.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_kd_button_toggle.h"
@@ -194,33 +195,12 @@ TEST(Consent, DisagreeEndsTheProgramExceptOnIos) {
 class ConsentScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(ConsentScreens, TheScreenFitsEveryWidth) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::SdlOptions o;
-    o.headless = true;
-    o.screenshots = true;
-    o.sound = false;
-    platform::SdlPlatform sdl(o);
-    platform::NoSockets sockets;
-    platform::NoHttp http;
-    rt::Platform p = sdl.platform();
-    p.sockets = &sockets;
-    p.http = &http;
-    const auto work = test::make_temp_dir("consent-shot");
     const int width = GetParam();
-    rt::Settings settings;
-    settings.set("data_dir", TB_DATA_DIR);
-    settings.set("working_dir", work.string());
     // A 928-high screen of the view's own width gives that view width.
-    settings.set("screen", std::to_string(width) + "x928");
-    std::string error;
-    auto client = app::Client::create(p, std::move(settings), error);
-    ASSERT_NE(client, nullptr) << error;
-    ASSERT_FALSE(sdl.attach(client->context().assets, client->context().files).has_value());
-    rt::Context& c = client->context();
-    client->start();
-    while (c.step_number() < 12)
-        c.step();
+    test::SdlTestClient s("screen=" + std::to_string(width) + "x928");
+    rt::Context& c = s.c();
+    s.start();
+    s.run_until(12);
     ASSERT_EQ(c.room_name(), "gdpr_room");
 
     // Every element lies inside the view, and none overlaps the next one down.
@@ -234,16 +214,10 @@ TEST_P(ConsentScreens, TheScreenFitsEveryWidth) {
     });
     EXPECT_LE(bottom, 928);
 
-    const platform::Image frame = sdl.renderer().frame_image();
+    const platform::Image frame = s.frame();
     ASSERT_EQ(frame.width, width);
     ASSERT_EQ(frame.height, 928);
-    if (const char* dir = std::getenv("TB_SCREENS_DIR")) {
-        EXPECT_TRUE(platform::save_png(
-            std::filesystem::path(dir) / ("consent_" + std::to_string(width) + ".png"), frame));
-    }
-    client.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(work, ec);
+    EXPECT_TRUE(s.save_screen("consent_" + std::to_string(width)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ConsentScreens, ::testing::Values(430, 522, 696));

@@ -18,6 +18,7 @@
 #include "core/obj_network_controller.h"
 #include "core/obj_title_controller.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/sdl_test_client.h"
 #include "support/test_client.h"
 #include "ui/obj_kd_button.h"
 
@@ -354,42 +355,20 @@ class TitleScreens : public ::testing::TestWithParam<int> {};
 
 // The title while connecting with a developer key (the connect button still in place), six chunks in.
 TEST_P(TitleScreens, TheScreenFitsEveryWidth) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-    platform::SdlOptions o;
-    o.headless = true;
-    o.screenshots = true;
-    o.sound = false;
-    platform::SdlPlatform sdl(o);
-    platform::NoSockets sockets;
-    platform::NoHttp http;
-    rt::Platform p = sdl.platform();
-    p.sockets = &sockets;
-    p.http = &http;
-    const auto work = test::make_temp_dir("title-shot");
-    { std::ofstream(work / "gdpr_agreed_test.dat") << "ok"; }
     const int width = GetParam();
-    rt::Settings settings;
-    settings.set("data_dir", TB_DATA_DIR);
-    settings.set("working_dir", work.string());
-    settings.set("screen", std::to_string(width) + "x928");
-    std::string error;
-    auto client = app::Client::create(p, std::move(settings), error);
-    ASSERT_NE(client, nullptr) << error;
-    ASSERT_FALSE(sdl.attach(client->context().assets, client->context().files).has_value());
-    rt::Context& c = client->context();
-    client->start();
-    while (c.step_number() < 10)
-        c.step();
+    test::SdlTestClient s("screen=" + std::to_string(width) + "x928", true);
+    rt::Context& c = s.c();
+    s.start();
+    s.run_until(10);
     ASSERT_EQ(c.room_name(), "room_start");
     c.input_queue.key_down('A');
     c.step();
-    client->globals().loading_number = "6";
+    s.g().loading_number = "6";
     // The logo at the top of its bob, 30 units above its shadow.
-    client->globals().title_sequence = std::numbers::pi;
+    s.g().title_sequence = std::numbers::pi;
     c.step();
 
-    const platform::Image frame = sdl.renderer().frame_image();
+    const platform::Image frame = s.frame();
     ASSERT_EQ(frame.width, width);
     ASSERT_EQ(frame.height, 928);
     // The logo is drawn in the middle of the view, the connect button below the bar.
@@ -401,13 +380,7 @@ TEST_P(TitleScreens, TheScreenFitsEveryWidth) {
     }
     EXPECT_GT(logo, width / 3);
     EXPECT_GT(button, 150);
-    if (const char* dir = std::getenv("TB_SCREENS_DIR")) {
-        EXPECT_TRUE(platform::save_png(
-            std::filesystem::path(dir) / ("title_" + std::to_string(width) + ".png"), frame));
-    }
-    client.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(work, ec);
+    EXPECT_TRUE(s.save_screen("title_" + std::to_string(width)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, TitleScreens, ::testing::Values(430, 522, 696));

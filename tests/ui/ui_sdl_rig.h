@@ -10,42 +10,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless/stand_ins.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "support/sdl_test_client.h"
 #include "ui_rig.h"
 
 namespace uitest {
 
 class SdlUiRig {
 public:
-    explicit SdlUiRig(const std::string& settings = {})
-        : sdl(options()), work(test::make_temp_dir("ui-sdl")) {
-        rt::Platform p = sdl.platform();
-        p.sockets = &sockets;
-        p.http = &http;
-        rt::Settings s;
-        s.apply_text(settings);
-        s.set("data_dir", TB_DATA_DIR);
-        s.set("working_dir", work.string());
-        std::string error;
-        client = app::Client::create(p, std::move(s), error);
-        if (!client) throw std::runtime_error("sdl ui client: " + error);
-        if (auto problem = sdl.attach(c().assets, c().files)) throw std::runtime_error(*problem);
+    explicit SdlUiRig(const std::string& settings = {}) : client_(settings), sdl(client_.sdl()) {
         UiRig::prepare(c());
-        client->start();
+        client_.start();
         UiRig::enter_test_room(c());
-        client->globals().start_received = 1;
+        client_.g().start_received = 1;
     }
-    ~SdlUiRig() {
-        client.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
-    }
-    SdlUiRig(const SdlUiRig&) = delete;
-    SdlUiRig& operator=(const SdlUiRig&) = delete;
 
-    [[nodiscard]] rt::Context& c() { return client->context(); }
-    [[nodiscard]] platform::SdlRenderer& renderer() { return sdl.renderer(); }
+    [[nodiscard]] rt::Context& c() { return client_.c(); }
+    [[nodiscard]] platform::SdlRenderer& renderer() { return client_.renderer(); }
     void step(long long n = 1) {
         for (long long i = 0; i < n; ++i)
             c().step();
@@ -60,22 +42,11 @@ public:
         return renderer().frame_image();
     }
 
-    platform::SdlPlatform sdl;
-    platform::NoSockets sockets;
-    platform::NoHttp http;
-    std::filesystem::path work;
-    std::unique_ptr<app::Client> client;
-
 private:
-    static platform::SdlOptions options() {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::SdlOptions o;
-        o.headless = true;
-        o.screenshots = true;
-        o.sound = false;
-        return o;
-    }
+    test::SdlTestClient client_;
+
+public:
+    platform::SdlPlatform& sdl;
 };
 
 } // namespace uitest
