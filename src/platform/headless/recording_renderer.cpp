@@ -66,58 +66,44 @@ double RecordingRenderer::line_height(rt::FontId font) {
     return fonts_ ? fonts_->line_height(font) : 16.0;
 }
 
-void RecordingRenderer::line(double x1, double y1, double x2, double y2, double width, int color,
-                             double alpha) {
+namespace {
+
+// A shape's call: its kind, corners (or centre and radius in x2), outline and colour.
+DrawCall shape(DrawCall::Kind kind, double x1, double y1, double x2, double y2, bool outline, int color,
+               double alpha) {
     DrawCall c;
-    c.kind = DrawCall::Kind::Line;
+    c.kind = kind;
     c.x = x1;
     c.y = y1;
     c.x2 = x2;
     c.y2 = y2;
-    c.xscale = width;
+    c.outline = outline;
     c.color = color;
     c.alpha = alpha;
+    return c;
+}
+
+} // namespace
+
+void RecordingRenderer::line(double x1, double y1, double x2, double y2, double width, int color,
+                             double alpha) {
+    DrawCall c = shape(DrawCall::Kind::Line, x1, y1, x2, y2, false, color, alpha);
+    c.xscale = width;
     add(std::move(c));
 }
 
 void RecordingRenderer::rect(double x1, double y1, double x2, double y2, bool outline, int color,
                              double alpha) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Rect;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.outline = outline;
-    c.color = color;
-    c.alpha = alpha;
-    add(std::move(c));
+    add(shape(DrawCall::Kind::Rect, x1, y1, x2, y2, outline, color, alpha));
 }
 
 void RecordingRenderer::circle(double x, double y, double r, bool outline, int color, double alpha) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Circle;
-    c.x = x;
-    c.y = y;
-    c.x2 = r;
-    c.outline = outline;
-    c.color = color;
-    c.alpha = alpha;
-    add(std::move(c));
+    add(shape(DrawCall::Kind::Circle, x, y, r, 0, outline, color, alpha));
 }
 
 void RecordingRenderer::ellipse(double x1, double y1, double x2, double y2, bool outline, int color,
                                 double alpha) {
-    DrawCall c;
-    c.kind = DrawCall::Kind::Ellipse;
-    c.x = x1;
-    c.y = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.outline = outline;
-    c.color = color;
-    c.alpha = alpha;
-    add(std::move(c));
+    add(shape(DrawCall::Kind::Ellipse, x1, y1, x2, y2, outline, color, alpha));
 }
 
 void RecordingRenderer::triangles(rt::SpriteId texture, int frame, const std::vector<rt::Vertex>& vertices) {
