@@ -82,4 +82,31 @@ TEST(Utilities, SoundSwitch) {
     EXPECT_EQ(c.random.draws(), draws + 1);
 }
 
+TEST(Utilities, DebugTableDrawsEveryCellAndLeavesTheColourBlack) {
+    test::TestClient t;
+    rt::Context& c = t.c();
+    const base::Table table = base::parse_table("a,b#c\n,d\n", ',');
+    auto& r = t.platform().renderer;
+    r.begin_frame(100, 100, 0);
+    c.draw.set_color(rt::make_color(10, 20, 30));
+    array_draw_debug(c, table, 10, 20, 100, 30);
+    r.end_frame();
+    std::vector<std::pair<std::string, std::pair<double, double>>> texts;
+    for (const auto& call : r.frame())
+        if (call.kind == platform::DrawCall::Kind::Text) {
+            texts.push_back({call.text, {call.x, call.y}});
+            EXPECT_EQ(call.color, rt::c_white) << call.text;
+        }
+    ASSERT_EQ(texts.size(), 5u); // "a", "b" and "c" on two lines, the empty cell, "d"
+    EXPECT_EQ(texts[0].first, "a");
+    EXPECT_EQ(texts[0].second, std::make_pair(10.0, 20.0));
+    EXPECT_EQ(texts[1].first, "b");
+    EXPECT_EQ(texts[1].second.first, 110.0);
+    EXPECT_EQ(texts[2].first, "c");
+    EXPECT_GT(texts[2].second.second, 20.0);
+    EXPECT_EQ(texts[4].first, "d");
+    EXPECT_EQ(texts[4].second, std::make_pair(110.0, 50.0));
+    EXPECT_EQ(c.draw.color(), rt::c_black);
+}
+
 } // namespace
