@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "base/size_text.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -10,14 +12,6 @@ namespace {
 bool parse_whole(const std::string& s, long long& out) {
     const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
-
-bool valid_screen(const std::string& s) {
-    const auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    long long w = 0, h = 0;
-    return parse_whole(s.substr(0, x), w) && parse_whole(s.substr(x + 1), h) && w > 0 && h > 0 &&
-           w <= 16384 && h <= 16384;
 }
 
 } // namespace
@@ -55,7 +49,7 @@ Options parse_options(const std::vector<std::string>& args) {
         } else if (a == "--screen") {
             const std::string* v = need(i, a);
             if (!v) break;
-            if (!valid_screen(*v))
+            if (!base::parse_size(*v))
                 o.error = "--screen takes WIDTHxHEIGHT, such as 1080x1920";
             else
                 o.screen = *v;

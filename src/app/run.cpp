@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "app/options.h"
+#include "base/size_text.h"
 #include "platform/net/asio_socket_factory.h"
 #include "platform/net/curl_http_client.h"
 #include "platform/sdl/sdl_platform.h"
@@ -119,9 +120,7 @@ int run(const std::vector<std::string>& args) {
     p.sockets = &sockets;
     p.http = &http;
     const bool phone = settings.get("platform") == "android" || settings.get("platform") == "ios";
-    int screen_w = 0, screen_h = 0;
-    if (const std::string& screen = settings.get("screen"); !screen.empty())
-        std::sscanf(screen.c_str(), "%dx%d", &screen_w, &screen_h);
+    const auto [screen_w, screen_h] = base::parse_size(settings.get("screen")).value_or(std::pair{0, 0});
     PhoneDisplay display(*p.window, phone ? screen_w : 0, phone ? screen_h : 0);
     p.window = &display;
 

@@ -87,32 +87,25 @@ void Context::phase_async() {
     std::deque<AsyncEvent> events;
     events.swap(async_);
     // Like every phase, it visits the instances alive when it starts, for every event.
-    const auto& all = world.instances();
-    const std::size_t n = all.size();
-    for (const auto& e : events) {
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance* i = all[k].get();
-            if (i->alive() && i->takes_async) i->on_async(*this, e);
-        }
-    }
+    const std::size_t n = world.instances().size();
+    for (const auto& e : events)
+        visit_alive(n, [&](Instance& i) {
+            if (i.takes_async) i.on_async(*this, e);
+        });
 }
 
 void Context::phase_timers() {
     const long long now = world.step();
-    const auto& all = world.instances();
-    const std::size_t n = all.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        Instance* i = all[k].get();
-        if (!i->alive() || i->armed_ == 0) continue;
-        for (int t = 0; t < 12 && i->alive(); ++t) {
-            auto& at = i->timer_at_[static_cast<std::size_t>(t)];
+    visit_alive(world.instances().size(), [&](Instance& i) {
+        for (int t = 0; t < 12 && i.armed_ > 0 && i.alive(); ++t) {
+            auto& at = i.timer_at_[static_cast<std::size_t>(t)];
             if (at != 0 && at <= now) {
                 at = 0;
-                --i->armed_;
-                i->on_timer(*this, t);
+                --i.armed_;
+                i.on_timer(*this, t);
             }
         }
-    }
+    });
 }
 
 void Context::phase_keys() {
@@ -122,14 +115,9 @@ void Context::phase_keys() {
     input_queue.text_.clear();
     input.enter = input.key_pressed(key::enter);
     if (input.keys_pressed.empty()) return;
-    const auto& all = world.instances();
-    const std::size_t n = all.size();
-    for (int code : input.keys_pressed) {
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance* i = all[k].get();
-            if (i->alive()) i->on_key(*this, code);
-        }
-    }
+    const std::size_t n = world.instances().size();
+    for (int code : input.keys_pressed)
+        visit_alive(n, [&](Instance& i) { i.on_key(*this, code); });
 }
 
 void Context::phase_pointer() {
@@ -180,13 +168,7 @@ void Context::phase_pointer() {
 
     // An instance made by one of these handlers waits for the next step's pointer phase.
     const std::size_t n = world.instances().size();
-    auto all_alive = [this, n](auto&& fn) {
-        const auto& all = world.instances();
-        for (std::size_t k = 0; k < n; ++k) {
-            Instance* i = all[k].get();
-            if (i->alive()) fn(*i);
-        }
-    };
+    auto all_alive = [this, n](auto&& fn) { visit_alive(n, fn); };
     const double px = input.x, py = input.y;
     if (pressed) {
         input.press_x = px;
@@ -209,12 +191,7 @@ void Context::phase_pointer() {
 }
 
 void Context::phase_steps() {
-    const auto& all = world.instances();
-    const std::size_t n = all.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        Instance* i = all[k].get();
-        if (i->alive()) i->on_step(*this);
-    }
+    visit_alive(world.instances().size(), [this](Instance& i) { i.on_step(*this); });
 }
 
 void Context::phase_motion() {

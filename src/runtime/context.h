@@ -134,6 +134,15 @@ public:
     [[nodiscard]] std::pair<double, double> window_to_room(double wx, double wy) const;
 
 private:
+    // Calls `fn` on each of the first `count` instances (those alive when a phase began) that is still
+    // alive, oldest first. Instances made meanwhile wait for the next phase.
+    template <class F> void visit_alive(std::size_t count, F&& fn) {
+        const auto& all = world.instances();
+        for (std::size_t k = 0; k < count; ++k) {
+            Instance* i = all[k].get();
+            if (i->alive()) fn(*i);
+        }
+    }
     void enter_room(const std::string& name);
     void phase_async();
     void phase_timers();

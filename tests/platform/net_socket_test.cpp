@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/wire.h"
 #include "platform/net/asio_socket_factory.h"
 #include "support/async_probe.h"
 #include "support/loopback_server.h"
@@ -42,9 +43,7 @@ int closed_port() {
 
 // The game's wire form of one text message: its bytes, a zero byte, padding to 8 bytes.
 std::string wire(const std::string& text) {
-    std::string out = text + '\0';
-    if (out.size() < 8) out.resize(8, '\0');
-    return out;
+    return socket_frame(text);
 }
 
 class NetSocket : public ::testing::Test {

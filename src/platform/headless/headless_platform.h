@@ -15,7 +15,7 @@
 
 namespace platform {
 
-struct HeadlessPlatform {
+struct HeadlessPlatform : StandInServices {
     explicit HeadlessPlatform(int window_width = 768, int window_height = 1024)
         : window(window_width, window_height), renderer(&fonts) {}
 
@@ -27,12 +27,7 @@ struct HeadlessPlatform {
         p.window = &window;
         p.browser = &browser;
         p.clipboard = &clipboard;
-        p.store = &store;
-        p.ads = &ads;
-        p.analytics = &analytics;
-        p.keyboard = &keyboard;
-        p.android_net = &android_net;
-        p.ios_net = &ios_net;
+        fill(p);
         p.sockets = &sockets;
         p.http = &http;
         return p;
@@ -45,12 +40,6 @@ struct HeadlessPlatform {
     RecordingAudio audio;
     StandInBrowser browser;
     StandInClipboard clipboard;
-    StandInStore store;
-    StandInAds ads;
-    StandInAnalytics analytics;
-    StandInKeyboard keyboard;
-    FakeNativeNet android_net;
-    FakeNativeNet ios_net;
     NoSockets sockets;
     NoHttp http;
 };

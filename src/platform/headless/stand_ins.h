@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/context.h"
 #include "runtime/net.h"
 #include "runtime/services.h"
 #include "runtime/window.h"
@@ -172,6 +173,26 @@ public:
 
 private:
     int next_ = 1;
+};
+
+// The stand-ins of the phone-only services that every desktop platform carries.
+struct StandInServices {
+    StandInStore store;
+    StandInAds ads;
+    StandInAnalytics analytics;
+    StandInKeyboard keyboard;
+    FakeNativeNet android_net;
+    FakeNativeNet ios_net;
+
+    // Points the platform's phone-only services at these stand-ins.
+    void fill(rt::Platform& p) {
+        p.store = &store;
+        p.ads = &ads;
+        p.analytics = &analytics;
+        p.keyboard = &keyboard;
+        p.android_net = &android_net;
+        p.ios_net = &ios_net;
+    }
 };
 
 } // namespace platform

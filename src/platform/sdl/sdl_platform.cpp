@@ -67,12 +67,7 @@ rt::Platform SdlPlatform::platform() {
     p.window = &window;
     p.browser = &browser;
     p.clipboard = &clipboard;
-    p.store = &store;
-    p.ads = &ads;
-    p.analytics = &analytics;
-    p.keyboard = &keyboard;
-    p.android_net = &android_net;
-    p.ios_net = &ios_net;
+    fill(p);
     return p;
 }
 

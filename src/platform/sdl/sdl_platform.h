@@ -38,7 +38,7 @@ struct SdlOptions {
     int channels = 32;
 };
 
-class SdlPlatform {
+class SdlPlatform : public StandInServices {
 public:
     explicit SdlPlatform(const SdlOptions& options = {});
     ~SdlPlatform();
@@ -103,12 +103,6 @@ public:
     rt::SteadyClock clock;
     SdlBrowser browser;
     SdlClipboard clipboard;
-    StandInStore store;
-    StandInAds ads;
-    StandInAnalytics analytics;
-    StandInKeyboard keyboard;
-    FakeNativeNet android_net;
-    FakeNativeNet ios_net;
 };
 
 } // namespace platform
