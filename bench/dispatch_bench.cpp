@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/client.h"
-#include "core/obj_network_controller.h"
+#include "core/net/obj_network_controller.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

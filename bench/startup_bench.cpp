@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "app/client.h"
-#include "core/data_tables.h"
-#include "core/globals.h"
-#include "core/set_globals.h"
+#include "core/start/set_globals.h"
+#include "core/state/data_tables.h"
+#include "core/state/globals.h"
 #include "platform/headless/headless_platform.h"
 
 namespace {

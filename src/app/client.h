@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 #include "runtime/context.h"
 
 namespace app {

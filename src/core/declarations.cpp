@@ -1,6 +1,6 @@
 #include "core/declarations.h"
 
-#include "core/core_rooms.h"
+#include "core/start/core_rooms.h"
 
 void declare_core_types(rt::TypeRegistry& types) {
     // Start-up: the view sizer of the boot room (the other core types are built and defined by

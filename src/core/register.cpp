@@ -1,12 +1,12 @@
 #include "core/register.h"
 
-#include "core/core_rooms.h"
-#include "core/obj_compliance_controller.h"
-#include "core/obj_network_controller.h"
-#include "core/obj_resolution_controller.h"
-#include "core/obj_title_controller.h"
-#include "core/sign_in.h"
-#include "core/stat_commands.h"
+#include "core/net/obj_network_controller.h"
+#include "core/net/sign_in.h"
+#include "core/screens/obj_compliance_controller.h"
+#include "core/screens/obj_title_controller.h"
+#include "core/start/core_rooms.h"
+#include "core/start/obj_resolution_controller.h"
+#include "core/state/stat_commands.h"
 
 void register_core(rt::Context& c) {
     c.types.define<obj_resolution_controller>(obj_resolution_controller::kTypeName);

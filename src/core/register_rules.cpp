@@ -1,8 +1,8 @@
 #include "core/register_rules.h"
 
-#include "core/inventories.h"
-#include "core/older_formulas.h"
-#include "core/other_commands.h"
+#include "core/net/other_commands.h"
+#include "core/older/older_formulas.h"
+#include "core/state/inventories.h"
 
 void register_core_rules(rt::Context& c) {
     rt::ScriptTable& s = c.scripts;

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/globals.h"
-#include "core/net_senders.h"
-#include "core/obj_network_controller.h"
-#include "core/utilities.h"
+#include "core/common/utilities.h"
+#include "core/net/net_senders.h"
+#include "core/net/obj_network_controller.h"
+#include "core/state/globals.h"
 #include "runtime/context.h"
 
 obj_monetization_controller* monetization_controller(rt::Context& c) {

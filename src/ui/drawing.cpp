@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/utilities.h"
+#include "core/common/utilities.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ui/obj_help_dialog.h"
 
-#include "core/data_tables.h"
-#include "core/globals.h"
-#include "core/utilities.h"
+#include "core/common/utilities.h"
+#include "core/state/data_tables.h"
+#include "core/state/globals.h"
 #include "runtime/context.h"
 #include "ui/obj_kd_button.h"
 #include "ui/ui_look.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/utilities.h"
+#include "core/common/utilities.h"
 #include "runtime/context.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"

@@ -1,6 +1,6 @@
 #include "ui/ui_look.h"
 
-#include "core/globals.h"
+#include "core/state/globals.h"
 
 namespace ui {
 

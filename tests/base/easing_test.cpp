@@ -1,5 +1,5 @@
 #include "base/easing.h"
-#include "core/easing.h"
+#include "core/common/easing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "battle/level/declarations.h"
 #include "battle/ships/declarations.h"
 #include "core/declarations.h"
-#include "core/server_commands.h"
+#include "core/net/server_commands.h"
 #include "screens/loadout/declarations.h"
 #include "screens/progression/declarations.h"
 #include "store/declarations.h"

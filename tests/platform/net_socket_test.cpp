@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/wire.h"
+#include "core/net/wire.h"
 #include "platform/net/asio_socket_factory.h"
 #include "support/async_probe.h"
 #include "support/loopback_server.h"

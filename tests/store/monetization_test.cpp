@@ -1,8 +1,8 @@
 // The monetization controller as far as the connection needs it: products, ads, events without data.
 #include <gtest/gtest.h>
 
-#include "core/globals.h"
-#include "core/obj_network_controller.h"
+#include "core/net/obj_network_controller.h"
+#include "core/state/globals.h"
 #include "store/obj_monetization_controller.h"
 #include "support/test_client.h"
 

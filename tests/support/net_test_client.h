@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "core/obj_network_controller.h"
+#include "core/net/obj_network_controller.h"
 #include "platform/net/asio_socket_factory.h"
 #include "platform/net/curl_http_client.h"
 #include "support/loopback_server.h"

@@ -1,0 +1,126 @@
+#include "core/net/dispatch.h"
+
+#include "base/number.h"
+#include "base/text.h"
+#include "core/common/utilities.h"
+#include "core/net/obj_network_controller.h"
+#include "core/state/globals.h"
+#include "core/state/lane_ship.h"
+
+namespace {
+
+const char* const kClasses[3] = {"alpha", "beta", "delta"};
+
+void auto_attack(rt::Context& c, const char* player_class, const char* critical) {
+    rt::ScriptArgs args;
+    args.push(player_class);
+    if (critical) args.push(critical);
+    if (rt::Script s = c.scripts.find("bhv_autoAttackButton")) s(c, args);
+}
+
+// The ship in a slot of the partner ships, when the slot text is exactly 0, 1 or 2 and holds a live ship.
+rt::Instance* slot_ship(rt::Context& c, std::string_view slot_text) {
+    if (slot_text != "0" && slot_text != "1" && slot_text != "2") return nullptr;
+    const auto slot = static_cast<std::size_t>(slot_text[0] - '0');
+    return c.world.find(c.g->network_ship[slot]);
+}
+
+void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
+    rt::Instance* ship = slot_ship(c, slot_text);
+    auto* lanes = dynamic_cast<LaneShip*>(ship);
+    if (!ship || !lanes) return;
+    const double x = ship->x;
+    const bool centre = x == lanes->ship_center, left = x == lanes->left_lane, right = x == lanes->right_lane;
+    if (lane == 'l') {
+        if (centre) {
+            c.world.call(ship->id(), 1, nullptr);
+        } else if (right) {
+            c.world.call(ship->id(), 1, nullptr);
+            c.world.call(lanes->_arms_pkg, 6, ship);
+            lanes->distance_remaining = -256;
+        }
+    } else if (lane == 'r') {
+        if (centre) {
+            c.world.call(ship->id(), 2, nullptr);
+        } else if (left) {
+            c.world.call(ship->id(), 2, nullptr);
+            c.world.call(lanes->_arms_pkg, 7, ship);
+            lanes->distance_remaining = 256;
+        }
+    } else if (lane == 'c') {
+        if (right)
+            c.world.call(ship->id(), 1, nullptr);
+        else if (left)
+            c.world.call(ship->id(), 2, nullptr);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> split_commands(std::string_view batch) {
+    return base::string_split("#", batch, true);
+}
+
+bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, std::size_t max_args) {
+    if (fields.empty()) return true;
+    rt::Script s = c.scripts.find(fields[0]);
+    if (!s) return false;
+    rt::ScriptArgs args;
+    for (std::size_t i = 1; i < fields.size() && i <= max_args; ++i)
+        args.push(fields[i]);
+    s(c, args);
+    return true;
+}
+
+void run_net_commands(rt::Context& c, obj_network_controller& controller) {
+    // The batch is taken out first: a command may end the connection and so the controller's fields.
+    const std::vector<std::string> commands = std::move(controller.net_commands);
+    controller.net_commands.clear();
+    for (const std::string& command : commands) {
+        if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
+            const int n = command[0] - '0';
+            auto_attack(c, kClasses[n % 3], n < 3 ? "0" : "1");
+            continue;
+        }
+        if (command == "Ka") continue;
+        const std::vector<std::string> fields = base::string_split(",", command, true);
+        if (fields.empty()) continue;
+        if (fields[0] == "l" || fields[0] == "r" || fields[0] == "c") {
+            lane_command(c, fields[0][0],
+                         fields.size() > 1 ? std::string_view(fields[1]) : std::string_view{});
+            continue;
+        }
+        if (!run_script_command(c, fields)) {
+            if (controller.alive()) controller.report_unknown_command(c, fields[0]);
+            end_connection(c);
+            return;
+        }
+    }
+}
+
+void sio(rt::Context& c, const rt::ScriptArgs& a) {
+    const std::string text(a[1]);
+    trace(c, "got socketio data:" + text + " " + std::to_string(text.size()));
+    if (text == "0" || text == "1" || text == "2") {
+        auto_attack(c, kClasses[text[0] - '0'], nullptr);
+        return;
+    }
+    if (text == "3" || text == "4" || text == "5") {
+        rt::ScriptArgs lane;
+        const std::string n = std::to_string(text[0] - '2');
+        lane.push(n);
+        if (rt::Script s = c.scripts.find("bhv_spawnMonster")) s(c, lane);
+        return;
+    }
+    if (text == "keepalive") return;
+    const std::vector<std::string> fields = base::string_split(",", text, true);
+    if (fields.empty()) return;
+    if (fields[0] == "l" || fields[0] == "r") {
+        if (fields.size() > 1) {
+            if (rt::Instance* ship = slot_ship(c, fields[1]))
+                c.world.call(ship->id(), fields[0] == "l" ? 1 : 2, nullptr);
+        }
+        return;
+    }
+    if (!run_script_command(c, fields, 4)) trace(c, "WARNING: call to non existant script, ignored");
+}

@@ -1,0 +1,95 @@
+#include "core/net/identity.h"
+
+#include <exception>
+#include <random>
+
+#include "core/common/platform_kind.h"
+#include "core/common/utilities.h"
+#include "core/state/globals.h"
+
+namespace {
+constexpr char kAlphabet[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+constexpr unsigned kAlphabetSize = 36;
+constexpr const char* kUserFile = "user_info.dat";
+} // namespace
+
+namespace {
+
+// Draws bytes and keeps those below the largest multiple of 36, so every character is equally likely.
+template <class Source> void draw_characters(Source& secure, int count, std::string& out) {
+    out.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    while (static_cast<int>(out.size()) < count) {
+        const unsigned word = secure();
+        for (int shift = 0; shift < 32 && static_cast<int>(out.size()) < count; shift += 8) {
+            const unsigned byte = (word >> shift) & 0xFF;
+            if (byte < kAlphabetSize * 7) out += kAlphabet[byte % kAlphabetSize];
+        }
+    }
+}
+
+} // namespace
+
+std::string generateHash(int count) {
+    std::string out;
+    try {
+        std::random_device secure("/dev/urandom");
+        draw_characters(secure, count, out);
+    } catch (const std::exception&) {
+        // Without the secure source no identity is made, rather than a guessable one.
+        out.clear();
+    }
+    return out;
+}
+
+std::string identity_suffix(const rt::Context& c) {
+    switch (platform_kind(c)) {
+    case PlatformKind::Ios:
+        return "I";
+    case PlatformKind::Android:
+        return "A";
+    case PlatformKind::Desktop:
+        break;
+    }
+    return "";
+}
+
+std::optional<std::string> read_identity_file(const rt::Context& c) {
+    auto text = c.files.read_work(kUserFile);
+    if (!text) return std::nullopt;
+    std::string first = text->substr(0, text->find('\n'));
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    return first;
+}
+
+void make_older_identity(rt::Context& c) {
+    if (const std::string hash = generateHash(14); !hash.empty())
+        adopt_identity(c, hash + identity_suffix(c));
+}
+
+void adopt_identity(rt::Context& c, const std::string& identity) {
+    c.g->ident = identity;
+    if (!c.files.write_work(kUserFile, c.g->ident, true)) trace(c, "could not save the identity file");
+}
+
+void obtain_identity(rt::Context& c) {
+    // An empty first line is no identity: the current flow then makes one rather than signing in blank.
+    const auto first = read_identity_file(c);
+    if (first && !first->empty()) {
+        trace(c, "User file exists");
+        c.g->ident = *first;
+        return;
+    }
+    if (!first && c.files.work_present(kUserFile)) {
+        // There but unreadable: the player's account is in it, so it is never replaced. The next
+        // connection tries again.
+        trace(c, "User file cannot be read");
+        return;
+    }
+    const std::string hash = generateHash(24);
+    if (hash.empty()) {
+        trace(c, "No secure random source: no identity made");
+        return;
+    }
+    trace(c, "No user file exists, new identity created.");
+    adopt_identity(c, hash + identity_suffix(c));
+}

@@ -1,0 +1,350 @@
+#include "core/net/obj_network_controller.h"
+
+#include <algorithm>
+
+#include "core/common/platform_kind.h"
+#include "core/common/utilities.h"
+#include "core/net/dispatch.h"
+#include "core/net/endpoints.h"
+#include "core/net/identity.h"
+#include "core/net/net_senders.h"
+#include "core/net/wire.h"
+#include "core/state/globals.h"
+#include "runtime/context.h"
+#include "store/obj_monetization_controller.h"
+
+namespace {
+
+constexpr int kSocketPort = 8080;
+constexpr int kConnectTimeoutMs = 3000;
+constexpr int kTunnelRequestTimeoutMs = 10000;
+constexpr int kMaxTunnelFailures = 5;
+
+// The announcement the P key queues, for testing the server's release notes.
+constexpr const char* kAnnouncement =
+    "<en-US>New in this release: the grind mode lets you replay any cleared level for extra gold. Drones "
+    "dock faster after a wave and the hangar shows every fighter's cargo at a glance.</en-US>";
+
+} // namespace
+
+obj_network_controller* network_controller(rt::Context& c) {
+    return dynamic_cast<obj_network_controller*>(c.world.first(obj_network_controller::kTypeName));
+}
+
+void end_connection(rt::Context& c) {
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_network_controller::kTypeName)));
+    c.goto_room("room_start");
+}
+
+void obj_network_controller::on_create(rt::Context& c) {
+    persistent = true;
+    takes_async = true;
+    last_step = c.clock().now_ms();
+    trace(c, "Connecting to Server!");
+    if (c.g->ident.empty()) obtain_identity(c);
+    down_buffer.clear();
+    up_buffer.clear();
+    connect_socket(c);
+}
+
+void obj_network_controller::on_destroy(rt::Context& c) {
+    trace(c, "disconnectuing");
+    switch (platform_kind(c)) {
+    case PlatformKind::Ios:
+        c.platform.ios_net->disconnect();
+        break;
+    case PlatformKind::Android:
+        c.platform.android_net->disconnect();
+        break;
+    case PlatformKind::Desktop:
+        if (socket_) socket_->close();
+        break;
+    }
+    // Replies to tunnel requests still in flight belong to a controller that is gone.
+    for (int id : tunnel_requests_)
+        c.platform.http->cancel(id);
+    tunnel_requests_.clear();
+    up_buffer.clear();
+}
+
+void obj_network_controller::connect_socket(rt::Context& c) {
+    network_mode = 0;
+    set_timer(4, 90);
+    const Endpoints e = endpoints_for(c, c.g->server_type);
+    switch (platform_kind(c)) {
+    case PlatformKind::Ios:
+        trace(c, "connecting to:" + e.socket_host);
+        c.platform.ios_net->open_connection(e.socket_host, kSocketPort);
+        break;
+    case PlatformKind::Android:
+        c.platform.android_net->open_connection(e.socket_host, kSocketPort);
+        break;
+    case PlatformKind::Desktop:
+        socket_ = c.platform.sockets->make_socket();
+        net_socket = socket_->id();
+        socket_->connect(e.socket_host, e.socket_port, kConnectTimeoutMs);
+        break;
+    }
+    set_timer(10, 30);
+    set_timer(7, 30);
+}
+
+void obj_network_controller::switch_to_tunnel(rt::Context& c) {
+    if (connected == 1) return;
+    network_mode = 1;
+    http_message_string = "handshake";
+    tunnel_post(c);
+    set_timer(7, 30);
+}
+
+void obj_network_controller::tunnel_post(rt::Context& c) {
+    const Endpoints e = endpoints_for(c, c.g->server_type);
+    rt::HttpRequest r;
+    r.method = "POST";
+    r.url = e.tunnel_url;
+    r.headers = {{"Connection", "keep-alive"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+    // Only the characters that would change the form are encoded, so ordinary messages keep their bytes.
+    r.body = "usr=" + form_encode(c.g->ident) + "&msg=" + form_encode(http_message_string);
+    r.timeout_ms = kTunnelRequestTimeoutMs;
+    tunnel_requests_.push_back(c.platform.http->request(r));
+    http_message_string.clear();
+    set_timer(3, c.world.any("obj_title_controller") ? 5 : 30);
+}
+
+void obj_network_controller::report_unknown_command(rt::Context& c, const std::string& name) {
+    const Endpoints e = endpoints_for(c, c.g->server_type);
+    rt::HttpRequest r;
+    r.method = "GET";
+    r.url = e.crash_base + "/crashes/" + crash_path_segment(name);
+    r.headers = {{"Connection", "keep-alive"}};
+    r.body = name;
+    c.platform.http->request(r); // its reply is not examined
+    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" +
+                 mask_identity(name, c.g->ident));
+}
+
+void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
+    connected = 1;
+    set_timer(1, timeout_time);
+    // An empty delivery still shows the connection is alive, but adds nothing that could hold back a batch.
+    if (!piece.empty()) down_buffer.push_back(std::move(piece));
+    (void)c;
+}
+
+void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
+    if (e.kind == rt::AsyncKind::Http) {
+        const int id = std::atoi(e.value("id").c_str());
+        auto it = std::find(tunnel_requests_.begin(), tunnel_requests_.end(), id);
+        if (it == tunnel_requests_.end()) return; // the crash report, or a request of another controller
+        tunnel_requests_.erase(it);
+        tunnel_reply(c, e);
+        return;
+    }
+    if (network_mode == 1) return; // the socket and the extensions are ignored once on the tunnel
+    const PlatformKind kind = platform_kind(c);
+    if (e.kind == rt::AsyncKind::Networking && kind == PlatformKind::Desktop) {
+        if (!socket_ || e.value("socket") != std::to_string(socket_->id()) || e.value("type") != "data")
+            return;
+        ReceivedText r = received_text(e.value("data"));
+        if (r.trailing > 0) trace(c, "packet carried " + std::to_string(r.trailing) + " bytes after its end");
+        take_piece(c, std::move(r.text));
+        return;
+    }
+    if (e.kind != rt::AsyncKind::Social || !e.map) return;
+    const std::string& type = e.value("type");
+    if (type == "401" || type == "402" || type == "403" || type == "404") return; // the ads service's
+    if (kind == PlatformKind::Android) {
+        if (type == "net")
+            take_piece(c, e.value("command"));
+        else if (type == "neterror")
+            end_connection(c);
+    } else if (kind == PlatformKind::Ios && e.has("type")) {
+        take_piece(c, type);
+    }
+}
+
+void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& e) {
+    const std::string& status = e.value("status");
+    if (status.empty()) {
+        if (++http_timeout_count > kMaxTunnelFailures) end_connection(c);
+        return;
+    }
+    if (status != "200") {
+        trace(c, "Whoops, nonzero status");
+        return;
+    }
+    set_timer(1, timeout_time);
+    http_timeout_count = 0;
+    const std::string& body = e.value("result");
+    if (body == "HTTP request exception") return;
+    if (body == "restart") {
+        trace(c, "Timeout Network disconnecting");
+        end_connection(c);
+        return;
+    }
+    if (body.empty()) return;
+    connected = 1;
+    down_buffer.push_back(body);
+}
+
+void obj_network_controller::data_timeout(rt::Context& c) {
+    // The tunnel has no data time-out; after a suspension it ends as the socket does.
+    if (network_mode == 1 && !suspended_) return;
+    if (auto* m = monetization_controller(c); m && m->viewing_ad == 1) {
+        set_timer(1, timeout_time);
+        return;
+    }
+    trace(c, "Timeout Network disconnecting");
+    end_connection(c);
+}
+
+void obj_network_controller::watchdog(rt::Context& c) {
+    set_timer(7, 30);
+    if (c.world.any("obj_checkpoint_transition")) {
+        trace(c, "exiting because checkpoint");
+        return;
+    }
+    if (!c.world.any("obj_ship_base")) {
+        trace(c, "exiting because no player");
+        return;
+    }
+    if (c.g->just_killed_boss == 1) {
+        trace(c, "exiting because just killed boss");
+        return;
+    }
+    miss_count = c.world.any("obj_enemy_base") ? 0 : miss_count + 1;
+    if (network_mode == 0 && miss_count > 2) gNetworkInput(c, "sm_LC,TIMEOUT#");
+}
+
+void obj_network_controller::on_timer(rt::Context& c, int timer) {
+    switch (timer) {
+    case 1:
+        data_timeout(c);
+        break;
+    case 3:
+        if (http_message_string.empty()) http_message_string = "x";
+        tunnel_post(c);
+        break;
+    case 4:
+        if (connected == 0) switch_to_tunnel(c);
+        break;
+    case 7:
+        watchdog(c);
+        break;
+    case 10:
+        set_timer(10, 30);
+        if (connected == 1) gNetworkInput(c, "ka");
+        break;
+    default:
+        break;
+    }
+}
+
+void obj_network_controller::on_operation(rt::Context& c, int op, rt::Instance*) {
+    switch (op) {
+    case 0:
+        connect_socket(c);
+        break;
+    case 1:
+        switch_to_tunnel(c);
+        break;
+    case 2:
+        run_net_commands(c, *this);
+        break;
+    case 3:
+        tunnel_post(c);
+        break;
+    default:
+        break;
+    }
+}
+
+void obj_network_controller::on_step(rt::Context& c) {
+    const long long now = c.clock().now_ms();
+    if (suspended_ || now - last_step > sleep_max) {
+        // The app was suspended: the connection ends at the data time-out (after any ad), and nothing
+        // more is taken or sent meanwhile.
+        suspended_ = true;
+        set_timer(1, 1);
+        return;
+    }
+    last_step = now;
+    bool go_on = true;
+    receive(c, go_on);
+    if (!go_on || !alive()) return;
+    flush(c);
+}
+
+void obj_network_controller::receive(rt::Context& c, bool& go_on) {
+    if (down_buffer.empty()) return;
+    const std::string& last = down_buffer.back();
+    if (last.empty() || last.back() != '#') {
+        go_on = false;
+        return;
+    }
+    std::string batch;
+    for (const auto& piece : down_buffer)
+        batch += piece;
+    down_buffer.clear();
+    trace(c, "got data:" + mask_identity(batch, c.g->ident));
+    net_commands = split_commands(batch);
+    on_operation(c, 2, this);
+}
+
+void obj_network_controller::flush(rt::Context& c) {
+    while (!up_buffer.empty() && alive()) {
+        const std::string wire = wire_text(up_buffer.front(), c.g->playerClassID);
+        up_buffer.pop_front();
+        if (network_mode == 1)
+            http_message_string += wire;
+        else
+            send_wire(c, wire);
+    }
+}
+
+void obj_network_controller::send_wire(rt::Context& c, const std::string& wire) {
+    switch (platform_kind(c)) {
+    case PlatformKind::Ios:
+        c.platform.ios_net->send_message(wire);
+        break;
+    case PlatformKind::Android:
+        c.platform.android_net->send_message(wire);
+        break;
+    case PlatformKind::Desktop:
+        if (socket_) socket_->send(socket_frame(wire));
+        break;
+    }
+}
+
+void obj_network_controller::send_tap(rt::Context& c, int critical_level) {
+    if (network_mode == 1) return;
+    switch (platform_kind(c)) {
+    case PlatformKind::Ios:
+        c.platform.ios_net->send_tap(critical_level);
+        break;
+    case PlatformKind::Android:
+        c.platform.android_net->send_tap(critical_level);
+        break;
+    case PlatformKind::Desktop:
+        if (socket_) socket_->send(std::string(1, critical_level == 0 ? '\0' : '\1'));
+        break;
+    }
+}
+
+void obj_network_controller::on_key(rt::Context& c, int code) {
+    if (code == rt::key::f(12)) {
+        trace(c, "Player command disconnecting");
+        end_connection(c);
+    } else if (code == 'P') {
+        gNetworkInput(c, kAnnouncement);
+    } else if (code == rt::key::f(5)) {
+        if (c.world.any("obj_ui_ruler"))
+            c.world.destroy(static_cast<rt::Target>(c.types.find("obj_ui_ruler")));
+        else
+            c.world.create("obj_ui_ruler", 0, 0);
+    } else if (code == 'W') {
+        gNetworkInput(c, "sm_errortest#");
+    } else if (code == 'T') {
+        c.g->send_LC = c.g->send_LC == 1 ? 0 : 1;
+    }
+}

@@ -1,0 +1,84 @@
+#include "core/net/wire.h"
+
+#include <algorithm>
+
+namespace {
+constexpr char kHex[] = "0123456789ABCDEF";
+
+void percent(std::string& out, unsigned char ch) {
+    out += '%';
+    out += kHex[ch >> 4];
+    out += kHex[ch & 0xF];
+}
+} // namespace
+
+std::string wire_text(std::string_view message, std::string_view player_class) {
+    std::string out;
+    out.reserve(message.size() + player_class.size() + 2);
+    for (char ch : message)
+        if (ch != '#') out += ch;
+    out += ',';
+    out += player_class;
+    out += '#';
+    return out;
+}
+
+std::string socket_frame(std::string_view wire) {
+    std::string out(wire);
+    out += '\0';
+    if (out.size() < 8) out.resize(8, '\0');
+    return out;
+}
+
+std::string form_encode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto ch = static_cast<unsigned char>(c);
+        if (ch == '%' || ch == '&' || ch == '+' || ch == '=' || ch < 0x20 || ch >= 0x7F)
+            percent(out, ch);
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string crash_path_segment(std::string_view name) {
+    std::string out;
+    for (char c : name) {
+        const auto ch = static_cast<unsigned char>(c);
+        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                           ch == '-' || ch == '.' || ch == '_' || ch == '~';
+        const std::size_t need = plain ? 1 : 3;
+        if (out.size() + need > 256) break;
+        if (plain)
+            out += c;
+        else
+            percent(out, ch);
+    }
+    return out;
+}
+
+ReceivedText received_text(std::string_view packet) {
+    const auto zero = packet.find('\0');
+    if (zero == std::string_view::npos) return {std::string(packet), 0};
+    const std::string_view rest = packet.substr(zero + 1);
+    const auto trailing =
+        static_cast<std::size_t>(std::count_if(rest.begin(), rest.end(), [](char c) { return c != '\0'; }));
+    return {std::string(packet.substr(0, zero)), trailing};
+}
+
+std::string mask_identity(std::string_view text, std::string_view identity) {
+    if (identity.empty()) return std::string(text);
+    std::string out;
+    std::size_t pos = 0;
+    while (true) {
+        const auto hit = text.find(identity, pos);
+        if (hit == std::string_view::npos) break;
+        out.append(text.substr(pos, hit - pos));
+        out += "<identity>";
+        pos = hit + identity.size();
+    }
+    out.append(text.substr(pos));
+    return out;
+}

@@ -1,0 +1,56 @@
+#include "core/start/core_rooms.h"
+
+#include "core/state/globals.h"
+#include "core/state/stat_readers.h"
+#include "runtime/context.h"
+#include "runtime/draw.h"
+
+namespace {
+
+// The deep space blue behind the consent and title screens.
+constexpr int kScreenBackground = rt::make_color(0x07, 0x0B, 0x1A);
+
+void size_camera(rt::Context& c) {
+    c.world.call("obj_resolution_controller", 0);
+}
+
+} // namespace
+
+void setup_core_rooms(rt::RoomRegistry& rooms) {
+    rt::RoomDef& boot = rooms.declare(kBootRoom);
+    boot.width = 768;
+    boot.height = 1024;
+    boot.instances = {{"obj_resolution_controller", 0, 0}};
+
+    rt::RoomDef& start = rooms.declare("room_start");
+    start.height = 928;
+    start.background_color = kScreenBackground;
+    start.setup = [](rt::Context& c) {
+        size_camera(c);
+        c.g->wingmate_class = "";
+        c.world.create("obj_title_controller", 0, 0);
+    };
+
+    rt::RoomDef& consent = rooms.declare("gdpr_room");
+    consent.height = 928;
+    consent.background_color = kScreenBackground;
+    consent.setup = [](rt::Context& c) {
+        size_camera(c);
+        c.world.create("obj_compliance_controller", 0, 0);
+    };
+
+    // Entered only by the older identity flows: no camera sizing, the wingmate left alone.
+    rooms.declare("room_connect").setup = [](rt::Context& c) {
+        c.world.create("obj_title_controller", 0, 0);
+    };
+
+    // An older offline screen: keeps the larger of its own gold count and the gold stat.
+    rooms.declare("no_internet").setup = [](rt::Context& c) {
+        const double gold = getPlayerStat(c, "gold", "self");
+        if (gold > c.g->pending_gold) c.g->pending_gold = gold;
+    };
+
+    rooms.declare("new_network_test").setup = [](rt::Context& c) {
+        c.world.create("test_ios_handler", 0, 0);
+    };
+}

@@ -1,0 +1,225 @@
+// The general server commands and those of the older economy, fed junk and out-of-range values the way a
+// confused server could send them.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "core/net/dispatch.h"
+#include "core/net/other_commands.h"
+#include "core/register_rules.h"
+#include "core/state/globals.h"
+#include "support/test_client.h"
+#include "ui/obj_menu.h"
+#include "ui/register.h"
+
+namespace {
+
+rt::ScriptArgs args(std::initializer_list<const char*> list) {
+    rt::ScriptArgs a;
+    for (const char* s : list)
+        a.push(s);
+    return a;
+}
+
+// Runs one command line the way the dispatcher cuts it ("name,arg,arg").
+void run(test::TestClient& t, const std::string& command) {
+    ASSERT_TRUE(run_script_command(t.c(), base::string_split(",", command, true))) << command;
+}
+
+TEST(OtherCommands, OpenMenuMakesAnyDeclaredType) {
+    test::TestClient t;
+    rt::Context& c = t.c();
+    // The menu screens' classes, until the game registers the toolkit itself.
+    if (!c.types.info(c.types.find(obj_menu::kTypeName)).built) {
+        register_ui(c);
+        ASSERT_TRUE(c.types.finalize().empty());
+    }
+    t.start();
+    t.run_steps(5);
+
+    bhv_openMenu(c, args({"obj_menu", "ARMS"}));
+    auto* screen = dynamic_cast<obj_menu*>(c.world.first("obj_menu"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->menu_title, "ARMS");
+    EXPECT_EQ(screen->x, 0);
+    EXPECT_EQ(screen->y, 576);
+
+    // Objects that are no screens come the same way; they simply have no title.
+    for (const char* name : {"obj_leave_game", "obj_new_enemy"}) {
+        ASSERT_NE(c.types.find(name), rt::kNoType) << name;
+        bhv_openMenu(c, args({name, "ignored"}));
+        EXPECT_EQ(c.world.count(name), 1) << name;
+    }
+}
+
+TEST(OtherCommands, OpenMenuRefusesUnknownNamesAndSecondControllers) {
+    test::TestClient t;
+    rt::Context& c = t.c();
+    t.start();
+    t.run_steps(5);
+    const std::size_t live = c.world.live_count();
+    const int resolution = c.world.count("obj_resolution_controller");
+    for (const char* name :
+         {"obj_resolution_controller", "obj_network_controller", "obj_monetization_controller",
+          "obj_no_such_thing", "", "room_start", "spr_logotype"}) {
+        c.trace.clear();
+        bhv_openMenu(c, args({name, "t"}));
+        EXPECT_EQ(c.world.live_count(), live) << name;
+        EXPECT_EQ(c.trace.lines().size(), 1U) << name;
+    }
+    EXPECT_EQ(c.world.count("obj_resolution_controller"), resolution);
+}
+
+TEST(OtherCommands, UpgradeListFlags) {
+    test::TestClient t;
+    std::vector<int>& flags = t.g().upgradeList;
+    bhv_gotUpgradeList(t.c(), args({"1011"}));
+    EXPECT_EQ(flags, (std::vector<int>{1, 0, 1, 1}));
+    bhv_gotUpgradeList(t.c(), args({"0x"})); // only what the text reaches changes
+    EXPECT_EQ(flags, (std::vector<int>{0, 0, 1, 1}));
+    bhv_gotUpgradeList(t.c(), args({""}));
+    bhv_gotUpgradeList(t.c(), args({}));
+    EXPECT_EQ(flags, (std::vector<int>{0, 0, 1, 1}));
+}
+
+TEST(OtherCommands, AchievementPositions) {
+    for (int a = 0; a < 19; ++a)
+        EXPECT_EQ(getAchievementFromLocation(getAchievementLocation(a)), a);
+    EXPECT_EQ(getAchievementLocation(0), 18);
+    EXPECT_EQ(getAchievementLocation(1), 0);
+    EXPECT_EQ(getAchievementLocation(18), 17);
+    for (const long long outside : {-1LL, 19LL, 1000000000000LL}) {
+        EXPECT_EQ(getAchievementLocation(outside), -1) << outside;
+        EXPECT_EQ(getAchievementFromLocation(outside), -1) << outside;
+    }
+}
+
+TEST(OtherCommands, Achievements) {
+    struct Case {
+        const char* flags;
+        std::vector<int> first_three; // achievements 0, 1, 2 after the command (all 7 before)
+        int new_achievement;
+    };
+    const Case cases[] = {
+        {"0000000000000000001", {1, 0, 0}, 1},
+        {"1000000000000000000", {0, 1, 0}, 1},
+        {"0200000000000000000", {0, 0, 2}, 0},
+        {"a9", {7, 0, 9}, 0}, // a short text leaves achievement 0 (position 18) as it was
+        {"", {7, 7, 7}, 0},
+        {"00000000000000000001111", {0, 0, 0}, 0}, // digits beyond the last achievement name nobody
+    };
+    for (const Case& k : cases) {
+        test::TestClient t;
+        Globals& g = t.g();
+        g.achievement_status.assign(25, 7); // more achievements than positions: the rest keep theirs
+        bhv_setAchievements(t.c(), args({k.flags}));
+        EXPECT_EQ(std::vector<int>(g.achievement_status.begin(), g.achievement_status.begin() + 3),
+                  k.first_three)
+            << k.flags;
+        EXPECT_EQ(g.achievement_status[19], 7) << k.flags;
+        EXPECT_EQ(g.new_achievement, k.new_achievement) << k.flags;
+    }
+}
+
+TEST(OtherCommands, SlotNumbers) {
+    struct Case {
+        const char* text;
+        int slot;
+    };
+    const Case cases[] = {{"0", 0},
+                          {"9", 9},
+                          {"10", 10},
+                          {"1000000000", 1000000000},
+                          {"2147483647", 2147483647},
+                          {"2147483648", -1},
+                          {"-1", -1},
+                          {"2.5", -1},
+                          {"3.0", 3},
+                          {"", -1},
+                          {"x", -1},
+                          {" 4", -1}};
+    for (const Case& k : cases)
+        EXPECT_EQ(older_slot_number(k.text), k.slot) << k.text;
+}
+
+// The older commands with every kind of bad value, run as the dispatcher runs them. Printed, so a run
+// of this test shows what a client does with such a batch.
+TEST(OtherCommands, OlderCommandsTranscript) {
+    test::TestClient t;
+    t.start();
+    t.run_steps(5); // start-up has loaded the tables
+    register_core_rules(t.c());
+    Globals& g = t.g();
+    ASSERT_EQ(g.game_data_eq.item_count(), 10U);
+    g.ourPlayerStats_ds.set_text("ship_type", "2");
+    g.ourPlayerStats_ds.set_text("homingDamage", "3");
+    g.balanceStats_ds.set_text("homingDamageBase", "4");
+    g.ourPlayerStats_ds.set_text("energy", "35");
+    g.ourPlayerStats_ds.set_text("energyMax", "50");
+    g.energy_button = 999999999; // no such instance
+
+    const char* const batch[] = {
+        "bhv_set_ia,1000000000,Far Blaster,2,17",
+        "bhv_set_ia,-1,Below,1,1",
+        "bhv_set_ia,2.5,Between,1,1",
+        "bhv_set_ia,99999999999,Beyond,1,1",
+        "bhv_set_ib,150,1.2,0,4,3",
+        "bhv_set_ib,150,1.2,10,4,3",
+        "bhv_set_ib,150,1.2,-1,4,3",
+        "bhv_set_ib,150,1.2,9,4,-7",
+        "bhv_set_ib,150,1.2,1e308,4,3",
+        "bhv_set_ib",
+        "bhv_emptyInvSlot,1000000000",
+        "bhv_emptyInvSlot,4000000000",
+        "bhv_emptyInvSlot",
+        "bhv_setAchievements,0000000000000000001999999",
+        "bhv_gotUpgradeList,1x1",
+        "bhv_updateEnergy",
+        "bhv_zeroUpgrades",
+        "incGetCost,1,1,5",
+        "incGetLevels,1e308",
+        "getDamageBonusMult,-1e308",
+        "incGetAbilityCost,0,0,1e308",
+        "incGetDamageDrone,1,2,-1",
+        "getCodeCoordY,k",
+        "getRankNW,500",
+    };
+    for (const char* command : batch) {
+        t.c().trace.clear();
+        run(t, command);
+        std::cout << "> " << command << "\n";
+        for (const std::string& line : t.c().trace.lines())
+            std::cout << "  " << line << "\n";
+    }
+
+    // Slot 3 holds older item 0 with the homing bonus of ship type 2; the wild slots cost one entry.
+    ASSERT_EQ(g.older_inventory.size(), 11U);
+    const Globals::OlderInventorySlot& far = g.older_inventory.at(1000000000);
+    EXPECT_EQ(far.inventory_name, "Far Blaster");
+    EXPECT_EQ(far.inventory_rarity, "2");
+    EXPECT_EQ(far.inventory_image, 17);
+    EXPECT_EQ(far.inventory_quantity, 0);
+    EXPECT_EQ(g.current_slot, 1000000000);
+    const Globals::OlderInventorySlot& three = g.older_inventory.at(3);
+    EXPECT_EQ(three.inventory_id, 0);
+    EXPECT_EQ(three.inventory_base, 150 * 3 * 4);
+    EXPECT_EQ(three.inventory_category, 1);
+    EXPECT_EQ(three.inventory_quantity, 4);
+    EXPECT_EQ(three.inventory_exponent, 1.2);
+    EXPECT_EQ(three.inventory_name, g.game_data_eq.at(1, 0));
+    EXPECT_EQ(g.older_inventory.at(9).inventory_name, "Blats 9"); // refused commands left it alone
+
+    EXPECT_EQ(g.achievement_status[0], 1);
+    EXPECT_EQ(g.new_achievement, 1);
+    EXPECT_EQ(g.upgradeList, (std::vector<int>{1, 0, 1}));
+    EXPECT_EQ(g.energy, 35);
+    EXPECT_EQ(g.max_energy, 50);
+    EXPECT_TRUE(g.ourPlayerStats_ds.has("drones27"));
+    EXPECT_TRUE(g.ourPlayerStats_ds.has("ability4"));
+    EXPECT_FALSE(g.ourPlayerStats_ds.has("drones28"));
+}
+
+} // namespace
