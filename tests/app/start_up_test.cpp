@@ -1,5 +1,5 @@
-// Start-up that cannot go on: a working folder the client cannot use ends it with a message naming the
-// folder, through the real program and through Client::create.
+// Start-up that cannot go on: a working folder the client cannot use and broken shipped art end it with a
+// message naming the folder, the file or the line, through the real program and through Client::create.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -116,6 +116,96 @@ TEST(StartUpWorkingFolder, AMissingFolderIsMadeAndLeftEmpty) {
     ASSERT_TRUE(fs::is_directory(work));
     EXPECT_TRUE(fs::is_empty(work)) << "the write check leaves nothing behind";
     fs::remove_all(root);
+}
+
+// --- broken shipped art -------------------------------------------------------------------------------
+
+// Replaces line `line` (1 is the header) of a table with `text`, or removes it when `text` is empty.
+void set_line(const fs::path& table, std::size_t line, const std::string& text) {
+    std::istringstream in(read_whole(table));
+    std::string out, l;
+    for (std::size_t n = 1; std::getline(in, l); ++n) {
+        if (n == line && text.empty()) continue;
+        out += (n == line ? text : l) + "\n";
+    }
+    write_whole(table, out);
+}
+
+TEST(StartUpArt, BrokenArtEndsTheProgramWithTheFileOrLineNamed) {
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& data)> breaks;
+        std::function<std::string(const fs::path& data)> says;
+    } cases[] = {
+        {"a sprite's picture missing",
+         [](const fs::path& d) { fs::remove(d / "sprites" / "spr_logotype.png"); },
+         [](const fs::path& d) {
+             return "missing or unreadable data file: " + (d / "sprites" / "spr_logotype.png").string() +
+                    " (named in line 30 of " + (d / "sprites" / "sprites.csv").string() + ")";
+         }},
+        {"a folder in a sprite picture's place",
+         [](const fs::path& d) {
+             fs::remove(d / "sprites" / "spr_logotype.png");
+             fs::create_directory(d / "sprites" / "spr_logotype.png");
+         },
+         [](const fs::path& d) {
+             return "missing or unreadable data file: " + (d / "sprites" / "spr_logotype.png").string();
+         }},
+        {"a sprite row cut short",
+         [](const fs::path& d) {
+             set_line(d / "sprites" / "sprites.csv", 30, "spr_logotype,spr_logotype.png,1,48");
+         },
+         [](const fs::path& d) {
+             return "broken data file: " + (d / "sprites" / "sprites.csv").string() +
+                    " (line 30: 4 cells where 11 belong)";
+         }},
+        {"two sprite rows run together",
+         [](const fs::path& d) {
+             set_line(d / "sprites" / "sprites.csv", 30,
+                      "spr_logotype,spr_logotype.png,1,480,210,240,105,38,2,453,200spr_logotype_shadow");
+         },
+         [](const fs::path& d) {
+             return "broken data file: " + (d / "sprites" / "sprites.csv").string() +
+                    " (line 30: cell 11 is not a number)";
+         }},
+        {"a sprite row without its file",
+         [](const fs::path& d) {
+             set_line(d / "sprites" / "sprites.csv", 30, "spr_logotype,,1,480,210,240,105,38,2,453,200");
+         },
+         [](const fs::path& d) {
+             return "broken data file: " + (d / "sprites" / "sprites.csv").string() + " (line 30: no file)";
+         }},
+        {"a sound missing", [](const fs::path& d) { fs::remove(d / "sounds" / "snd_button_click.wav"); },
+         [](const fs::path& d) {
+             return "missing or unreadable data file: " + (d / "sounds" / "snd_button_click.wav").string() +
+                    " (named in line 2 of " + (d / "sounds" / "sounds.csv").string() + ")";
+         }},
+        {"a sound row cut in its kind",
+         [](const fs::path& d) {
+             set_line(d / "sounds" / "sounds.csv", 3, "mus_test_loop,mus_test_loop.ogg,so");
+         },
+         [](const fs::path& d) {
+             return "broken data file: " + (d / "sounds" / "sounds.csv").string() +
+                    " (line 3: the kind is neither effect nor song)";
+         }},
+        {"the sound table's header cut",
+         [](const fs::path& d) { set_line(d / "sounds" / "sounds.csv", 1, "name,file"); },
+         [](const fs::path& d) {
+             return "broken data file: " + (d / "sounds" / "sounds.csv").string() + " (line 1, the header)";
+         }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto data = test::copy_data_dir({"tables", "sprites", "sounds"});
+        const auto work = test::make_temp_dir("work");
+        k.breaks(data);
+        const test::RunResult r = test::run_program(data, work);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_NE(r.err.find("tapbrevix: cannot start: " + k.says(data)), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("globals set"), std::string::npos) << "no step runs";
+        fs::remove_all(data);
+        fs::remove_all(work);
+    }
 }
 
 } // namespace
