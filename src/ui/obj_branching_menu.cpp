@@ -72,11 +72,11 @@ void obj_branching_menu::on_step(rt::Context& c) {
 }
 
 void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == 9) {
+    if (op == kOpenTreeOp) {
         open_tree(c);
         return;
     }
-    if (op != 5) return;
+    if (op != ui::kActionOp) return;
     const std::string action = caller_text(caller, "action");
     if (action == "tree")
         show_tree(c);
@@ -88,7 +88,7 @@ void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* call
 
 void obj_branching_menu::show_tree(rt::Context& c) {
     destroy_id(c, back_button);
-    on_operation(c, 9, nullptr);
+    on_operation(c, kOpenTreeOp, nullptr);
 }
 
 void obj_branching_menu::go_back(rt::Context& c, rt::Instance* caller) {
@@ -121,8 +121,8 @@ void obj_branching_menu::show_details(rt::Context& c) {
     c.world.destroy(static_cast<rt::Target>(c.types.find("obj_missile_upgrade_panel")));
     destroy_id(c, tree_button);
     destroy_id(c, help_button);
-    on_operation(c, 7, nullptr);
-    on_operation(c, 8, nullptr);
+    on_operation(c, kDetailsFirstOp, nullptr);
+    on_operation(c, kDetailsSecondOp, nullptr);
     menu_mode = 2;
     draw_or = 0;
     back_button = make_back_button(c, height + 28);
@@ -142,7 +142,7 @@ void obj_branching_menu::open_tree(rt::Context& c) {
         }
         if (made) {
             tree_view = made->id();
-            made->on_operation(c, 0, nullptr);
+            made->on_operation(c, obj_tree_view::kBuildNodesOp, nullptr);
         }
     }
     menu_mode = 4;

@@ -50,7 +50,11 @@ void obj_help_dialog::handle_action(rt::Context& c, const std::string& caller_ac
     if (caller_action == "close") close_every_dialog(c);
 }
 
+namespace {
+constexpr std::array kFields = {TB_CALLER_FIELD(obj_help_dialog, help_index)};
+} // namespace
+
 std::optional<double> obj_help_dialog::number_field(std::string_view name) const {
-    if (name == "help_index") return help_index;
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return obj_modal_dialog::number_field(name);
 }

@@ -35,11 +35,11 @@ void obj_kd_button::on_global_press(rt::Context& c, double px, double py) {
 
 void obj_kd_button::deliver(rt::Context& c) {
     if (the_object == rt::kUnset || the_object == rt::kNoone) return;
-    c.world.call(the_object, 5, this);
+    c.world.call(the_object, ui::kActionOp, this);
 }
 
 void obj_kd_button::on_operation(rt::Context& c, int op, rt::Instance*) {
-    if (op == 0) deliver(c);
+    if (op == kDeliverOp) deliver(c);
 }
 
 void obj_kd_button::on_timer(rt::Context& c, int timer) {
@@ -108,24 +108,26 @@ void obj_kd_button::on_draw(rt::Context& c) {
     c.draw.set_alpha(1);
 }
 
+namespace {
+
+constexpr std::array kFields = {
+    TB_CALLER_FIELD(obj_kd_button, action),        TB_CALLER_FIELD(obj_kd_button, label),
+    TB_CALLER_FIELD(obj_kd_button, uiTextValue),   TB_CALLER_FIELD(obj_kd_button, uiControlName),
+    TB_CALLER_FIELD(obj_kd_button, going_back_to), TB_CALLER_FIELD(obj_kd_button, unlockName),
+    TB_CALLER_FIELD(obj_kd_button, unlockLevel),   TB_CALLER_FIELD(obj_kd_button, separate_label),
+    TB_CALLER_FIELD(obj_kd_button, the_object),    TB_CALLER_FIELD(obj_kd_button, menu_to_open),
+    TB_CALLER_FIELD(obj_kd_button, unlockThing),   TB_CALLER_FIELD(obj_kd_button, enabled),
+    TB_CALLER_FIELD(obj_kd_button, draw_style),    TB_CALLER_FIELD(obj_kd_button, draw_index),
+};
+
+} // namespace
+
 const std::string* obj_kd_button::text_field(std::string_view name) const {
-    if (name == "action") return &action;
-    if (name == "label") return &label;
-    if (name == "uiTextValue") return &uiTextValue;
-    if (name == "uiControlName") return &uiControlName;
-    if (name == "going_back_to") return &going_back_to;
-    if (name == "unlockName") return &unlockName;
-    if (name == "unlockLevel") return &unlockLevel;
-    if (name == "separate_label") return &separate_label;
+    if (const std::string* v = ui::text_in(kFields, *this, name)) return v;
     return CallerFields::text_field(name);
 }
 
 std::optional<double> obj_kd_button::number_field(std::string_view name) const {
-    if (name == "the_object") return static_cast<double>(the_object);
-    if (name == "menu_to_open") return static_cast<double>(menu_to_open);
-    if (name == "unlockThing") return unlockThing;
-    if (name == "enabled") return enabled;
-    if (name == "draw_style") return draw_style;
-    if (name == "draw_index") return draw_index;
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return CallerFields::number_field(name);
 }

@@ -5,6 +5,7 @@
 #include "runtime/context.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_modal_dialog.h"
+#include "ui/obj_tappable_panel.h"
 #include "ui/ui_look.h"
 
 void close_every_menu(rt::Context& c) {
@@ -55,10 +56,11 @@ void obj_menu::on_step(rt::Context& c) {
     }
     if (extended != 0) return;
     extended = 1;
-    on_operation(c, 2, nullptr);
+    on_operation(c, kBuildFirstOp, nullptr);
     if (!alive()) return;
-    on_operation(c, 3, nullptr);
-    c.world.for_each("obj_tappable_panel", [](rt::Instance& panel) { panel.set_timer(0, 1); });
+    on_operation(c, kBuildSecondOp, nullptr);
+    c.world.for_each(obj_tappable_panel::kTypeName,
+                     [](rt::Instance& panel) { panel.set_timer(obj_tappable_panel::kLayoutTimer, 1); });
 }
 
 void obj_menu::draw_menu(rt::Context& c) {

@@ -58,7 +58,7 @@ void obj_modal_dialog::build_buttons(rt::Context& c) {
 }
 
 void obj_modal_dialog::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == 5) handle_action(c, caller_text(caller, "action"));
+    if (op == ui::kActionOp) handle_action(c, caller_text(caller, "action"));
 }
 
 void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
@@ -70,7 +70,7 @@ void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_a
     // A dialog that is its own target with the action "ok" would forward to itself for ever.
     if (forwarding_) return;
     forwarding_ = true;
-    c.world.call(ok_target(), 5, this);
+    c.world.call(ok_target(), ui::kActionOp, this);
     forwarding_ = false;
 }
 
@@ -99,20 +99,24 @@ void obj_modal_dialog::on_draw(rt::Context& c) {
     draw_text_outline_ext(c, x + 16, y + 160, body_string, 2, rt::c_black, 24, width - 32);
 }
 
+namespace {
+
+constexpr std::array kFields = {
+    TB_CALLER_FIELD(obj_modal_dialog, action),        TB_CALLER_FIELD(obj_modal_dialog, title_string),
+    TB_CALLER_FIELD(obj_modal_dialog, body_string),   TB_CALLER_FIELD(obj_modal_dialog, ok_text),
+    TB_CALLER_FIELD(obj_modal_dialog, uiTextValue),   TB_CALLER_FIELD(obj_modal_dialog, product_id),
+    TB_CALLER_FIELD(obj_modal_dialog, action_object), TB_CALLER_FIELD(obj_modal_dialog, icon),
+    TB_CALLER_FIELD(obj_modal_dialog, ok_button),     TB_CALLER_FIELD(obj_modal_dialog, cancel_button),
+};
+
+} // namespace
+
 const std::string* obj_modal_dialog::text_field(std::string_view name) const {
-    if (name == "action") return &action;
-    if (name == "title_string") return &title_string;
-    if (name == "body_string") return &body_string;
-    if (name == "ok_text") return &ok_text;
-    if (name == "uiTextValue") return &uiTextValue;
-    if (name == "product_id") return &product_id;
+    if (const std::string* v = ui::text_in(kFields, *this, name)) return v;
     return CallerFields::text_field(name);
 }
 
 std::optional<double> obj_modal_dialog::number_field(std::string_view name) const {
-    if (name == "action_object") return static_cast<double>(action_object);
-    if (name == "icon") return icon;
-    if (name == "ok_button") return static_cast<double>(ok_button);
-    if (name == "cancel_button") return static_cast<double>(cancel_button);
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return CallerFields::number_field(name);
 }

@@ -26,7 +26,7 @@ void obj_scrollable_panel::on_global_press(rt::Context& c, double px, double py)
     if (const rt::Instance* inventory = c.world.first("obj_inventory_panel"); inventory && py >= inventory->y)
         return;
     if (px >= x + button_left && px < x + button_right && py >= y + button_top && py < y + button_bottom)
-        on_operation(c, 0, nullptr);
+        on_operation(c, kTapOp, nullptr);
 }
 
 void obj_scrollable_panel::on_global_hold(rt::Context& c, double, double py) {
@@ -50,13 +50,13 @@ void obj_scrollable_panel::on_global_release(rt::Context& c, double, double) {
     if (rows.empty()) return;
     const double limit = height - y;
     if (rows.front()->y > limit)
-        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(0, 1); });
+        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(kOwnerMoveUpTimer, 1); });
     if (rows.back()->y < limit)
-        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(1, 1); });
+        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(kOwnerMoveDownTimer, 1); });
 }
 
 void obj_scrollable_panel::on_operation(rt::Context& c, int op, rt::Instance*) {
-    if (op != 5) return;
+    if (op != kHitAreaOp) return;
     // A hit area of the row's own size, for rows that take gestures on themselves.
     const int w = std::max(0, static_cast<int>(std::lround(std::isfinite(width) ? width : 0)));
     const int h = std::max(0, static_cast<int>(std::lround(std::isfinite(height) ? height : 0)));

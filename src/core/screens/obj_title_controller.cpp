@@ -96,10 +96,10 @@ void obj_title_controller::on_timer(rt::Context& c, int timer) {
 
 void obj_title_controller::on_operation(rt::Context& c, int op, rt::Instance* caller) {
     switch (op) {
-    case 0:
+    case kConnectOp:
         connect(c);
         break;
-    case 5:
+    case ui::kActionOp:
         remove_connect_button(c);
         button_pressed = 1;
         if (caller_text(caller, "action") == "connect") connect(c);
