@@ -1,8 +1,8 @@
 #include "ui/obj_branching_menu.h"
 
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/caller_fields.h"
-#include "ui/obj_kd_button.h"
 #include "ui/obj_tree_view.h"
 #include "ui/ui_look.h"
 
@@ -27,28 +27,28 @@ void obj_branching_menu::on_create(rt::Context& c) {
     draw_or = 0;
     no_buttons = 0;
     const double vw = ui::view_width(c);
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 95, y + 535)) {
-        b->width = 192;
-        b->height = 54;
-        b->depth = -80;
-        b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
-        b->draw_icon = c.assets.sprite(ui::kTreeIcon);
-        b->draw_font = c.assets.font(ui::kBackButtonFont);
-        b->label = "SEE ALL";
-        b->action = "tree";
-        b->the_object = id();
+    if (auto* b = ui::make_button(c, {.x = vw / 2 - 95,
+                                      .y = y + 535,
+                                      .width = 192,
+                                      .height = 54,
+                                      .the_object = id(),
+                                      .action = "tree",
+                                      .label = "SEE ALL",
+                                      .picture = ui::kLargeButtonWindow,
+                                      .font = ui::kBackButtonFont,
+                                      .icon = ui::kTreeIcon,
+                                      .depth = -80}))
         tree_button = b->id();
-    }
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 115, y + 475)) {
-        b->width = 232;
-        b->height = 54;
-        b->depth = -180;
-        b->label = "";
-        b->draw_spr = c.assets.sprite(ui::kDetailsButton);
-        b->action = "help";
-        b->the_object = id();
+    if (auto* b = ui::make_button(c, {.x = vw / 2 - 115,
+                                      .y = y + 475,
+                                      .width = 232,
+                                      .height = 54,
+                                      .the_object = id(),
+                                      .action = "help",
+                                      .label = "",
+                                      .picture = ui::kDetailsButton,
+                                      .depth = -180}))
         help_button = b->id();
-    }
     back_button = 0;
     tree_view = 0;
 }
@@ -101,18 +101,18 @@ void obj_branching_menu::go_back(rt::Context& c, rt::Instance* caller) {
 }
 
 rt::InstanceId obj_branching_menu::make_back_button(rt::Context& c, double top) {
-    auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, ui::view_width(c) / 2 - 73, top);
-    if (!b) return 0;
-    b->width = 146;
-    b->height = 54;
-    b->depth = -480;
-    b->label = "";
-    b->draw_font = c.assets.font(ui::kBackButtonFont);
-    b->draw_spr = c.assets.sprite(ui::kBackButton);
-    b->action = "close";
-    b->going_back_to = menu_title;
-    b->the_object = id();
-    return b->id();
+    const obj_kd_button* b = ui::make_button(c, {.x = ui::view_width(c) / 2 - 73,
+                                                 .y = top,
+                                                 .width = 146,
+                                                 .height = 54,
+                                                 .the_object = id(),
+                                                 .action = "close",
+                                                 .label = "",
+                                                 .picture = ui::kBackButton,
+                                                 .font = ui::kBackButtonFont,
+                                                 .depth = -480,
+                                                 .going_back_to = menu_title});
+    return b ? b->id() : 0;
 }
 
 void obj_branching_menu::show_details(rt::Context& c) {

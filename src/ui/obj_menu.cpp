@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "runtime/context.h"
-#include "ui/obj_kd_button.h"
+#include "ui/button_spec.h"
+#include "ui/obj_menu_controller.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/obj_tappable_panel.h"
 #include "ui/ui_look.h"
@@ -24,21 +25,21 @@ void obj_menu::on_create(rt::Context& c) {
     bg_fixed = c.assets.sprite(ui::kMenuBgFixed);
     bg_slider = c.assets.sprite(ui::kMenuBgSlider);
     or_base = ui::kPulseCrimson;
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + vw - 88, y + 38)) {
-        b->width = 38;
-        b->height = 38;
-        b->label = "";
-        b->draw_spr = c.assets.sprite(ui::kMenuClose);
-        b->draw_style = 0;
-        b->draw_color = rt::c_black;
-        b->draw_font = c.assets.font(ui::kMenuBarFont);
-        b->depth = -100;
-        b->action = "close";
-        b->uiControlName = "close";
-        b->uiTextValue = "Arms";
-        b->the_object = c.types.find("obj_menu_controller");
+    if (auto* b = ui::make_button(c, {.x = x + vw - 88,
+                                      .y = y + 38,
+                                      .width = 38,
+                                      .height = 38,
+                                      .the_object = c.types.find(obj_menu_controller::kTypeName),
+                                      .action = "close",
+                                      .label = "",
+                                      .picture = ui::kMenuClose,
+                                      .font = ui::kMenuBarFont,
+                                      .draw_style = 0,
+                                      .draw_color = rt::c_black,
+                                      .depth = -100,
+                                      .uiTextValue = "Arms",
+                                      .uiControlName = "close"}))
         close_button = b->id();
-    }
 }
 
 void obj_menu::on_destroy(rt::Context& c) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/drawing.h"
-#include "ui/obj_kd_button.h"
 #include "ui/ui_look.h"
 
 void close_every_dialog(rt::Context& c) {
@@ -30,30 +30,29 @@ void obj_modal_dialog::on_timer(rt::Context& c, int timer) {
 
 void obj_modal_dialog::build_buttons(rt::Context& c) {
     if (uncancelable != 1) {
-        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 32, y - 2)) {
-            b->width = 48;
-            b->height = 48;
-            b->depth = -380;
-            b->label = "";
-            b->draw_spr = c.assets.sprite(ui::kDialogClose);
-            b->draw_style = 6;
-            b->action = "close";
-            b->the_object = id();
+        if (auto* b = ui::make_button(c, {.x = x + width - 32,
+                                          .y = y - 2,
+                                          .width = 48,
+                                          .height = 48,
+                                          .the_object = id(),
+                                          .action = "close",
+                                          .label = "",
+                                          .picture = ui::kDialogClose,
+                                          .draw_style = 6,
+                                          .depth = -380}))
             ok_button = b->id();
-        }
     }
     if (nokay != 1) {
-        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 164,
-                                                       y + height - 80)) {
-            b->width = 148;
-            b->height = 64;
-            b->depth = -380;
-            b->label = ok_text;
-            b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
-            b->action = "ok";
-            b->the_object = id();
+        if (auto* b = ui::make_button(c, {.x = x + width - 164,
+                                          .y = y + height - 80,
+                                          .width = 148,
+                                          .height = 64,
+                                          .the_object = id(),
+                                          .action = "ok",
+                                          .label = ok_text,
+                                          .picture = ui::kLargeButtonWindow,
+                                          .depth = -380}))
             cancel_button = b->id();
-        }
     }
 }
 
