@@ -78,21 +78,17 @@ void obj_kd_button::on_draw(rt::Context& c) {
             draw_sprite_rectangle(c, draw_spr, draw_style, x, y, x + width, y + height, 15, 15, 15, 15);
         }
     }
-    c.draw.set_font(draw_font);
-    c.draw.set_color(label_color());
-    c.draw.set_alpha(dim);
+    c.draw.set_text_style({.font = draw_font, .color = label_color(), .alpha = dim});
     if (draw_icon != rt::kNone) {
         c.draw.sprite_ext(draw_icon, draw_index, x + width / 50, y + height / 2, 1, 1, 0, rt::c_white, dim);
         if (separate_label.empty()) {
             const rt::SpriteInfo* icon = c.assets.sprite_info(draw_icon);
             const double icon_w = icon ? icon->width : 0;
-            c.draw.set_halign(rt::HAlign::Left);
-            c.draw.set_valign(rt::VAlign::Middle);
+            c.draw.set_text_style({.halign = rt::HAlign::Left, .valign = rt::VAlign::Middle});
             if (!label.empty()) c.draw.text(x + icon_w + 4, y + height / 2, label);
         }
     } else if (separate_label.empty() && !label.empty()) {
-        c.draw.set_halign(rt::HAlign::Center);
-        c.draw.set_valign(rt::VAlign::Middle);
+        c.draw.set_text_style({.halign = rt::HAlign::Center, .valign = rt::VAlign::Middle});
         c.draw.text(x + width / 2, y + height / 2, label);
     }
     if (!separate_label.empty()) {
@@ -100,9 +96,7 @@ void obj_kd_button::on_draw(rt::Context& c) {
         const double t = c.draw.text_width(separate_label);
         draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, x - t / 2, y + 35, x + t / 2 + 30,
                               y + 62, 18, 18, 18, 18);
-        c.draw.set_color(rt::c_white);
-        c.draw.set_halign(rt::HAlign::Left);
-        c.draw.set_valign(rt::VAlign::Top);
+        c.draw.set_text_style({.color = rt::c_white, .halign = rt::HAlign::Left, .valign = rt::VAlign::Top});
         draw_text_outline(c, x - t / 2 + 10, y + 40, separate_label, 2, rt::c_black);
     }
     c.draw.set_alpha(1);

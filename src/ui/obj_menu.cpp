@@ -81,10 +81,10 @@ void obj_menu::draw_menu(rt::Context& c) {
     if (fade_remaining > 0)
         c.draw.rect_colored(x, y, x + width, y + height, false, rt::c_white, fade_remaining);
     c.draw.sprite(c.assets.sprite(ui::kMenuNameplate), nameplate_sprite, x + width / 2, y + 28);
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
-    c.draw.set_color(rt::make_color(0xBD, 0xFF, 0xFB));
-    c.draw.set_halign(rt::HAlign::Center);
-    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
+                           .color = rt::make_color(0xBD, 0xFF, 0xFB),
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Top});
     c.draw.text(x + width / 2, y + 62, menu_title);
 }
 

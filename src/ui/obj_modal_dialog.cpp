@@ -84,17 +84,16 @@ void obj_modal_dialog::on_draw(rt::Context& c) {
         draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, x + width - 10, y + 96, 24,
                               24, 24, 24);
     }
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Top});
     const double title_w = c.draw.text_width(title_string);
     const double mid = x + width / 2;
     draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, mid - title_w / 2 - 16, y + 31,
                           mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
-    c.draw.set_color(rt::c_white);
-    c.draw.set_halign(rt::HAlign::Center);
-    c.draw.set_valign(rt::VAlign::Top);
     c.draw.text(mid, y + 35, title_string);
-    c.draw.set_font(c.assets.font(ui::kSmallTextFont));
-    c.draw.set_halign(rt::HAlign::Left);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTextFont), .halign = rt::HAlign::Left});
     draw_text_outline_ext(c, x + 16, y + 160, body_string, 2, rt::c_black, 24, width - 32);
 }
 

@@ -96,10 +96,7 @@ double obj_scrollable_panel::powerup_shake() const {
 void obj_scrollable_panel::draw_content(rt::Context& c, double left, double top) {
     if (!gfx_script) return;
     // Drawing state lasts from one handler to the next; every renderer starts from the same one.
-    c.draw.set_color(rt::c_white);
-    c.draw.set_alpha(1);
-    c.draw.set_halign(rt::HAlign::Left);
-    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.set_text_style(ui::kRendererStart);
     gfx_script(c, *this, item_type, left, top, cost_string, shown_level(c), gold_shake(), powerup_shake(),
                damage_string, slot);
 }
