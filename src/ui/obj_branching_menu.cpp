@@ -3,6 +3,7 @@
 #include "runtime/context.h"
 #include "ui/button_spec.h"
 #include "ui/caller_fields.h"
+#include "ui/obj_tappable_panel.h"
 #include "ui/obj_tree_view.h"
 #include "ui/ui_look.h"
 
@@ -55,7 +56,7 @@ void obj_branching_menu::on_create(rt::Context& c) {
 
 void obj_branching_menu::on_destroy(rt::Context& c) {
     obj_menu::on_destroy(c);
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
     destroy_id(c, tree_button);
     destroy_id(c, back_button);
     destroy_id(c, help_button);
@@ -66,7 +67,7 @@ void obj_branching_menu::on_step(rt::Context& c) {
     obj_menu::on_step(c);
     if (!alive() || !(y > final_y)) return;
     // Everything of the screen rises with it but the cards' last step, which the screen builds after.
-    c.world.for_each("obj_tappable_panel", [&](rt::Instance& panel) { panel.y -= open_speed; });
+    c.world.for_each(obj_tappable_panel::kTypeName, [&](rt::Instance& panel) { panel.y -= open_speed; });
     for (rt::InstanceId b : {tree_button, help_button})
         if (rt::Instance* button = c.world.find(b)) button->y -= open_speed;
 }
@@ -129,7 +130,7 @@ void obj_branching_menu::show_details(rt::Context& c) {
 }
 
 void obj_branching_menu::open_tree(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
     const char* type = menu_type == "arms"      ? "obj_arms_tree_view"
                        : menu_type == "missile" ? "obj_missile_tree_view"
                                                 : nullptr;

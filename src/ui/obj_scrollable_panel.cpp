@@ -81,7 +81,7 @@ void obj_scrollable_panel::on_destroy(rt::Context& c) {
 
 double obj_scrollable_panel::shown_level(rt::Context& c) const {
     // The confirm view shows what the next level brings.
-    const auto* menu = dynamic_cast<const obj_menu*>(c.world.first("obj_menu"));
+    const auto* menu = dynamic_cast<const obj_menu*>(c.world.first(obj_menu::kTypeName));
     return menu && menu->menu_mode == 2 ? level + 1 : level;
 }
 

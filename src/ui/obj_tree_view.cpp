@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "runtime/context.h"
+#include "ui/obj_modal_dialog.h"
 #include "ui/obj_tree_item.h"
 #include "ui/ui_look.h"
 
@@ -11,8 +12,8 @@ void obj_tree_view::on_create(rt::Context&) {
 }
 
 void obj_tree_view::on_destroy(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tree_item")));
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_modal_dialog")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tree_item::kTypeName)));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_modal_dialog::kTypeName)));
 }
 
 obj_tree_item* obj_tree_view::item(rt::Context& c, long long index) const {

@@ -1,5 +1,9 @@
 #include "core/start/core_rooms.h"
 
+#include "core/older/identity_flows.h"
+#include "core/screens/obj_compliance_controller.h"
+#include "core/screens/obj_title_controller.h"
+#include "core/start/obj_resolution_controller.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
 #include "runtime/context.h"
@@ -11,7 +15,7 @@ namespace {
 constexpr int kScreenBackground = rt::make_color(0x07, 0x0B, 0x1A);
 
 void size_camera(rt::Context& c) {
-    c.world.call("obj_resolution_controller", 0);
+    c.world.call(obj_resolution_controller::kTypeName, 0);
 }
 
 } // namespace
@@ -20,7 +24,7 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     rt::RoomDef& boot = rooms.declare(kBootRoom);
     boot.width = 768;
     boot.height = 1024;
-    boot.instances = {{"obj_resolution_controller", 0, 0}};
+    boot.instances = {{obj_resolution_controller::kTypeName, 0, 0}};
 
     rt::RoomDef& start = rooms.declare("room_start");
     start.height = 928;
@@ -28,7 +32,7 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     start.setup = [](rt::Context& c) {
         size_camera(c);
         c.g->wingmate_class = "";
-        c.world.create("obj_title_controller", 0, 0);
+        c.world.create(obj_title_controller::kTypeName, 0, 0);
     };
 
     rt::RoomDef& consent = rooms.declare("gdpr_room");
@@ -36,12 +40,12 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     consent.background_color = kScreenBackground;
     consent.setup = [](rt::Context& c) {
         size_camera(c);
-        c.world.create("obj_compliance_controller", 0, 0);
+        c.world.create(obj_compliance_controller::kTypeName, 0, 0);
     };
 
     // Entered only by the older identity flows: no camera sizing, the wingmate left alone.
     rooms.declare("room_connect").setup = [](rt::Context& c) {
-        c.world.create("obj_title_controller", 0, 0);
+        c.world.create(obj_title_controller::kTypeName, 0, 0);
     };
 
     // An older offline screen: keeps the larger of its own gold count and the gold stat.
@@ -51,6 +55,6 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     };
 
     rooms.declare("new_network_test").setup = [](rt::Context& c) {
-        c.world.create("test_ios_handler", 0, 0);
+        c.world.create(test_ios_handler::kTypeName, 0, 0);
     };
 }
