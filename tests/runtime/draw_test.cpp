@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

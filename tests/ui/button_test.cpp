@@ -1,9 +1,9 @@
 // The button family: what a press counts for, when the action arrives and what the button shows.
 #include <gtest/gtest.h>
 
+#include "support/ui_rig.h"
 #include "ui/obj_kd_button_toggle.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "base/table.h"
+#include "support/ui_rig.h"
 #include "ui/obj_help_dialog.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The nine-slice window, window baking and outlined text, as the commands that reach the renderer.
 #include <gtest/gtest.h>
 
+#include "support/ui_rig.h"
 #include "ui/drawing.h"
-#include "ui_rig.h"
 
 namespace {
 
