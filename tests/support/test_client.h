@@ -1,13 +1,16 @@
 // A whole client on the headless platform, for tests.
 //
 // It registers every subsystem exactly as the game does, uses the shipped data directory and a fresh
-// temporary working directory, captures the trace, and steps with the fake clock.
+// temporary working directory, captures the trace, and steps with the fake clock. command() runs a
+// server command by name as the dispatcher does; a name no command has fails the test.
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/client.h"
 #include "platform/headless/headless_platform.h"
@@ -34,6 +37,13 @@ public:
     void run_steps(long long n);
     // Writes a file into the working directory (before start()).
     void write_work_file(const std::string& name, const std::string& content);
+
+    // Runs the server command `name` with exactly these arguments (empty ones included), as the
+    // dispatcher does once it has cut a line. Returns whether a command has that name.
+    bool command(std::string_view name, const std::vector<std::string>& args);
+    // Runs one line as the server sends it ("name,arg,arg"), cut as the dispatcher cuts it: empty
+    // pieces dropped, at most five arguments.
+    bool command(const std::string& line);
 
 private:
     std::filesystem::path work_;

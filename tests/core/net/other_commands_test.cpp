@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/text.h"
-#include "core/net/dispatch.h"
 #include "core/net/other_commands.h"
 #include "core/register_rules.h"
 #include "core/state/globals.h"
@@ -22,11 +20,6 @@ rt::ScriptArgs args(std::initializer_list<const char*> list) {
     for (const char* s : list)
         a.push(s);
     return a;
-}
-
-// Runs one command line the way the dispatcher cuts it ("name,arg,arg").
-void run(test::TestClient& t, const std::string& command) {
-    ASSERT_TRUE(run_script_command(t.c(), base::string_split(",", command, true))) << command;
 }
 
 TEST(OtherCommands, OpenMenuMakesAnyDeclaredType) {
@@ -189,7 +182,7 @@ TEST(OtherCommands, OlderCommandsTranscript) {
     };
     for (const char* command : batch) {
         t.c().trace.clear();
-        run(t, command);
+        t.command(command);
         std::cout << "> " << command << "\n";
         for (const std::string& line : t.c().trace.lines())
             std::cout << "  " << line << "\n";

@@ -50,14 +50,6 @@ struct Title {
         c().input_queue.pointer(rt::PointerEdge::Up, b->x + b->width / 2, b->y + b->height / 2);
     }
     int controllers() { return c().world.count(obj_network_controller::kTypeName); }
-    void run_script(const char* name, std::vector<std::string> args) {
-        rt::ScriptArgs a;
-        for (const auto& s : args)
-            a.push(s);
-        rt::Script script = c().scripts.find(name);
-        ASSERT_NE(script, nullptr) << name;
-        script(c(), a);
-    }
     const std::vector<platform::DrawCall>& frame() { return t.platform().renderer.frame(); }
     std::vector<const platform::DrawCall*> sprites(const char* name) {
         std::vector<const platform::DrawCall*> out;
@@ -172,7 +164,7 @@ TEST(Title, TheLoadingBarFollowsTheChunks) {
     for (const Case& k :
          {Case{"1", 0}, Case{"2", 60.2}, Case{"3", 90.3}, Case{"5", 150.5}, Case{"10", 301}, Case{"25", 301},
           Case{"0", 0}, Case{"-4", 0}, Case{"", 0}, Case{"abc", 0}, Case{"7x", 0}}) {
-        s.run_script("bhv_getStatChunk", {k.chunk});
+        s.t.command("bhv_getStatChunk", {k.chunk});
         s.t.run_steps(1);
         const auto parts = s.sprites("spr_loading_fill");
         if (k.reach == 0) {
@@ -223,7 +215,7 @@ TEST(Title, TheRejectionTextTakesTheLogosPlaceOnEveryLaterTitle) {
         EXPECT_EQ(s.sprites("spr_logotype_shadow").size(), 1u);
         s.c().input_queue.key_down('A');
         s.t.run_steps(1);
-        s.run_script("bhv_SignInRejected", k.args);
+        s.t.command("bhv_SignInRejected", k.args);
         s.t.run_steps(2);
         EXPECT_EQ(s.c().room_name(), "room_start");
         EXPECT_EQ(s.controllers(), 0);
