@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "core/net/dispatch.h"
+#include "core/screens/obj_compliance_controller.h"
 
 namespace test {
 
@@ -58,6 +59,10 @@ void TestClient::write_work_file(const std::string& name, const std::string& con
     std::ofstream(work_ / name, std::ios::binary) << content;
 }
 
+void TestClient::write_consent() {
+    write_work_file(kConsentFile, "ok");
+}
+
 bool TestClient::command(std::string_view name, const std::vector<std::string>& args) {
     const rt::Script script = c().scripts.find(name);
     if (!script) {
@@ -75,6 +80,13 @@ bool TestClient::command(const std::string& line) {
     if (run_script_command(c(), base::string_split(",", line, true))) return true;
     ADD_FAILURE() << "no server command for " << line;
     return false;
+}
+
+void TestClient::social(std::map<std::string, std::string> map) {
+    rt::AsyncEvent e;
+    e.kind = rt::AsyncKind::Social;
+    e.map = std::move(map);
+    c().post(std::move(e));
 }
 
 } // namespace test

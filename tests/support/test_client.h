@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     void run_steps(long long n);
     // Writes a file into the working directory (before start()).
     void write_work_file(const std::string& name, const std::string& content);
+    // Writes the consent marker, as for a player who agreed at an earlier start (before start()).
+    void write_consent();
 
     // Runs the server command `name` with exactly these arguments (empty ones included), as the
     // dispatcher does once it has cut a line. Returns whether a command has that name.
@@ -44,6 +47,9 @@ public:
     // Runs one line as the server sends it ("name,arg,arg"), cut as the dispatcher cuts it: empty
     // pieces dropped, at most five arguments.
     bool command(const std::string& line);
+    // Posts a social event with this map, as the platform's sign-in and sharing services send them; the
+    // instances take it at the start of the next step.
+    void social(std::map<std::string, std::string> map);
 
 private:
     std::filesystem::path work_;

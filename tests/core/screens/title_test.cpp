@@ -18,6 +18,7 @@
 #include "core/net/obj_network_controller.h"
 #include "core/screens/obj_title_controller.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/frame_calls.h"
 #include "support/sdl_test_client.h"
 #include "support/test_client.h"
 #include "ui/obj_kd_button.h"
@@ -28,7 +29,7 @@ namespace {
 struct Title {
     explicit Title(const std::string& settings = {}, int window_w = 768, int window_h = 1024)
         : t(settings, window_w, window_h) {
-        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.write_consent();
     }
     void start() {
         t.start();
@@ -51,13 +52,7 @@ struct Title {
     }
     int controllers() { return c().world.count(obj_network_controller::kTypeName); }
     const std::vector<platform::DrawCall>& frame() { return t.platform().renderer.frame(); }
-    std::vector<const platform::DrawCall*> sprites(const char* name) {
-        std::vector<const platform::DrawCall*> out;
-        const rt::SpriteId id = c().assets.sprite(name);
-        for (const auto& call : frame())
-            if (call.kind == platform::DrawCall::Kind::Sprite && call.sprite == id) out.push_back(&call);
-        return out;
-    }
+    test::Calls sprites(const char* name) { return test::sprite_calls(frame(), c().assets.sprite(name)); }
     test::TestClient t;
 };
 
@@ -172,18 +167,12 @@ TEST(Title, TheLoadingBarFollowsTheChunks) {
             continue;
         }
         ASSERT_FALSE(parts.empty()) << k.chunk;
-        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
-        for (const auto* p : parts) {
-            x1 = std::min(x1, p->x);
-            y1 = std::min(y1, p->y);
-            x2 = std::max(x2, p->x + p->part_width * p->xscale);
-            y2 = std::max(y2, p->y + p->part_height * p->yscale);
-        }
+        const test::Cover fill = test::cover_of(parts);
         // The fill's corners are inclusive, so it ends one unit past its right edge.
-        EXPECT_NEAR(x1, left + 26, 1e-9) << k.chunk;
-        EXPECT_NEAR(x2 - 1, left + k.reach, 1e-9) << k.chunk;
-        EXPECT_NEAR(y1, top + 4, 1e-9) << k.chunk;
-        EXPECT_NEAR(y2 - 1, top + 38, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.left, left + 26, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.right - 1, left + k.reach, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.top, top + 4, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.bottom - 1, top + 38, 1e-9) << k.chunk;
     }
 }
 
