@@ -38,7 +38,7 @@ public:
 
 struct Rig {
     explicit Rig(const std::string& settings = {}) : t(settings) {
-        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.write_consent();
         t.c().scripts.add("test_echo", &test_echo);
         t.c().types.define<lane_test_ship>("lane_test_ship");
         t.c().types.define<lane_test_arms>("lane_test_arms");
