@@ -1,6 +1,8 @@
 // The older four-weapon damage formulas.
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "battle/ships/arms/older_damage_rules.h"
 
 namespace {
@@ -12,20 +14,21 @@ TEST(OlderDamageRules, DamageFloorCriticalBonusesAndDarkEnergyInOneTable) {
         double draw;
         OlderHitDamage out;
     };
-    auto hit = [](double kind, double munition, double chance) {
+    // Floor 1, critical multiple 3, armour-break bonus 3, target-matrix bonus 2.
+    auto hit = [](double kind_damage, double munition, double chance, std::string_view kind = "vulcan",
+                  bool armour = false, bool matrix = false, bool dark = false) {
         OlderHit h;
-        h.kind_damage = kind;
+        h.kind_damage = kind_damage;
         h.munition_damage = munition;
         h.damage_min = 1;
         h.critical_chance = chance;
         h.critical_multiplier = 3;
+        h.armor_broke = armour;
         h.armor_break_bonus = 3;
+        h.target_matrix = matrix;
         h.target_matrix_bonus = 2;
-        h.kind = "vulcan";
-        return h;
-    };
-    auto with = [](OlderHit h, auto change) {
-        change(h);
+        h.dark_energy = dark;
+        h.kind = kind;
         return h;
     };
     const Case cases[] = {
@@ -34,38 +37,13 @@ TEST(OlderDamageRules, DamageFloorCriticalBonusesAndDarkEnergyInOneTable) {
         {"critical", hit(2, 5, 50), 49.9, {30, false, true}},
         {"missed critical", hit(2, 5, 50), 50, {10, false, false}},
         {"floor then critical", hit(0, 5, 50), 10, {3, true, true}},
-        {"armour broken",
-         with(hit(2, 5, 20), [](OlderHit& h) { h.armor_broke = true; }),
-         50,
-         {30, false, true}},
-        {"target matrix",
-         with(hit(2, 5, 20), [](OlderHit& h) { h.target_matrix = true; }),
-         50,
-         {10, false, false}},
-        {"both bonuses",
-         with(hit(2, 5, 20), [](OlderHit& h) { h.armor_broke = h.target_matrix = true; }),
-         99,
-         {30, false, true}},
-        {"dark energy beam",
-         with(hit(2, 5, 50),
-              [](OlderHit& h) {
-                  h.dark_energy = true;
-                  h.kind = "beam";
-              }),
-         0,
-         {75, false, true}},
-        {"dark energy homing",
-         with(hit(2, 5, 50),
-              [](OlderHit& h) {
-                  h.dark_energy = true;
-                  h.kind = "homing";
-              }),
-         0,
-         {75, false, true}},
-        {"dark energy vulcan",
-         with(hit(2, 5, 50), [](OlderHit& h) { h.dark_energy = true; }),
-         0,
-         {30, false, true}},
+        {"armour broken", hit(2, 5, 20, "vulcan", true), 50, {30, false, true}},
+        {"target matrix", hit(2, 5, 20, "vulcan", false, true), 50, {10, false, false}},
+        {"both bonuses", hit(2, 5, 20, "vulcan", true, true), 99, {30, false, true}},
+        {"dark energy beam", hit(2, 5, 50, "beam", false, false, true), 0, {75, false, true}},
+        {"dark energy homing", hit(2, 5, 50, "homing", false, false, true), 0, {75, false, true}},
+        {"dark energy vulcan", hit(2, 5, 50, "vulcan", false, false, true), 0, {30, false, true}},
+        {"dark energy, no critical", hit(2, 5, 0, "beam", false, false, true), 0, {10, false, false}},
     };
     for (const Case& k : cases) {
         const OlderHitDamage out = older_hit_damage(k.hit, k.draw);
