@@ -4,7 +4,7 @@
 // becomes a critical level (0 none, 1, 2, ...) that the ship keeps and every bullet or beam segment of the
 // volley copies. Every whole hundred of the chance is one certain level; what is left is tried once
 // against a whole number drawn from 0 to 100 inclusive (101 values, so a chance of 99.5 is already a
-// certain critical). The draw is local: only the level travels to the partners, with the tap.
+// certain critical). The draw is local: what reaches the partners is the outcome, never the draw.
 #pragma once
 
 #include <string_view>
