@@ -5,7 +5,7 @@
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
-#include "core/state/lane_ship.h"
+#include "core/state/ship_fields.h"
 
 namespace {
 
