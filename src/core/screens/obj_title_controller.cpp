@@ -98,7 +98,7 @@ void obj_title_controller::on_operation(rt::Context& c, int op, rt::Instance* ca
     case 0:
         connect(c);
         break;
-    case 5:
+    case rt::kActionOp:
         remove_connect_button(c);
         button_pressed = 1;
         if (caller_text(caller, "action") == "connect") connect(c);
