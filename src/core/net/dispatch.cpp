@@ -122,5 +122,6 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
         }
         return;
     }
+    // verbatim
     if (!run_script_command(c, fields, 4)) trace(c, "WARNING: call to non existant script, ignored");
 }

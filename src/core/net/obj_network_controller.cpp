@@ -48,7 +48,7 @@ void obj_network_controller::on_create(rt::Context& c) {
 }
 
 void obj_network_controller::on_destroy(rt::Context& c) {
-    trace(c, "disconnectuing");
+    trace(c, "disconnectuing"); // verbatim
     switch (platform_kind(c)) {
     case PlatformKind::Ios:
         c.platform.ios_net->disconnect();
@@ -119,6 +119,7 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
     r.headers = {{"Connection", "keep-alive"}};
     r.body = name;
     c.platform.http->request(r); // its reply is not examined
+    // verbatim
     trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" +
                  mask_identity(name, c.g->ident));
 }
