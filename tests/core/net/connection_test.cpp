@@ -4,6 +4,7 @@
 
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
+#include "store/obj_monetization_controller.h"
 #include "support/net_test_client.h"
 
 namespace {
@@ -219,6 +220,23 @@ TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
         EXPECT_EQ(n.g().ident, id);
         EXPECT_TRUE(n.wait([&] { return n.server().client_closed(); }));
     }
+}
+
+TEST(Connection, DataTimeOutWaitsWhileARewardedAdIsOnScreen) {
+    NetTestClient n;
+    boot_quiet(n);
+    n.server().set_greeting("bhv_SetClass,a#");
+    n.connect();
+    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    const long long data_step = n.c().step_number() - 1;
+    obj_monetization_controller* money = monetization_controller(n.c()); // the title screen made it
+    ASSERT_NE(money, nullptr);
+    money->viewing_ad = 1;
+    n.run_until(data_step + 301); // the time-out came and found the ad on screen
+    EXPECT_FALSE(gone(n));
+    money->viewing_ad = 0;
+    EXPECT_TRUE(n.step_until([&] { return gone(n); }, 301));
+    EXPECT_TRUE(n.c().trace.contains("Timeout Network disconnecting"));
 }
 
 TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
