@@ -95,7 +95,7 @@ void obj_title_controller::on_timer(rt::Context& c, int timer) {
 
 void obj_title_controller::on_operation(rt::Context& c, int op, rt::Instance* caller) {
     switch (op) {
-    case 0:
+    case kConnectOp:
         connect(c);
         break;
     case rt::kActionOp:
