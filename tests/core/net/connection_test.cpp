@@ -26,6 +26,15 @@ bool gone(NetTestClient& n) {
     return n.controller() == nullptr;
 }
 
+// Boots quietly and connects over the socket, the server greeting with a class; whether the
+// connection took data.
+[[nodiscard]] bool connect_over_socket(NetTestClient& n) {
+    boot_quiet(n);
+    n.server().set_greeting("bhv_SetClass,a#");
+    n.connect();
+    return n.step_until([&] { return n.controller()->connected == 1; }, 25);
+}
+
 TEST(Connection, SignInTranscriptIsByteExact) {
     NetTestClient n;
     boot_quiet(n);
@@ -196,10 +205,7 @@ TEST(Connection, LateTunnelReplyOfAnEndedConnectionIsIgnored) {
 TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
     for (const bool suspend : {false, true}) {
         NetTestClient n;
-        boot_quiet(n);
-        n.server().set_greeting("bhv_SetClass,a#");
-        n.connect();
-        ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+        ASSERT_TRUE(connect_over_socket(n));
         const long long data_step = n.c().step_number() - 1;
         const std::string id = n.g().ident;
         if (suspend) {
@@ -224,10 +230,7 @@ TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
 
 TEST(Connection, DataTimeOutWaitsWhileARewardedAdIsOnScreen) {
     NetTestClient n;
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(connect_over_socket(n));
     const long long data_step = n.c().step_number() - 1;
     obj_monetization_controller* money = monetization_controller(n.c()); // the title screen made it
     ASSERT_NE(money, nullptr);
@@ -251,10 +254,7 @@ TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
 
 TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
     NetTestClient n;
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(connect_over_socket(n));
     n.server().send("bhv_setUserName,Ann,1#bhv_no/such#bhv_SetClass,zz#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().username, "Ann");    // ran before the unknown name
@@ -273,10 +273,7 @@ TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
 
 TEST(Connection, RejectionLetsTheRestOfTheBatchRunAndSendsNothing) {
     NetTestClient n;
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(connect_over_socket(n));
     n.server().send("bhv_SignInRejected,versionmismatch,1.14.0#bhv_setUserName,Bob,2#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().reason, "Version too low. Required version is 1.14.0 or later.");
