@@ -58,7 +58,7 @@ void obj_modal_dialog::build_buttons(rt::Context& c) {
 }
 
 void obj_modal_dialog::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == 5) handle_action(c, caller_text(caller, "action"));
+    if (op == rt::kActionOp) handle_action(c, caller_text(caller, "action"));
 }
 
 void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
@@ -70,7 +70,7 @@ void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_a
     // A dialog that is its own target with the action "ok" would forward to itself for ever.
     if (forwarding_) return;
     forwarding_ = true;
-    c.world.call(ok_target(), 5, this);
+    c.world.call(ok_target(), rt::kActionOp, this);
     forwarding_ = false;
 }
 

@@ -8,7 +8,7 @@
 #include "core/net/net_senders.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
-#include "core/state/lane_ship.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 #include "support/test_client.h"
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/rules/number_format.h"
-#include "core/state/generous_mode_ship.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
 #include "support/test_client.h"
