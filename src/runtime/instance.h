@@ -19,6 +19,10 @@ class Context;
 class World;
 struct AsyncEvent;
 
+// The action handler: every button and dialog of the game calls this operation of its target with
+// itself as the caller, and the target reads the caller's fields to know what was asked.
+inline constexpr int kActionOp = 5;
+
 // A half-open area of the room: left <= x < right, top <= y < bottom.
 struct Area {
     double left = 0, top = 0, right = 0, bottom = 0;

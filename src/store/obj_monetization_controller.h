@@ -4,20 +4,21 @@
 // registers the store products of the gems and items tables, starts the purchase analytics, and takes
 // the platform's events: store callbacks, ad results, and the extension events it shares with the network
 // controller. An extension event that arrives without its data ends the connection and this controller
-// with it; the next title screen makes a new one.
+// with it; the next title screen makes a new one. Its type name and `viewing_ad` are stated in
+// `core/state/store_link_fields.h`, through which the core makes it and reads that field.
 #pragma once
 
 #include <string>
 
+#include "core/state/store_link_fields.h"
 #include "runtime/instance.h"
 
-class obj_monetization_controller : public rt::Instance {
+class obj_monetization_controller : public rt::Instance, public StoreLinkFields {
 public:
-    static constexpr const char* kTypeName = "obj_monetization_controller";
+    static constexpr const char* kTypeName = kStoreLinkType;
 
     std::string product_to_purchase;
     int pending_purchase = 0;
-    int viewing_ad = 0;
     std::string ad_type = "normal";
     double ads_preview = 0;
 

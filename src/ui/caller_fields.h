@@ -28,10 +28,6 @@
 
 namespace ui {
 
-// The action handler: the operation a button or a dialog runs on its target, with itself as the caller,
-// so the target reads the action and the rest from it. Every target of a button or a dialog answers it.
-inline constexpr int kActionOp = 5;
-
 class CallerFields {
 public:
     CallerFields() = default;

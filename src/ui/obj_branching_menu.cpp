@@ -77,7 +77,7 @@ void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* call
         open_tree(c);
         return;
     }
-    if (op != ui::kActionOp) return;
+    if (op != rt::kActionOp) return;
     const std::string action = caller_text(caller, "action");
     if (action == "tree")
         show_tree(c);

@@ -3,7 +3,7 @@
 // It shows upgrade cards for the two branches that follow the equipped item (built by the derived
 // screen's kBuildFirstOp and kBuildSecondOp), a "SEE ALL" button that swaps the cards for the whole upgrade
 // tree, a help button that shows the item's details, and back buttons that rebuild the screen from scratch.
-// Its action handler (ui::kActionOp) takes "tree", "close" and "help"; kOpenTreeOp opens the tree. Modes: 0
+// Its action handler (rt::kActionOp) takes "tree", "close" and "help"; kOpenTreeOp opens the tree. Modes: 0
 // cards, 1 confirm, 2 details, 4 tree. Derived screens supply the other operations named below and pass
 // the action handler and kOpenTreeOp on to this base.
 #pragma once

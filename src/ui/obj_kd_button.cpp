@@ -35,7 +35,7 @@ void obj_kd_button::on_global_press(rt::Context& c, double px, double py) {
 
 void obj_kd_button::deliver(rt::Context& c) {
     if (the_object == rt::kUnset || the_object == rt::kNoone) return;
-    c.world.call(the_object, ui::kActionOp, this);
+    c.world.call(the_object, rt::kActionOp, this);
 }
 
 void obj_kd_button::on_operation(rt::Context& c, int op, rt::Instance*) {

@@ -2,7 +2,7 @@
 //
 // A button knows nothing of what it does. It holds a target and an action text; a press inside it shows
 // the pressed look, plays the click sound and, 7 steps later, runs the target's action handler
-// (ui::kActionOp) with the button as the caller, so the target reads the action and whatever further
+// (rt::kActionOp) with the button as the caller, so the target reads the action and whatever further
 // fields the creator put on the button. 10 steps after delivering it shows the released look again.
 // Ordinary buttons work only once the server has started the game; the consent and title screens' own
 // buttons say otherwise with `prenet` and `startup_button`.

@@ -8,11 +8,10 @@
 // highlight colour that its cards and renderers read. Menu screens are closed by destroying every `obj_menu`.
 #pragma once
 
-#include <string>
-
+#include "core/state/menu_fields.h"
 #include "ui/obj_gui_basis.h"
 
-class obj_menu : public obj_gui_basis {
+class obj_menu : public obj_gui_basis, public MenuTitleFields {
 public:
     static constexpr const char* kTypeName = "obj_menu";
     static constexpr double kOpeningY = 576;
@@ -21,7 +20,6 @@ public:
     static constexpr int kBuildFirstOp = 2;
     static constexpr int kBuildSecondOp = 3;
 
-    std::string menu_title = "unnamed";
     double width = 0, height = 768;
     double final_y = 256;
     double open_speed = 32;

@@ -15,7 +15,7 @@ bool obj_menu_controller::handle_action(rt::Context& c, rt::Instance* caller) {
 }
 
 void obj_menu_controller::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == ui::kActionOp) handle_action(c, caller);
+    if (op == rt::kActionOp) handle_action(c, caller);
 }
 
 void obj_menu_controller::on_global_press(rt::Context& c, double, double py) {

@@ -57,7 +57,7 @@ void obj_modal_dialog::build_buttons(rt::Context& c) {
 }
 
 void obj_modal_dialog::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == ui::kActionOp) handle_action(c, caller_text(caller, "action"));
+    if (op == rt::kActionOp) handle_action(c, caller_text(caller, "action"));
 }
 
 void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
@@ -69,7 +69,7 @@ void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_a
     // A dialog that is its own target with the action "ok" would forward to itself for ever.
     if (forwarding_) return;
     forwarding_ = true;
-    c.world.call(ok_target(), ui::kActionOp, this);
+    c.world.call(ok_target(), rt::kActionOp, this);
     forwarding_ = false;
 }
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/screens/obj_compliance_controller.h"
 #include "support/test_client.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(LocalServer, TheExecutableSignsInAgainstTheLoopbackServer) {
 
     const auto work = dir / "work";
     std::filesystem::create_directories(work);
-    std::ofstream(work / "gdpr_agreed_test.dat") << "ok";
+    std::ofstream(work / kConsentFile) << "ok";
     const std::string command = std::string(TB_EXECUTABLE) +
                                 " --headless --speed 4 --steps 420 --set 'display_name=Tap Brevix Test'"
                                 " --set development_host=127.0.0.1 --set socket_port=" +

@@ -7,7 +7,7 @@
 
 #include "platform/sdl/pitch_resample.h"
 #include "platform/sdl/sdl_audio.h"
-#include "sdl_fixture.h"
+#include "support/sdl_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "runtime/context.h"
 #include "runtime/draw.h"
-#include "sdl_fixture.h"
+#include "support/sdl_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Async events: delivered at the start of the next step to every live instance that takes them, oldest
 // first, each event to all before the next; an event may come without its map.
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

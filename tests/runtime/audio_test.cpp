@@ -1,6 +1,6 @@
 // The headless audio backend records every call game code makes, in order, and answers "is it playing"
 // as a phone would: effects for their length, looped sounds until stopped.
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Two clients in one process: each context has its own world, ids, timers, rooms and random generator,
 // so stepping them side by side changes nothing in either.
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime_rig.h"
+#include "support/frame_calls.h"
+#include "support/runtime_rig.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ using rig::Rig;
 
 // A type without its own draw handler.
 class Plain final : public rt::Instance {};
-
-std::vector<const DrawCall*> of_kind(const std::vector<DrawCall>& frame, DrawCall::Kind kind) {
-    std::vector<const DrawCall*> out;
-    for (const auto& c : frame)
-        if (c.kind == kind) out.push_back(&c);
-    return out;
-}
 
 TEST(RuntimeVisuals, SmallerDepthInFrontEqualDepthsInCreationOrderInvisibleNotAtAll) {
     Rig r;
@@ -45,7 +39,7 @@ TEST(RuntimeVisuals, SmallerDepthInFrontEqualDepthsInCreationOrderInvisibleNotAt
     hidden->visible = false;
     r.steps(1);
     std::string order;
-    for (const auto* c : of_kind(r.hp.renderer.frame(), DrawCall::Kind::Sprite))
+    for (const auto* c : test::calls_of_kind(r.hp.renderer.frame(), DrawCall::Kind::Sprite))
         order += rig::num(c->x) + " ";
     EXPECT_EQ(order, "6 2 1 4 3 ");
     EXPECT_EQ(r.take({"draw"}), Lines{});
@@ -240,7 +234,7 @@ TEST(RuntimeDrawing, OnlyALineFeedBreaksALineAndWrappingBreaksAtSpaces) {
     };
     r.steps(1);
     std::string drawn;
-    for (const auto* c : of_kind(r.hp.renderer.frame(), DrawCall::Kind::Text))
+    for (const auto* c : test::calls_of_kind(r.hp.renderer.frame(), DrawCall::Kind::Text))
         drawn += c->text + "@" + rig::num(c->x) + "," + rig::num(c->y) + " ";
     EXPECT_EQ(drawn, "ab@10,20 cd#e@10,36 aa bb@10,100 cc@10,130 ");
 }
@@ -275,7 +269,7 @@ TEST(RuntimeDrawing, RenderTargetsNestAndAForgottenOneEndsWithItsHandler) {
     b->draw_do = [](rt::Context& c, Probe&) { c.draw.rect(0, 0, 1, 1, false); };
     r.steps(1);
     std::string targets;
-    for (const auto* c : of_kind(r.hp.renderer.frame(), DrawCall::Kind::Rect))
+    for (const auto* c : test::calls_of_kind(r.hp.renderer.frame(), DrawCall::Kind::Rect))
         targets += std::to_string(c->target) + " ";
     EXPECT_EQ(targets, "-1 " + std::to_string(s1) + " " + std::to_string(s2) + " " + std::to_string(s1) +
                            " -1 -1 -1 ");

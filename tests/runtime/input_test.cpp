@@ -2,7 +2,7 @@
 // camera, tap gestures, and key edges and typed text per step.
 #include <cmath>
 
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <numbers>
 
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

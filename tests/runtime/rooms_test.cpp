@@ -1,6 +1,6 @@
 // Rooms: entry order, when a requested change happens and which request wins, restarts, persistent
 // instances, and which changes outlive a visit.
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

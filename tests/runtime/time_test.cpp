@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Instances and families: ids, destruction taking effect at once, which instances a phase or a family
 // loop visits, the target values, operations and their callers, and types that are only declared.
-#include "runtime_rig.h"
+#include "support/runtime_rig.h"
 
 namespace {
 

@@ -8,16 +8,9 @@
 
 namespace {
 
-void social(rt::Context& c, std::string type) {
-    rt::AsyncEvent e;
-    e.kind = rt::AsyncKind::Social;
-    e.map = std::map<std::string, std::string>{{"type", std::move(type)}};
-    c.post(std::move(e));
-}
-
 struct Rig {
     Rig() {
-        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.write_consent();
         t.start();
         t.run_until(8); // the title made the monetization controller
         money = monetization_controller(t.c());
@@ -52,7 +45,7 @@ TEST(Monetization, AFinishedVideoEarnsItsRewardAndEndsTheShowing) {
         r.money->ad_type = k.ad_type;
         obj_network_controller* n = network_controller(r.t.c());
         n->down_buffer.push_back("bhv_half"); // a command cut across deliveries holds the queue
-        social(r.t.c(), k.kind);
+        r.t.social({{"type", k.kind}});
         r.t.c().step();
         EXPECT_EQ(r.money->viewing_ad, std::string(k.kind) == "403" ? 1 : 0) << k.kind;
         if (k.queued) {

@@ -24,7 +24,7 @@ NetTestClient::NetTestClient(const std::string& settings)
 }
 
 void NetTestClient::boot() {
-    t().write_work_file("gdpr_agreed_test.dat", "ok");
+    t().write_consent();
     t().start();
     t().run_until(7);
 }

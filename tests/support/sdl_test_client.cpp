@@ -1,17 +1,17 @@
 #include "support/sdl_test_client.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
+#include "core/screens/obj_compliance_controller.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "support/sdl_fixture.h"
 #include "support/test_client.h"
 
 namespace test {
 
 platform::SdlOptions SdlTestClient::options() {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    sdltest::use_dummy_drivers();
     platform::SdlOptions o;
     o.headless = true;
     o.screenshots = true;
@@ -21,7 +21,7 @@ platform::SdlOptions SdlTestClient::options() {
 
 SdlTestClient::SdlTestClient(const std::string& settings, bool consent)
     : sdl_(options()), work_(make_temp_dir("sdl")) {
-    if (consent) std::ofstream(work_ / "gdpr_agreed_test.dat") << "ok";
+    if (consent) std::ofstream(work_ / kConsentFile) << "ok";
     rt::Platform p = sdl_.platform();
     p.sockets = &sockets_;
     p.http = &http_;

@@ -5,6 +5,12 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "core/net/dispatch.h"
+#include "core/screens/obj_compliance_controller.h"
+
 namespace test {
 
 std::filesystem::path make_temp_dir(const std::string& tag) {
@@ -51,6 +57,36 @@ void TestClient::run_steps(long long n) {
 
 void TestClient::write_work_file(const std::string& name, const std::string& content) {
     std::ofstream(work_ / name, std::ios::binary) << content;
+}
+
+void TestClient::write_consent() {
+    write_work_file(kConsentFile, "ok");
+}
+
+bool TestClient::command(std::string_view name, const std::vector<std::string>& args) {
+    const rt::Script script = c().scripts.find(name);
+    if (!script) {
+        ADD_FAILURE() << "no server command named " << name;
+        return false;
+    }
+    rt::ScriptArgs a;
+    for (const std::string& arg : args)
+        a.push(arg);
+    script(c(), a);
+    return true;
+}
+
+bool TestClient::command(const std::string& line) {
+    if (run_script_command(c(), base::string_split(",", line, true))) return true;
+    ADD_FAILURE() << "no server command for " << line;
+    return false;
+}
+
+void TestClient::social(std::map<std::string, std::string> map) {
+    rt::AsyncEvent e;
+    e.kind = rt::AsyncKind::Social;
+    e.map = std::move(map);
+    c().post(std::move(e));
 }
 
 } // namespace test

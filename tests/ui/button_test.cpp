@@ -1,9 +1,10 @@
 // The button family: what a press counts for, when the action arrives and what the button shows.
 #include <gtest/gtest.h>
 
+#include "support/frame_calls.h"
+#include "support/ui_rig.h"
 #include "ui/obj_kd_button_toggle.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 
@@ -28,9 +29,8 @@ struct Fixture {
     // The frames of the button window drawn in the last frame.
     std::vector<int> drawn_frames() {
         std::vector<int> frames;
-        for (const auto& call : r.platform().renderer.frame())
-            if (call.kind == platform::DrawCall::Kind::Sprite && call.sprite == button->draw_spr)
-                frames.push_back(call.frame);
+        for (const auto* call : test::sprite_calls(r.platform().renderer.frame(), button->draw_spr))
+            frames.push_back(call->frame);
         return frames;
     }
 };

@@ -2,9 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "base/table.h"
+#include "support/frame_calls.h"
+#include "support/ui_rig.h"
 #include "ui/obj_help_dialog.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 
@@ -166,10 +167,7 @@ TEST(ModalDialog, DrawsItsTitleAndItsBodyBrokenAtHashes) {
     const auto& rec = r.platform().renderer;
     ASSERT_NE(rec.find_text("Generous Mode"), nullptr);
     EXPECT_DOUBLE_EQ(rec.find_text("Generous Mode")->y, 228 + 35);
-    std::vector<const platform::DrawCall*> lines;
-    for (const auto& call : rec.frame())
-        if (call.kind == platform::DrawCall::Kind::Text && call.text == "Everyone gains.")
-            lines.push_back(&call);
+    const test::Calls lines = test::text_calls(rec.frame(), "Everyone gains.");
     ASSERT_EQ(lines.size(), 2u); // shadow and text
     EXPECT_EQ(lines[0]->color, rt::c_black);
     EXPECT_EQ(lines[1]->color, rt::c_white);
@@ -184,14 +182,9 @@ TEST(ModalDialog, AWiderPictureBoxGrowsToTheLeft) {
     d->things_sprite = r.c().assets.sprite("spr_tree_icon");
     r.step();
     const rt::SpriteId frame = r.c().assets.sprite("spr_picture_frame");
-    double left = 1e9, right = -1e9;
-    for (const auto& call : r.platform().renderer.frame()) {
-        if (call.kind != platform::DrawCall::Kind::Sprite || call.sprite != frame) continue;
-        left = std::min(left, call.x);
-        right = std::max(right, call.x + call.part_width * call.xscale);
-    }
-    EXPECT_DOUBLE_EQ(left, 16 + 664 - 74 - 64);
-    EXPECT_DOUBLE_EQ(right, 16 + 664 - 10 + 1);
+    const test::Cover box = test::cover_of(test::sprite_calls(r.platform().renderer.frame(), frame));
+    EXPECT_DOUBLE_EQ(box.left, 16 + 664 - 74 - 64);
+    EXPECT_DOUBLE_EQ(box.right, 16 + 664 - 10 + 1);
 }
 
 // --- help dialog -------------------------------------------------------------------------------------

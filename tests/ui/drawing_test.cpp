@@ -1,8 +1,9 @@
 // The nine-slice window, window baking and outlined text, as the commands that reach the renderer.
 #include <gtest/gtest.h>
 
+#include "support/frame_calls.h"
+#include "support/ui_rig.h"
 #include "ui/drawing.h"
-#include "ui_rig.h"
 
 namespace {
 
@@ -24,20 +25,9 @@ struct Drawn {
     }
 };
 
-// The covered area of every sprite part: left, top, right (exclusive), bottom (exclusive).
-struct Cover {
-    double l = 1e9, t = 1e9, r = -1e9, b = -1e9;
-};
-Cover cover_of(const std::vector<DrawCall>& calls) {
-    Cover k;
-    for (const auto& call : calls) {
-        if (call.kind != DrawCall::Kind::Sprite) continue;
-        k.l = std::min(k.l, call.x);
-        k.t = std::min(k.t, call.y);
-        k.r = std::max(k.r, call.x + call.part_width * call.xscale);
-        k.b = std::max(k.b, call.y + call.part_height * call.yscale);
-    }
-    return k;
+// The area the sprite parts of a frame cover.
+test::Cover cover_of(const std::vector<DrawCall>& calls) {
+    return test::cover_of(test::calls_of_kind(calls, DrawCall::Kind::Sprite));
 }
 
 TEST(NineSlice, ARectangleTheSizeOfTheImageDrawsItUnscaled) {
@@ -63,10 +53,10 @@ TEST(NineSlice, AStretchedWindowKeepsItsCornersAndCoversBothEdges) {
     const auto calls =
         d.frame([&] { draw_sprite_rectangle(d.c, window, 3, 0, 0, 300, 200, 15, 15, 15, 15); });
     ASSERT_EQ(calls.size(), 9u);
-    const Cover k = cover_of(calls);
-    EXPECT_DOUBLE_EQ(k.l, 0);
-    EXPECT_DOUBLE_EQ(k.r, 301); // both corners inclusive
-    EXPECT_DOUBLE_EQ(k.b, 201);
+    const test::Cover k = cover_of(calls);
+    EXPECT_DOUBLE_EQ(k.left, 0);
+    EXPECT_DOUBLE_EQ(k.right, 301); // both corners inclusive
+    EXPECT_DOUBLE_EQ(k.bottom, 201);
     const DrawCall& far_corner = calls[8];
     EXPECT_DOUBLE_EQ(far_corner.x, 286);
     EXPECT_DOUBLE_EQ(far_corner.y, 186);
@@ -88,9 +78,9 @@ TEST(NineSlice, ARectangleSmallerThanItsMarginsClipsTheCornersAndNeverMirrors) {
     ASSERT_EQ(calls.size(), 6u); // two columns of corners and edges, no stretched middle column
     for (const auto& call : calls)
         EXPECT_GT(call.xscale, 0);
-    const Cover k = cover_of(calls);
-    EXPECT_DOUBLE_EQ(k.l, 100);
-    EXPECT_DOUBLE_EQ(k.r, 120);
+    const test::Cover k = cover_of(calls);
+    EXPECT_DOUBLE_EQ(k.left, 100);
+    EXPECT_DOUBLE_EQ(k.right, 120);
     EXPECT_DOUBLE_EQ(calls[0].part_width, 10);
     EXPECT_DOUBLE_EQ(calls[1].part_left, 54);
     EXPECT_DOUBLE_EQ(calls[1].x, 110);

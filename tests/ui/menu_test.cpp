@@ -2,10 +2,10 @@
 // through the menu bar, and the ARMS and MISSILE base's buttons.
 #include <gtest/gtest.h>
 
+#include "support/ui_rig.h"
 #include "ui/obj_branching_menu.h"
 #include "ui/obj_gui_basis.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 

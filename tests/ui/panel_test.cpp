@@ -2,7 +2,7 @@
 // at the list's top edge and what the row's renderer is given.
 #include <gtest/gtest.h>
 
-#include "ui_rig.h"
+#include "support/ui_rig.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The developer ruler: the measure of a drag, on the screen and on the clipboard.
 #include <gtest/gtest.h>
 
+#include "support/ui_rig.h"
 #include "ui/obj_ui_ruler.h"
-#include "ui_rig.h"
 
 namespace {
 

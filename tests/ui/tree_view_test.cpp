@@ -2,8 +2,8 @@
 // tap gesture the nodes answer to.
 #include <gtest/gtest.h>
 
+#include "support/ui_rig.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui_rig.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/sdl/image_file.h"
+#include "support/ui_sdl_rig.h"
 #include "ui/drawing.h"
-#include "ui_sdl_rig.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/ui_sdl_rig.h"
 #include "ui/drawing.h"
 #include "ui/obj_branching_menu.h"
 #include "ui/obj_help_dialog.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/ui_look.h"
-#include "ui_sdl_rig.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
-#include "core/state/lane_ship.h"
+#include "core/state/ship_fields.h"
 
 namespace {
 
@@ -122,5 +122,6 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
         }
         return;
     }
+    // verbatim
     if (!run_script_command(c, fields, 4)) trace(c, "WARNING: call to non existant script, ignored");
 }

@@ -10,8 +10,8 @@
 #include "core/net/net_senders.h"
 #include "core/net/wire.h"
 #include "core/state/globals.h"
+#include "core/state/store_link_fields.h"
 #include "runtime/context.h"
-#include "store/obj_monetization_controller.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void obj_network_controller::on_create(rt::Context& c) {
 }
 
 void obj_network_controller::on_destroy(rt::Context& c) {
-    trace(c, "disconnectuing");
+    trace(c, "disconnectuing"); // verbatim
     switch (platform_kind(c)) {
     case PlatformKind::Ios:
         c.platform.ios_net->disconnect();
@@ -119,6 +119,7 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
     r.headers = {{"Connection", "keep-alive"}};
     r.body = name;
     c.platform.http->request(r); // its reply is not examined
+    // verbatim
     trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" +
                  mask_identity(name, c.g->ident));
 }
@@ -190,7 +191,7 @@ void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& 
 void obj_network_controller::data_timeout(rt::Context& c) {
     // The tunnel has no data time-out; after a suspension it ends as the socket does.
     if (network_mode == 1 && !suspended_) return;
-    if (auto* m = monetization_controller(c); m && m->viewing_ad == 1) {
+    if (const StoreLinkFields* m = store_link(c.world); m && m->viewing_ad == 1) {
         set_timer(1, timeout_time);
         return;
     }

@@ -10,8 +10,8 @@
 #include "core/net/net_senders.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
+#include "core/state/menu_fields.h"
 #include "core/state/stat_readers.h"
-#include "ui/obj_menu.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ void bhv_openMenu(rt::Context& c, const rt::ScriptArgs& a) {
     rt::Instance* made = c.world.create(type, 0, 576);
     // A screen may close itself in its own set-up; the title of one already gone is not needed.
     if (!made || !made->alive()) return;
-    if (auto* screen = dynamic_cast<obj_menu*>(made)) screen->menu_title = std::string(a[1]);
+    if (auto* screen = dynamic_cast<MenuTitleFields*>(made)) screen->menu_title = std::string(a[1]);
 }
 
 void bhv_getReward(rt::Context& c, const rt::ScriptArgs&) {

@@ -10,7 +10,7 @@
 #include "core/state/stat_readers.h"
 
 void bhv_clientConnected(rt::Context& c, const rt::ScriptArgs&) {
-    trace(c, "goin" + c.g->game_version);
+    trace(c, "goin" + c.g->game_version); // verbatim
     gNetworkInput(c, "sm_setMobileId," + c.g->ident + "," + c.g->game_version);
 }
 

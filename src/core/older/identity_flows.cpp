@@ -92,7 +92,7 @@ void test_ios_handler::on_timer(rt::Context& c, int timer) {
     if (timer != 0) return;
     set_timer(0, 30);
     if (c.platform.ios_net->is_connected()) {
-        trace(c, "sending test nessage");
+        trace(c, "sending test nessage"); // verbatim
         c.platform.ios_net->send_message("sm_setUserName,dingus#");
     } else {
         trace(c, "net said we were not connected");

@@ -8,8 +8,8 @@
 #include "base/number.h"
 #include "base/whole.h"
 #include "core/common/utilities.h"
-#include "core/state/arms_bonus_ship.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 
 namespace {

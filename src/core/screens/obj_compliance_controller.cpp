@@ -155,7 +155,7 @@ void obj_compliance_controller::play(rt::Context& c) {
 }
 
 void obj_compliance_controller::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op != ui::kActionOp) return;
+    if (op != rt::kActionOp) return;
     const std::string action = caller_text(caller, "action");
     if (action == "viewlicense") {
         c.platform.browser->open_url(c.settings.get("license_url"));

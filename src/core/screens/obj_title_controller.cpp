@@ -8,8 +8,8 @@
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
+#include "core/state/store_link_fields.h"
 #include "runtime/context.h"
-#include "store/obj_monetization_controller.h"
 #include "ui/button_spec.h"
 #include "ui/caller_fields.h"
 #include "ui/drawing.h"
@@ -56,8 +56,7 @@ void obj_title_controller::on_create(rt::Context& c) {
     // The store link lives for the whole run: only the first title screen (or the first after it was
     // lost) makes one.
     if (!c.world.find(c.g->iap_handler)) {
-        if (rt::Instance* m = c.world.create(obj_monetization_controller::kTypeName, 0, 0))
-            c.g->iap_handler = m->id();
+        if (rt::Instance* m = c.world.create(kStoreLinkType, 0, 0)) c.g->iap_handler = m->id();
     }
 
     const double w = ui::view_width(c);
@@ -97,7 +96,7 @@ void obj_title_controller::on_operation(rt::Context& c, int op, rt::Instance* ca
     case kConnectOp:
         connect(c);
         break;
-    case ui::kActionOp:
+    case rt::kActionOp:
         remove_connect_button(c);
         button_pressed = 1;
         if (caller_text(caller, "action") == "connect") connect(c);

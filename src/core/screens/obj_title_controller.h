@@ -19,7 +19,7 @@ public:
     // Timer 1: the automatic connection.
     static constexpr int kConnectTimer = 1;
     static constexpr int kConnectSteps = 300;
-    // Operation: connect now.
+    // Operation 0 connects at once.
     static constexpr int kConnectOp = 0;
 
     int starting = 0;       // 1 once this title screen has made the network controller
@@ -31,7 +31,7 @@ public:
     void on_step(rt::Context& c) override;
     void on_draw(rt::Context& c) override;
     void on_timer(rt::Context& c, int timer) override;
-    // kConnectOp connects; ui::kActionOp is the connect button's action handler.
+    // kConnectOp connects; rt::kActionOp is the connect button's action handler.
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
     void on_key(rt::Context& c, int code) override;
 

@@ -1,8 +1,5 @@
 #include "core/start/core_rooms.h"
 
-#include "core/older/identity_flows.h"
-#include "core/screens/obj_compliance_controller.h"
-#include "core/screens/obj_title_controller.h"
 #include "core/start/obj_resolution_controller.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
@@ -20,6 +17,8 @@ void size_camera(rt::Context& c) {
 
 } // namespace
 
+// The screens' controllers and the older flows' handler are named by their text: start-up may not include
+// core/screens or core/older.
 void setup_core_rooms(rt::RoomRegistry& rooms) {
     rt::RoomDef& boot = rooms.declare(kBootRoom);
     boot.width = 768;
@@ -32,7 +31,7 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     start.setup = [](rt::Context& c) {
         size_camera(c);
         c.g->wingmate_class = "";
-        c.world.create(obj_title_controller::kTypeName, 0, 0);
+        c.world.create("obj_title_controller", 0, 0);
     };
 
     rt::RoomDef& consent = rooms.declare("gdpr_room");
@@ -40,12 +39,12 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     consent.background_color = kScreenBackground;
     consent.setup = [](rt::Context& c) {
         size_camera(c);
-        c.world.create(obj_compliance_controller::kTypeName, 0, 0);
+        c.world.create("obj_compliance_controller", 0, 0);
     };
 
     // Entered only by the older identity flows: no camera sizing, the wingmate left alone.
     rooms.declare("room_connect").setup = [](rt::Context& c) {
-        c.world.create(obj_title_controller::kTypeName, 0, 0);
+        c.world.create("obj_title_controller", 0, 0);
     };
 
     // An older offline screen: keeps the larger of its own gold count and the gold stat.
@@ -55,6 +54,6 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
     };
 
     rooms.declare("new_network_test").setup = [](rt::Context& c) {
-        c.world.create(test_ios_handler::kTypeName, 0, 0);
+        c.world.create("test_ios_handler", 0, 0);
     };
 }

@@ -4,8 +4,8 @@
 
 #include "base/number.h"
 #include "core/rules/number_format.h"
-#include "core/state/generous_mode_ship.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 
 namespace {

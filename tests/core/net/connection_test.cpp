@@ -4,6 +4,7 @@
 
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
+#include "store/obj_monetization_controller.h"
 #include "support/net_test_client.h"
 
 namespace {
@@ -23,6 +24,15 @@ void boot_quiet(NetTestClient& n) {
 
 bool gone(NetTestClient& n) {
     return n.controller() == nullptr;
+}
+
+// Boots quietly and connects over the socket, the server greeting with a class; whether the
+// connection took data.
+[[nodiscard]] bool connect_over_socket(NetTestClient& n) {
+    boot_quiet(n);
+    n.server().set_greeting("bhv_SetClass,a#");
+    n.connect();
+    return n.step_until([&] { return n.controller()->connected == 1; }, 25);
 }
 
 TEST(Connection, SignInTranscriptIsByteExact) {
@@ -195,10 +205,7 @@ TEST(Connection, LateTunnelReplyOfAnEndedConnectionIsIgnored) {
 TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
     for (const bool suspend : {false, true}) {
         NetTestClient n;
-        boot_quiet(n);
-        n.server().set_greeting("bhv_SetClass,a#");
-        n.connect();
-        ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+        ASSERT_TRUE(connect_over_socket(n));
         const long long data_step = n.c().step_number() - 1;
         const std::string id = n.g().ident;
         if (suspend) {
@@ -221,6 +228,20 @@ TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
     }
 }
 
+TEST(Connection, DataTimeOutWaitsWhileARewardedAdIsOnScreen) {
+    NetTestClient n;
+    ASSERT_TRUE(connect_over_socket(n));
+    const long long data_step = n.c().step_number() - 1;
+    obj_monetization_controller* money = monetization_controller(n.c()); // the title screen made it
+    ASSERT_NE(money, nullptr);
+    money->viewing_ad = 1;
+    n.run_until(data_step + 301); // the time-out came and found the ad on screen
+    EXPECT_FALSE(gone(n));
+    money->viewing_ad = 0;
+    EXPECT_TRUE(n.step_until([&] { return gone(n); }, 301));
+    EXPECT_TRUE(n.c().trace.contains("Timeout Network disconnecting"));
+}
+
 TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
     NetTestClient n;
     boot_quiet(n);
@@ -233,10 +254,7 @@ TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
 
 TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
     NetTestClient n;
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(connect_over_socket(n));
     n.server().send("bhv_setUserName,Ann,1#bhv_no/such#bhv_SetClass,zz#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().username, "Ann");    // ran before the unknown name
@@ -255,10 +273,7 @@ TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
 
 TEST(Connection, RejectionLetsTheRestOfTheBatchRunAndSendsNothing) {
     NetTestClient n;
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(connect_over_socket(n));
     n.server().send("bhv_SignInRejected,versionmismatch,1.14.0#bhv_setUserName,Bob,2#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().reason, "Version too low. Required version is 1.14.0 or later.");

@@ -8,7 +8,7 @@
 #include "core/net/net_senders.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
-#include "core/state/lane_ship.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 #include "support/test_client.h"
 
@@ -38,7 +38,7 @@ public:
 
 struct Rig {
     explicit Rig(const std::string& settings = {}) : t(settings) {
-        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.write_consent();
         t.c().scripts.add("test_echo", &test_echo);
         t.c().types.define<lane_test_ship>("lane_test_ship");
         t.c().types.define<lane_test_arms>("lane_test_arms");

@@ -2,12 +2,9 @@
 // confused server could send them.
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "base/text.h"
-#include "core/net/dispatch.h"
 #include "core/net/other_commands.h"
 #include "core/register_rules.h"
 #include "core/state/globals.h"
@@ -22,11 +19,6 @@ rt::ScriptArgs args(std::initializer_list<const char*> list) {
     for (const char* s : list)
         a.push(s);
     return a;
-}
-
-// Runs one command line the way the dispatcher cuts it ("name,arg,arg").
-void run(test::TestClient& t, const std::string& command) {
-    ASSERT_TRUE(run_script_command(t.c(), base::string_split(",", command, true))) << command;
 }
 
 TEST(OtherCommands, OpenMenuMakesAnyDeclaredType) {
@@ -145,9 +137,9 @@ TEST(OtherCommands, SlotNumbers) {
         EXPECT_EQ(older_slot_number(k.text), k.slot) << k.text;
 }
 
-// The older commands with every kind of bad value, run as the dispatcher runs them. Printed, so a run
-// of this test shows what a client does with such a batch.
-TEST(OtherCommands, OlderCommandsTranscript) {
+// The older commands with every kind of bad value, run as the dispatcher runs them: each refusal is
+// one trace line naming the value, each formula traces its result, and the rest of the state is kept.
+TEST(OtherCommands, OlderCommandsRefuseBadValuesWithOneTraceLineAndKeepTheRest) {
     test::TestClient t;
     t.start();
     t.run_steps(5); // start-up has loaded the tables
@@ -161,38 +153,40 @@ TEST(OtherCommands, OlderCommandsTranscript) {
     g.ourPlayerStats_ds.set_text("energyMax", "50");
     g.energy_button = 999999999; // no such instance
 
-    const char* const batch[] = {
-        "bhv_set_ia,1000000000,Far Blaster,2,17",
-        "bhv_set_ia,-1,Below,1,1",
-        "bhv_set_ia,2.5,Between,1,1",
-        "bhv_set_ia,99999999999,Beyond,1,1",
-        "bhv_set_ib,150,1.2,0,4,3",
-        "bhv_set_ib,150,1.2,10,4,3",
-        "bhv_set_ib,150,1.2,-1,4,3",
-        "bhv_set_ib,150,1.2,9,4,-7",
-        "bhv_set_ib,150,1.2,1e308,4,3",
-        "bhv_set_ib",
-        "bhv_emptyInvSlot,1000000000",
-        "bhv_emptyInvSlot,4000000000",
-        "bhv_emptyInvSlot",
-        "bhv_setAchievements,0000000000000000001999999",
-        "bhv_gotUpgradeList,1x1",
-        "bhv_updateEnergy",
-        "bhv_zeroUpgrades",
-        "incGetCost,1,1,5",
-        "incGetLevels,1e308",
-        "getDamageBonusMult,-1e308",
-        "incGetAbilityCost,0,0,1e308",
-        "incGetDamageDrone,1,2,-1",
-        "getCodeCoordY,k",
-        "getRankNW,500",
+    struct Case {
+        const char* command;
+        std::vector<std::string> traced; // every trace line the command leaves, in order
     };
-    for (const char* command : batch) {
+    const Case batch[] = {
+        {"bhv_set_ia,1000000000,Far Blaster,2,17", {}},
+        {"bhv_set_ia,-1,Below,1,1", {"bhv_set_ia: no inventory slot \"-1\""}},
+        {"bhv_set_ia,2.5,Between,1,1", {"bhv_set_ia: no inventory slot \"2.5\""}},
+        {"bhv_set_ia,99999999999,Beyond,1,1", {"bhv_set_ia: no inventory slot \"99999999999\""}},
+        {"bhv_set_ib,150,1.2,0,4,3", {}},
+        {"bhv_set_ib,150,1.2,10,4,3", {"bhv_set_ib: no older item \"10\""}},
+        {"bhv_set_ib,150,1.2,-1,4,3", {"bhv_set_ib: no older item \"-1\""}},
+        {"bhv_set_ib,150,1.2,9,4,-7", {"bhv_set_ib: no inventory slot \"-7\""}},
+        {"bhv_set_ib,150,1.2,1e308,4,3", {"bhv_set_ib: no older item \"1e308\""}},
+        {"bhv_set_ib", {"bhv_set_ib: no older item \"\""}},
+        {"bhv_emptyInvSlot,1000000000", {}},
+        {"bhv_emptyInvSlot,4000000000", {"bhv_emptyInvSlot: no inventory slot \"4000000000\""}},
+        {"bhv_emptyInvSlot", {"bhv_emptyInvSlot: no inventory slot \"\""}},
+        {"bhv_setAchievements,0000000000000000001999999", {}},
+        {"bhv_gotUpgradeList,1x1", {}},
+        {"bhv_updateEnergy", {}},
+        {"bhv_zeroUpgrades", {}},
+        {"incGetCost,1,1,5", {"incGetCost = 100"}},
+        {"incGetLevels,1e308", {"incGetLevels = 11"}},
+        {"getDamageBonusMult,-1e308", {"getDamageBonusMult = 0"}},
+        {"incGetAbilityCost,0,0,1e308", {"incGetAbilityCost = 0"}},
+        {"incGetDamageDrone,1,2,-1", {"incGetDamageDrone = none"}},
+        {"getCodeCoordY,k", {"getCodeCoordY = 3"}},
+        {"getRankNW,500", {"getRankNW = Fleet Admiral#14"}},
+    };
+    for (const Case& k : batch) {
         t.c().trace.clear();
-        run(t, command);
-        std::cout << "> " << command << "\n";
-        for (const std::string& line : t.c().trace.lines())
-            std::cout << "  " << line << "\n";
+        t.command(k.command);
+        EXPECT_EQ(t.c().trace.lines(), k.traced) << k.command;
     }
 
     // Slot 3 holds older item 0 with the homing bonus of ship type 2; the wild slots cost one entry.

@@ -7,13 +7,6 @@
 
 namespace {
 
-void social(rt::Context& c, std::map<std::string, std::string> map) {
-    rt::AsyncEvent e;
-    e.kind = rt::AsyncKind::Social;
-    e.map = std::move(map);
-    c.post(std::move(e));
-}
-
 TEST(OlderIdentityFlows, LoginControllerSignsInFromTheFile) {
     test::TestClient t;
     t.write_work_file("user_info.dat", "oldfriend\r\n");
@@ -37,7 +30,7 @@ TEST(OlderIdentityFlows, GetUserControllerMakesAFileIdentityOnce) {
     t.c().world.call(flow->id(), 0, button); // working: ignored
     EXPECT_EQ(t.g().ident, first);
     // The platform's player sign-in hands over its id.
-    social(t.c(), {{"playerid", "gp-42"}});
+    t.social({{"playerid", "gp-42"}});
     t.run_steps(1);
     EXPECT_EQ(t.g().ident, "gp-42");
     EXPECT_EQ(*t.c().files.read_work("user_info.dat"), "gp-42");
@@ -47,7 +40,7 @@ TEST(OlderIdentityFlows, AutoOnboardFallsBackToANewIdentityLater) {
     test::TestClient t;
     t.c().world.create("obj_auto_onboard", 0, 0);
     EXPECT_EQ(t.g().ident.size(), 14u);
-    social(t.c(), {{"playerid", "gc-7"}});
+    t.social({{"playerid", "gc-7"}});
     t.run_steps(1);
     EXPECT_EQ(t.g().ident, "gc-7");
     t.run_steps(3000);
@@ -63,7 +56,7 @@ TEST(OlderIdentityFlows, IosTestHandlerSendsWhileConnected) {
     t.run_steps(31);
     EXPECT_TRUE(t.c().trace.contains("net said we were not connected"));
     net.connected = true;
-    social(t.c(), {{"type", "hello"}});
+    t.social({{"type", "hello"}});
     t.run_steps(30);
     EXPECT_EQ(net.calls.back(), "send:sm_setUserName,dingus#");
     EXPECT_TRUE(t.c().trace.contains("m:hello"));

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/older/older_formulas.h"
-#include "core/state/arms_bonus_ship.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "runtime/instance.h"
 #include "support/test_client.h"
 

@@ -18,6 +18,7 @@
 #include "core/net/obj_network_controller.h"
 #include "core/screens/obj_title_controller.h"
 #include "platform/sdl/sdl_platform.h"
+#include "support/frame_calls.h"
 #include "support/sdl_test_client.h"
 #include "support/test_client.h"
 #include "ui/obj_kd_button.h"
@@ -28,7 +29,7 @@ namespace {
 struct Title {
     explicit Title(const std::string& settings = {}, int window_w = 768, int window_h = 1024)
         : t(settings, window_w, window_h) {
-        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.write_consent();
     }
     void start() {
         t.start();
@@ -50,22 +51,8 @@ struct Title {
         c().input_queue.pointer(rt::PointerEdge::Up, b->x + b->width / 2, b->y + b->height / 2);
     }
     int controllers() { return c().world.count(obj_network_controller::kTypeName); }
-    void run_script(const char* name, std::vector<std::string> args) {
-        rt::ScriptArgs a;
-        for (const auto& s : args)
-            a.push(s);
-        rt::Script script = c().scripts.find(name);
-        ASSERT_NE(script, nullptr) << name;
-        script(c(), a);
-    }
     const std::vector<platform::DrawCall>& frame() { return t.platform().renderer.frame(); }
-    std::vector<const platform::DrawCall*> sprites(const char* name) {
-        std::vector<const platform::DrawCall*> out;
-        const rt::SpriteId id = c().assets.sprite(name);
-        for (const auto& call : frame())
-            if (call.kind == platform::DrawCall::Kind::Sprite && call.sprite == id) out.push_back(&call);
-        return out;
-    }
+    test::Calls sprites(const char* name) { return test::sprite_calls(frame(), c().assets.sprite(name)); }
     test::TestClient t;
 };
 
@@ -172,7 +159,7 @@ TEST(Title, TheLoadingBarFollowsTheChunks) {
     for (const Case& k :
          {Case{"1", 0}, Case{"2", 60.2}, Case{"3", 90.3}, Case{"5", 150.5}, Case{"10", 301}, Case{"25", 301},
           Case{"0", 0}, Case{"-4", 0}, Case{"", 0}, Case{"abc", 0}, Case{"7x", 0}}) {
-        s.run_script("bhv_getStatChunk", {k.chunk});
+        s.t.command("bhv_getStatChunk", {k.chunk});
         s.t.run_steps(1);
         const auto parts = s.sprites("spr_loading_fill");
         if (k.reach == 0) {
@@ -180,18 +167,12 @@ TEST(Title, TheLoadingBarFollowsTheChunks) {
             continue;
         }
         ASSERT_FALSE(parts.empty()) << k.chunk;
-        double x1 = 1e9, x2 = -1e9, y1 = 1e9, y2 = -1e9;
-        for (const auto* p : parts) {
-            x1 = std::min(x1, p->x);
-            y1 = std::min(y1, p->y);
-            x2 = std::max(x2, p->x + p->part_width * p->xscale);
-            y2 = std::max(y2, p->y + p->part_height * p->yscale);
-        }
+        const test::Cover fill = test::cover_of(parts);
         // The fill's corners are inclusive, so it ends one unit past its right edge.
-        EXPECT_NEAR(x1, left + 26, 1e-9) << k.chunk;
-        EXPECT_NEAR(x2 - 1, left + k.reach, 1e-9) << k.chunk;
-        EXPECT_NEAR(y1, top + 4, 1e-9) << k.chunk;
-        EXPECT_NEAR(y2 - 1, top + 38, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.left, left + 26, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.right - 1, left + k.reach, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.top, top + 4, 1e-9) << k.chunk;
+        EXPECT_NEAR(fill.bottom - 1, top + 38, 1e-9) << k.chunk;
     }
 }
 
@@ -223,7 +204,7 @@ TEST(Title, TheRejectionTextTakesTheLogosPlaceOnEveryLaterTitle) {
         EXPECT_EQ(s.sprites("spr_logotype_shadow").size(), 1u);
         s.c().input_queue.key_down('A');
         s.t.run_steps(1);
-        s.run_script("bhv_SignInRejected", k.args);
+        s.t.command("bhv_SignInRejected", k.args);
         s.t.run_steps(2);
         EXPECT_EQ(s.c().room_name(), "room_start");
         EXPECT_EQ(s.controllers(), 0);

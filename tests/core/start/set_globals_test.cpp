@@ -201,14 +201,14 @@ TEST(SetGlobals, AdsStartOnlyOnPhonesWithEarlierConsent) {
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.platform) + (k.consent ? " with consent" : " without consent"));
         test::TestClient t(std::string("platform=") + k.platform);
-        if (k.consent) t.write_work_file("gdpr_agreed_test.dat", "ok");
+        if (k.consent) t.write_consent();
         t.start();
         t.run_until(4);
         EXPECT_EQ(t.platform().ads.calls, k.calls);
         EXPECT_EQ(t.platform().keyboard.inits, 1);
     }
     test::TestClient t("platform=android\nads_game_id_android=own-id");
-    t.write_work_file("gdpr_agreed_test.dat", "ok");
+    t.write_consent();
     t.start();
     t.run_until(4);
     EXPECT_EQ(t.platform().ads.calls, std::vector<std::string>{"init:own-id"});

@@ -78,7 +78,7 @@ TEST(StartUp, CarrierPortFollowsTheAspectRatio) {
 TEST(StartUp, FirstRoomAtStepSixDependsOnTheConsentMarker) {
     for (const bool agreed : {false, true}) {
         test::TestClient t("screen=1080x1920");
-        if (agreed) t.write_work_file("gdpr_agreed_test.dat", "ok");
+        if (agreed) t.write_consent();
         t.start();
         t.run_until(6);
         EXPECT_EQ(t.c().room_name(), "room_boot");
@@ -95,7 +95,7 @@ TEST(StartUp, FirstRoomAtStepSixDependsOnTheConsentMarker) {
 
 TEST(StartUp, RoomStartClearsOnlyTheWingmate) {
     test::TestClient t;
-    t.write_work_file("gdpr_agreed_test.dat", "ok");
+    t.write_consent();
     t.start();
     t.run_until(7);
     t.g().wingmate_class = "beta";

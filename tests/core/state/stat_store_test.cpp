@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/rules/number_format.h"
-#include "core/state/generous_mode_ship.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
 #include "support/test_client.h"
@@ -36,14 +36,6 @@ protected:
         t.c().types.declare("test_plain_ship", "obj_ship_base");
         ASSERT_TRUE(t.c().types.finalize().empty());
     }
-    void send(const char* command, std::initializer_list<const char*> args) {
-        rt::ScriptArgs a;
-        for (const char* arg : args)
-            a.push(arg);
-        const rt::Script script = t.c().scripts.find(command);
-        ASSERT_NE(script, nullptr) << command;
-        script(t.c(), a);
-    }
     test_stat_ship* make_ship() { return t.c().world.create_as<test_stat_ship>("test_stat_ship", 0, 0); }
 
     test::TestClient t;
@@ -52,14 +44,14 @@ protected:
 };
 
 TEST_F(Stats, GoldIsNotStored) {
-    send("bhv_sps", {"c_g", "1500", "setup"});
+    t.command("bhv_sps", {"c_g", "1500", "setup"});
     EXPECT_EQ(g.gold, 1500);
     EXPECT_EQ(g.gold_string, getNumberString(1500));
     EXPECT_EQ(getPlayerStat(c, "c_g", "self"), 0);
     EXPECT_FALSE(g.ourPlayerStats_ds.has("c_g"));
     bhv_sps(c, "c_g", 2.5e7, "setup");
     EXPECT_EQ(g.gold_string, getNumberString(2.5e7));
-    send("bhv_sps", {"c_g", "junk", "setup"});
+    t.command("bhv_sps", {"c_g", "junk", "setup"});
     EXPECT_EQ(g.gold, 0);
 }
 
@@ -75,7 +67,7 @@ TEST_F(Stats, OwnerRules) {
         g.ourPlayerStats_ds.clear();
         for (StatStore& s : g.playerStats_ds_array)
             s.clear();
-        send("bhv_sps", {"s_lvl", "7", k.owner});
+        t.command("bhv_sps", {"s_lvl", "7", k.owner});
         for (const char* reader : {"self", "alpha", "beta", "delta"}) {
             const bool here = k.reads_as && std::string(k.reads_as) == reader;
             EXPECT_EQ(getPlayerStat(c, "s_lvl", reader), here ? 7 : 0) << reader;
@@ -83,7 +75,7 @@ TEST_F(Stats, OwnerRules) {
         }
     }
     // "setup" writes, it never reads; neither does any other name.
-    send("bhv_sps", {"s_lvl", "7", "setup"});
+    t.command("bhv_sps", {"s_lvl", "7", "setup"});
     for (const char* reader : {"setup", "", "none", "Self"}) {
         EXPECT_EQ(getPlayerStat(c, "s_lvl", reader), 0) << reader;
         EXPECT_EQ(getPlayerString(c, "s_lvl", reader), "") << reader;
@@ -98,7 +90,7 @@ TEST_F(Stats, ValuesKeepTheirTextAndReadAsNumbers) {
     const Case cases[] = {{"007", 7}, {"1201", 1201}, {"2.50", 2.5}, {"-1", -1},        {"1e3", 1000},
                           {"abc", 0}, {"", 0},        {" 12", 12},   {"newplayer42", 0}};
     for (const auto& k : cases) {
-        send("bhv_sps", {"key", k.text, "setup"});
+        t.command("bhv_sps", {"key", k.text, "setup"});
         EXPECT_EQ(getPlayerString(c, "key", "self"), k.text);
         EXPECT_EQ(getPlayerStat(c, "key", "self"), k.number) << k.text;
     }
@@ -111,7 +103,7 @@ TEST_F(Stats, ValuesKeepTheirTextAndReadAsNumbers) {
     bhv_sps(c, "c_pr", std::numeric_limits<double>::quiet_NaN(), "setup");
     EXPECT_EQ(getPlayerStat(c, "c_pr", "self"), 0);
     // The server's next value replaces the client's.
-    send("bhv_sps", {"c_pr", "9", "setup"});
+    t.command("bhv_sps", {"c_pr", "9", "setup"});
     EXPECT_EQ(getPlayerString(c, "c_pr", "self"), "9");
     // A missing key.
     EXPECT_EQ(getPlayerStat(c, "never_sent", "self"), 0);
@@ -123,35 +115,35 @@ TEST_F(Stats, PowerupCountsRefreshTheDisplay) {
     ASSERT_NE(display, nullptr);
     for (const char* key : {"s_lvl", "m_lvl", "d_lvl", "f_lvl"}) {
         display->set_timer(0, 0);
-        send("bhv_sps", {key, "3", "setup"});
+        t.command("bhv_sps", {key, "3", "setup"});
         EXPECT_EQ(display->timer_left(0), 1) << key;
         EXPECT_EQ(getPlayerStat(c, key, "self"), 3) << key;
     }
     display->set_timer(0, 0);
-    send("bhv_sps", {"c_pr", "3", "setup"});
-    send("bhv_sps", {"s_lvl", "3", "alpha"});
+    t.command("bhv_sps", {"c_pr", "3", "setup"});
+    t.command("bhv_sps", {"s_lvl", "3", "alpha"});
     EXPECT_FALSE(display->timer_armed(0)) << "only the own powerup counts";
     c.world.destroy(display);
-    send("bhv_sps", {"s_lvl", "4", "setup"}); // no display: stored all the same
+    t.command("bhv_sps", {"s_lvl", "4", "setup"}); // no display: stored all the same
     EXPECT_EQ(getPlayerStat(c, "s_lvl", "self"), 4);
 }
 
 TEST_F(Stats, OwnShipTakesGenerousModeAndPremiumArms) {
     test_stat_ship* ship = make_ship();
     g.local_ship = ship->id();
-    send("bhv_sps", {"m_g", "1", "setup"});
+    t.command("bhv_sps", {"m_g", "1", "setup"});
     EXPECT_EQ(ship->generous_mode, 1);
     EXPECT_EQ(getPlayerString(c, "m_g", "self"), "1");
-    send("bhv_sps", {"pt_al", "2", "setup"});
+    t.command("bhv_sps", {"pt_al", "2", "setup"});
     EXPECT_EQ(ship->ops, std::vector<int>{3});
     EXPECT_EQ(ship->pt_al_seen, 2) << "the value is stored before the ship rebuilds";
     // The older drone keys only reach partner ships, and other keys reach no ship.
-    send("bhv_sps", {"drones0", "5", "setup"});
-    send("bhv_sps", {"a_type", "4", "setup"});
+    t.command("bhv_sps", {"drones0", "5", "setup"});
+    t.command("bhv_sps", {"a_type", "4", "setup"});
     EXPECT_EQ(ship->ops, std::vector<int>{3});
     // A partner's values leave the own ship alone.
-    send("bhv_sps", {"m_g", "0", "beta"});
-    send("bhv_sps", {"pt_al", "3", "beta"});
+    t.command("bhv_sps", {"m_g", "0", "beta"});
+    t.command("bhv_sps", {"pt_al", "3", "beta"});
     EXPECT_EQ(ship->generous_mode, 1);
     EXPECT_EQ(ship->ops, std::vector<int>{3});
 }
@@ -161,18 +153,18 @@ TEST_F(Stats, PartnerShipInItsClassSlot) {
     test_stat_ship* delta = make_ship();
     beta->owner = "beta";
     g.network_ship = {0, beta->id(), delta->id()};
-    send("bhv_sps", {"drones2", "11", "beta"});
-    send("bhv_sps", {"dron", "1", "beta"});
-    send("bhv_sps", {"pt_al", "4", "beta"});
-    send("bhv_sps", {"m_g", "1", "beta"});
-    send("bhv_sps", {"s_dmg", "9", "beta"});
+    t.command("bhv_sps", {"drones2", "11", "beta"});
+    t.command("bhv_sps", {"dron", "1", "beta"});
+    t.command("bhv_sps", {"pt_al", "4", "beta"});
+    t.command("bhv_sps", {"m_g", "1", "beta"});
+    t.command("bhv_sps", {"s_dmg", "9", "beta"});
     EXPECT_EQ(beta->ops, (std::vector<int>{6, 6, 3}));
     EXPECT_EQ(beta->pt_al_seen, 4);
     EXPECT_EQ(beta->generous_mode, 1);
     EXPECT_TRUE(delta->ops.empty());
     EXPECT_EQ(delta->generous_mode, 0);
     // The "alpha" slot is empty: stored, nothing else.
-    send("bhv_sps", {"pt_al", "4", "alpha"});
+    t.command("bhv_sps", {"pt_al", "4", "alpha"});
     EXPECT_EQ(getPlayerStat(c, "pt_al", "alpha"), 4);
     EXPECT_EQ(beta->ops.size(), 3U);
 }
@@ -183,35 +175,35 @@ TEST_F(Stats, MissingOrGoneShipsAreSkipped) {
     c.world.destroy(ship);
     g.local_ship = id;
     g.network_ship = {id, id, id};
-    send("bhv_sps", {"pt_al", "1", "setup"});
-    send("bhv_sps", {"m_g", "1", "alpha"});
-    send("bhv_sps", {"drones1", "1", "beta"});
+    t.command("bhv_sps", {"pt_al", "1", "setup"});
+    t.command("bhv_sps", {"m_g", "1", "alpha"});
+    t.command("bhv_sps", {"drones1", "1", "beta"});
     // A plain ship of a type that has no class yet takes the operations and has no field to set.
     g.local_ship = c.world.create("test_plain_ship", 0, 0)->id();
-    send("bhv_sps", {"m_g", "1", "setup"});
-    send("bhv_sps", {"pt_al", "1", "setup"});
+    t.command("bhv_sps", {"m_g", "1", "setup"});
+    t.command("bhv_sps", {"pt_al", "1", "setup"});
     EXPECT_EQ(getPlayerStat(c, "m_g", "self"), 1);
 }
 
 TEST_F(Stats, BalanceValuesKeepTheFirstValue) {
-    send("bhv_sbs", {"b_e", "20"});
-    send("bhv_sbs", {"b_e", "25"});
+    t.command("bhv_sbs", {"b_e", "20"});
+    t.command("bhv_sbs", {"b_e", "25"});
     EXPECT_EQ(getBalanceStat(c, "b_e"), 20);
-    send("bhv_sbs", {"shp_u", "x"});
+    t.command("bhv_sbs", {"shp_u", "x"});
     EXPECT_EQ(getBalanceStat(c, "shp_u"), 0);
     EXPECT_EQ(getBalanceStat(c, "m_strt"), 0);
     // A reconnect's sign-in sends them again; the first stays for the run.
-    send("bhv_sbs", {"shp_u", "12"});
+    t.command("bhv_sbs", {"shp_u", "12"});
     EXPECT_EQ(g.balanceStats_ds.text("shp_u"), "x");
 }
 
 TEST_F(Stats, StatCountEmptiesTheClassStoresOnly) {
-    send("bhv_sps", {"s_dmg", "5", "alpha"});
-    send("bhv_sps", {"s_dmg", "6", "beta"});
-    send("bhv_sps", {"s_dmg", "7", "delta"}); // the AI fighter's
-    send("bhv_sps", {"s_dmg", "8", "setup"});
-    send("bhv_sbs", {"b_e", "20"});
-    send("bhv_setStatCount", {"2"});
+    t.command("bhv_sps", {"s_dmg", "5", "alpha"});
+    t.command("bhv_sps", {"s_dmg", "6", "beta"});
+    t.command("bhv_sps", {"s_dmg", "7", "delta"}); // the AI fighter's
+    t.command("bhv_sps", {"s_dmg", "8", "setup"});
+    t.command("bhv_sbs", {"b_e", "20"});
+    t.command("bhv_setStatCount", {"2"});
     for (const char* owner : {"alpha", "beta", "delta"})
         EXPECT_EQ(getPlayerStat(c, "s_dmg", owner), 0) << owner;
     EXPECT_EQ(getPlayerStat(c, "s_dmg", "self"), 8);
@@ -235,8 +227,8 @@ TEST_F(Stats, HighestAndLowestAgainstTheHumanWingmate) {
         SCOPED_TRACE(std::string(k.own) + " / " + (k.wingmate ? k.wingmate : "none") + " as " +
                      k.wingmate_class);
         bhv_setStatCount(c, {});
-        send("bhv_sps", {"b_si", k.own, "setup"});
-        if (k.wingmate) send("bhv_sps", {"b_si", k.wingmate, "beta"});
+        t.command("bhv_sps", {"b_si", k.own, "setup"});
+        if (k.wingmate) t.command("bhv_sps", {"b_si", k.wingmate, "beta"});
         g.wingmate_class = k.wingmate_class;
         EXPECT_EQ(getHighestPlayerStat(c, "b_si"), k.highest);
         EXPECT_EQ(getLowestPlayerStat(c, "b_si"), k.lowest);
@@ -252,7 +244,7 @@ TEST_F(Stats, OfflineRoomKeepsTheLargerGold) {
     const Case cases[] = {{0, "500", 500}, {900, "500", 900}, {10, "junk", 10}};
     for (const auto& k : cases) {
         g.pending_gold = k.pending;
-        send("bhv_sps", {"gold", k.gold_stat, "setup"});
+        t.command("bhv_sps", {"gold", k.gold_stat, "setup"});
         c.goto_room("no_internet");
         t.run_steps(1);
         EXPECT_EQ(g.pending_gold, k.after) << k.gold_stat;

@@ -13,7 +13,7 @@
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "support/sdl_test_client.h"
-#include "ui_rig.h"
+#include "support/ui_rig.h"
 
 namespace uitest {
 

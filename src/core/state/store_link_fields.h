@@ -1,0 +1,23 @@
+// The fields of the store link that the core reads, and the name it is made by.
+//
+// The monetization controller (in `store/`) is the client's link to the platform store and the rewarded
+// ads. The core makes it (the title screen, once a run) and asks whether an ad is on screen (the
+// connection's data time-out waits for the ad to end), but the core may not include a store class. So
+// the controller inherits these fields next to its runtime base and takes its type name from here, and
+// the core finds it through `store_link`.
+#pragma once
+
+#include "runtime/world.h"
+
+inline constexpr const char* kStoreLinkType = "obj_monetization_controller";
+
+class StoreLinkFields {
+public:
+    virtual ~StoreLinkFields() = default;
+    int viewing_ad = 0; // 1 while a rewarded ad is on screen
+};
+
+// The live store link's fields, or null when there is none.
+[[nodiscard]] inline StoreLinkFields* store_link(const rt::World& world) {
+    return dynamic_cast<StoreLinkFields*>(world.first(kStoreLinkType));
+}
