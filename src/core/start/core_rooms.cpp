@@ -40,10 +40,11 @@ void setup_core_rooms(rt::RoomRegistry& rooms) {
         c.world.create("obj_compliance_controller", 0, 0);
     };
 
-    // Entered only by the older identity flows: no camera sizing, the wingmate left alone.
-    rooms.declare("room_connect").setup = [](rt::Context& c) {
-        c.world.create("obj_title_controller", 0, 0);
-    };
+    // Entered only by the older identity flows: no camera sizing, the wingmate left alone. As high as the
+    // view, as the other screen rooms are, since the title places its logo by the room's height.
+    rt::RoomDef& connect = rooms.declare("room_connect");
+    connect.height = obj_resolution_controller::kViewHeight;
+    connect.setup = [](rt::Context& c) { c.world.create("obj_title_controller", 0, 0); };
 
     // An older offline screen: keeps the larger of its own gold count and the gold stat.
     rooms.declare("no_internet").setup = [](rt::Context& c) {
