@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +66,11 @@ struct Backends {
     platform::CurlHttpClient& http;
 };
 
+bool screenshot_at(const Options& o, long long step) {
+    return std::any_of(o.screenshots.begin(), o.screenshots.end(),
+                       [&](const Screenshot& s) { return s.step == step; });
+}
+
 // The fixed 30-step loop. After a stall it runs one step, not the missed ones, so the game sees the gap.
 int loop(rt::Context& c, const Options& o, Backends& b) {
     using clock = std::chrono::steady_clock;
@@ -75,6 +81,7 @@ int loop(rt::Context& c, const Options& o, Backends& b) {
         if (!b.sdl.pump_events(c)) break;
         b.sockets.poll(c);
         b.http.poll(c);
+        b.sdl.watch_next_frame(screenshot_at(o, c.step_number()));
         c.step();
         b.sdl.present();
         if (o.fast) continue;

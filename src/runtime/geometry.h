@@ -1,8 +1,12 @@
-// Distances and directions between points and collision boxes.
+// Distances and directions between points and collision boxes, and the components of a length along a
+// direction.
 //
 // Directions are in degrees, counter-clockwise with y pointing down (0 is right, 90 is up), as motion
-// uses them. The distance between two boxes is 0 when they touch or overlap, else the length of the
-// shortest gap between their edges.
+// uses them. Ships, enemies and shots move along lanes whose x is compared exactly, so every multiple of
+// 90 degrees is exact both ways: its components are exactly 0 and +-length (the cosine of 270 degrees in
+// radians is about -1.8e-16, not 0), and a direction straight along an axis is exactly 0, 90, 180 or
+// 270. The distance between two boxes is 0 when they touch or overlap, else the length of the shortest
+// gap between their edges.
 #pragma once
 
 #include <algorithm>
@@ -17,11 +21,44 @@ namespace rt {
     return std::hypot(x2 - x1, y2 - y1);
 }
 
-// The direction from the first point to the second, in [0, 360); 0 for the same point.
+// A direction brought into [0, 360); NaN and infinities are 0.
+[[nodiscard]] inline double wrap_direction(double degrees) {
+    if (!std::isfinite(degrees)) return 0;
+    double d = std::fmod(degrees, 360.0); // exact, so -90 and 450 land on 270 and 90
+    if (d < 0) d += 360.0;
+    // A tiny negative angle rounds up to 360; adding 0 turns -0 into 0.
+    return d >= 360.0 ? 0.0 : d + 0.0;
+}
+
+// The direction from the first point to the second, in [0, 360); 0 for the same point or a NaN.
 [[nodiscard]] inline double point_direction(double x1, double y1, double x2, double y2) {
-    if (x1 == x2 && y1 == y2) return 0;
-    const double d = std::atan2(-(y2 - y1), x2 - x1) * 180.0 / std::numbers::pi;
-    return d < 0 ? d + 360.0 : d;
+    const double dx = x2 - x1, dy = y2 - y1;
+    if ((dx == 0 && dy == 0) || std::isnan(dx) || std::isnan(dy)) return 0;
+    if (dy == 0) return dx > 0 ? 0 : 180;
+    if (dx == 0) return dy > 0 ? 270 : 90;
+    return wrap_direction(std::atan2(-dy, dx) * 180.0 / std::numbers::pi);
+}
+
+// A length along a direction, split into its x and y parts (y pointing down).
+struct Components {
+    double x = 0, y = 0;
+};
+
+[[nodiscard]] inline Components lengthdir(double length, double degrees) {
+    const double d = wrap_direction(degrees);
+    if (d == 0) return {length, 0};
+    if (d == 90) return {0, -length};
+    if (d == 180) return {-length, 0};
+    if (d == 270) return {0, length};
+    const double r = d * (std::numbers::pi / 180.0);
+    return {length * std::cos(r), -length * std::sin(r)};
+}
+
+[[nodiscard]] inline double lengthdir_x(double length, double degrees) {
+    return lengthdir(length, degrees).x;
+}
+[[nodiscard]] inline double lengthdir_y(double length, double degrees) {
+    return lengthdir(length, degrees).y;
 }
 
 // The gap between two areas; 0 when they overlap or touch. An empty area is infinitely far.

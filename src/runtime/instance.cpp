@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "base/whole.h"
 #include "runtime/context.h"
+#include "runtime/geometry.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -41,7 +41,6 @@ long long Instance::timer_left(int timer) const {
 }
 
 namespace {
-constexpr double kRad = std::numbers::pi / 180.0;
 double finite_or_zero(double v) {
     return std::isfinite(v) ? v : 0.0;
 }
@@ -49,43 +48,42 @@ double finite_or_zero(double v) {
 
 void Instance::set_speed(double s) {
     speed_ = finite_or_zero(s);
-    hspeed_ = speed_ * std::cos(direction_ * kRad);
-    vspeed_ = -speed_ * std::sin(direction_ * kRad);
+    const Components c = lengthdir(speed_, direction_);
+    hspeed_ = c.x;
+    vspeed_ = c.y;
 }
 
 void Instance::set_direction(double degrees) {
-    double d = std::fmod(finite_or_zero(degrees), 360.0);
-    if (d < 0) d += 360.0;
-    direction_ = d;
-    set_speed(speed_);
+    set_motion(degrees, speed_);
 }
 
 void Instance::set_motion(double direction_degrees, double speed_units) {
-    double d = std::fmod(finite_or_zero(direction_degrees), 360.0);
-    if (d < 0) d += 360.0;
-    direction_ = d;
+    direction_ = wrap_direction(direction_degrees);
     set_speed(speed_units);
 }
 
 void Instance::set_hspeed(double h) {
     hspeed_ = finite_or_zero(h);
-    speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = std::fmod(std::atan2(-vspeed_, hspeed_) / kRad + 360.0, 360.0);
+    follow_components();
 }
 
 void Instance::set_vspeed(double v) {
     vspeed_ = finite_or_zero(v);
+    follow_components();
+}
+
+void Instance::follow_components() {
     speed_ = std::hypot(hspeed_, vspeed_);
-    if (speed_ > 0) direction_ = std::fmod(std::atan2(-vspeed_, hspeed_) / kRad + 360.0, 360.0);
+    // Without speed the direction is kept for a later one.
+    if (speed_ > 0) direction_ = point_direction(0, 0, hspeed_, vspeed_);
 }
 
 void Instance::move_towards(double tx, double ty, double speed_units) {
-    const double dx = tx - x, dy = ty - y;
-    if (dx == 0 && dy == 0) {
+    if (tx == x && ty == y) {
         set_speed(0);
         return;
     }
-    set_motion(std::atan2(-dy, dx) / kRad, speed_units);
+    set_motion(point_direction(x, y, tx, ty), speed_units);
 }
 
 void Instance::start_path(const Path& path, double path_speed) {

@@ -83,7 +83,8 @@ public:
     [[nodiscard]] long long timer_left(int timer) const;
     [[nodiscard]] bool timer_armed(int timer) const { return timer_left(timer) > 0; }
 
-    // --- motion: the components are kept in step with speed and direction -------------------------
+    // --- motion: the components are kept in step with speed and direction; a multiple of 90 degrees
+    // gives exact components (0 and +-speed), so motion along an axis never drifts off its line ------
     [[nodiscard]] double speed() const { return speed_; }
     [[nodiscard]] double direction() const { return direction_; }
     [[nodiscard]] double hspeed() const { return hspeed_; }
@@ -126,6 +127,7 @@ private:
     friend class World;
     friend class Context;
     void advance_path();
+    void follow_components(); // speed and direction from hspeed and vspeed
 
     InstanceId id_ = 0;
     TypeId type_ = kNoType;

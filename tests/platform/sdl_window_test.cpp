@@ -1,6 +1,9 @@
-// The SDL window, its letterbox, and the pictures a windowed and a headless run show.
+// The SDL window, its letterbox, and the pictures a windowed and a headless run show: headless, only the
+// frames somebody watches get pixels.
 
 #include <array>
+#include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 namespace {
 
 using sdltest::kBlack;
+using sdltest::kBlue;
 using sdltest::kRed;
 
 TEST(SdlLetterbox, ScalesToFitAndCentres) {
@@ -117,6 +121,73 @@ TEST(SdlWindow, LetterboxesTheFrameAndMatchesAHeadlessRun) {
         EXPECT_EQ(shown.at(1, 30), kRed);
         EXPECT_EQ(shown.at(98, 70), kRed);
         sdl.present();
+    }
+}
+
+// Three frames: the first draws into a render target it keeps and shows green; the second shows blue;
+// the third shows the kept target over the scene. `watched` says which frames a screenshot is taken of.
+std::vector<platform::Image> three_frames(platform::SdlPlatform& sdl, std::array<bool, 3> watched) {
+    platform::SdlRenderer& r = sdl.renderer();
+    std::vector<platform::Image> shots;
+    const rt::SurfaceId kept = r.create_surface(10, 10);
+    for (int n = 0; n < 3; ++n) {
+        sdl.watch_next_frame(watched[static_cast<std::size_t>(n)]);
+        if (n < 2) {
+            r.begin_frame(50, 25, n == 0 ? rt::make_color(0, 255, 0) : rt::make_color(0, 0, 255));
+            r.set_view({0, 0, 50, 25});
+            if (n == 0) {
+                r.push_target(kept);
+                r.rect(2, 2, 7, 7, false, rt::c_white, 1);
+                r.pop_target();
+            }
+            r.end_frame();
+        } else {
+            scene(r);
+        }
+        shots.push_back(r.frame_image());
+        if (n == 2) {
+            r.begin_frame(50, 25, rt::c_black);
+            r.draw_surface(kept, 20, 5, 1, 1, 0, 0, 0, 0, rt::c_white, 1);
+            r.end_frame();
+            shots.push_back(r.frame_image());
+        }
+    }
+    return shots;
+}
+
+platform::SdlOptions headless_options() {
+    auto o = windowed(false, 100, 100);
+    o.headless = true;
+    return o;
+}
+
+TEST(SdlFrames, AHeadlessFrameNobodyWatchesHasNoPictureAndTheNextWatchedOneIsWhole) {
+    platform::SdlPlatform every(headless_options());
+    const auto want = three_frames(every, {true, true, true});
+    ASSERT_EQ(want.size(), 4u);
+    ASSERT_EQ(want[2].width, 50);
+
+    platform::SdlPlatform last(headless_options());
+    const auto got = three_frames(last, {false, false, true});
+    // The unwatched frames have no pixels to show or save, rather than an older picture.
+    EXPECT_EQ(got[0].width, 0);
+    EXPECT_EQ(got[1].width, 0);
+    EXPECT_EQ(got[2].argb, want[2].argb);
+    // The render target drawn in an unwatched frame kept its pixels for the watched one.
+    EXPECT_EQ(got[3].argb, want[3].argb);
+    EXPECT_EQ(got[3].at(24, 9), sdltest::kWhite);
+    last.watch_next_frame(false);
+    scene(last.renderer());
+    EXPECT_FALSE(last.save_png((std::filesystem::temp_directory_path() / "tb-unwatched.png").string()));
+}
+
+TEST(SdlFrames, AWindowedRunDrawsEveryFrameForItsWindow) {
+    for (bool screenshots : {true, false}) {
+        platform::SdlPlatform sdl(windowed(screenshots, 100, 100));
+        ASSERT_TRUE(sdl.error().empty()) << sdl.error();
+        const auto got = three_frames(sdl, {false, false, false});
+        EXPECT_EQ(got[1].at(3, 3), kBlue) << "screenshots " << screenshots;
+        EXPECT_EQ(got[2].at(1, 1), kRed) << "screenshots " << screenshots;
     }
 }
 

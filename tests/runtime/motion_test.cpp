@@ -1,6 +1,6 @@
 // Built-in motion and contacts: directions counter-clockwise with y down, components kept in step with
-// speed and direction, moving towards a point, paths from the current position, and contacts in creation
-// order with none after destruction.
+// speed and direction and exact along the axes, moving towards a point, paths from the current position,
+// and contacts in creation order with none after destruction.
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -99,6 +99,107 @@ TEST(RuntimeMotion, MoveTowardsAPoint) {
     EXPECT_NEAR(p->y, 16, kNear);
     p->move_towards(p->x, p->y, 5); // already there: stops
     EXPECT_EQ(p->speed(), 0);
+}
+
+// Every multiple of 90 degrees, however it is written, gives components of exactly 0 and +-speed, and
+// reads back as exactly 0, 90, 180 or 270.
+TEST(RuntimeMotion, MultiplesOf90DegreesGiveExactComponents) {
+    struct Case {
+        double direction;
+        double hspeed, vspeed, direction_read;
+    };
+    const Case cases[] = {
+        {0, 100, 0, 0},      {90, 0, -100, 90},    {180, -100, 0, 180}, {270, 0, 100, 270},
+        {360, 100, 0, 0},    {450, 0, -100, 90},   {540, -100, 0, 180}, {630, 0, 100, 270},
+        {-90, 0, 100, 270},  {-180, -100, 0, 180}, {-270, 0, -100, 90}, {-360, 100, 0, 0},
+        {-450, 0, 100, 270}, {990, 0, 100, 270},   {-720, 100, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.direction);
+        MotionRig r;
+        // Set in either order, or at once.
+        Probe* a = r.make("obj_probe", "a", 133, 220);
+        a->set_direction(k.direction);
+        a->set_speed(100);
+        Probe* b = r.make("obj_probe", "b", 133, 220);
+        b->set_speed(100);
+        b->set_direction(k.direction);
+        Probe* m = r.make("obj_probe", "m", 133, 220);
+        m->set_motion(k.direction, 100);
+        for (Probe* p : {a, b, m}) {
+            EXPECT_EQ(p->hspeed(), k.hspeed) << p->label;
+            EXPECT_EQ(p->vspeed(), k.vspeed) << p->label;
+            EXPECT_EQ(p->direction(), k.direction_read) << p->label;
+            EXPECT_EQ(p->speed(), 100) << p->label;
+        }
+        r.steps(100);
+        for (Probe* p : {a, b, m}) {
+            EXPECT_EQ(p->x, 133 + 100 * k.hspeed) << p->label;
+            EXPECT_EQ(p->y, 220 + 100 * k.vspeed) << p->label;
+        }
+    }
+}
+
+// Ships, enemies and shots keep to lanes whose x is compared exactly: 100 steps straight down at speed
+// 100, however the motion was started, leave x where it was.
+TEST(RuntimeMotion, StraightDownMotionKeepsItsLaneExactly) {
+    using Start = void (*)(Probe&);
+    const Start starts[] = {
+        [](Probe& p) {
+            p.set_direction(270);
+            p.set_speed(100);
+        },
+        [](Probe& p) {
+            p.set_speed(100);
+            p.set_direction(-90);
+        },
+        [](Probe& p) { p.set_motion(630, 100); },
+        [](Probe& p) { p.move_towards(p.x, p.y + 5000, 100); },
+        [](Probe& p) {
+            p.set_vspeed(100);
+            p.set_speed(100); // again, now from the direction the components gave
+        },
+    };
+    const double lanes[] = {133, 220, 348, 87, 215};
+    MotionRig r;
+    std::vector<Probe*> probes;
+    for (const double lane : lanes)
+        for (const Start start : starts) {
+            Probe* p =
+                r.make("obj_probe", "lane " + rig::num(lane) + " way " + std::to_string(probes.size() % 5),
+                       lane, 40);
+            start(*p);
+            probes.push_back(p);
+        }
+    r.steps(100);
+    std::size_t k = 0;
+    for (const double lane : lanes)
+        for (std::size_t way = 0; way < std::size(starts); ++way, ++k) {
+            EXPECT_EQ(probes[k]->x, lane) << probes[k]->label;
+            EXPECT_EQ(probes[k]->y, 40 + 100 * 100) << probes[k]->label;
+            EXPECT_EQ(probes[k]->direction(), 270) << probes[k]->label;
+        }
+}
+
+// Moving towards a point straight up, down, left or right has one exact component.
+TEST(RuntimeMotion, MovingTowardsAPointAlongAnAxisIsExact) {
+    struct Case {
+        double tx, ty;
+        double hspeed, vspeed, direction;
+    };
+    for (const Case& k : {Case{348, -500, 0, -7.5, 90}, Case{348, 900, 0, 7.5, 270},
+                          Case{-20, 220, -7.5, 0, 180}, Case{1000, 220, 7.5, 0, 0}}) {
+        SCOPED_TRACE(rig::num(k.tx) + "," + rig::num(k.ty));
+        MotionRig r;
+        Probe* p = r.make("obj_probe", "p", 348, 220);
+        p->move_towards(k.tx, k.ty, 7.5);
+        EXPECT_EQ(p->hspeed(), k.hspeed);
+        EXPECT_EQ(p->vspeed(), k.vspeed);
+        EXPECT_EQ(p->direction(), k.direction);
+        r.steps(100);
+        EXPECT_EQ(p->x, 348 + 100 * k.hspeed);
+        EXPECT_EQ(p->y, 220 + 100 * k.vspeed);
+    }
 }
 
 TEST(RuntimeMotion, APathIsFollowedFromTheCurrentPositionToItsEndEvent) {

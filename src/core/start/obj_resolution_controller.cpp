@@ -9,16 +9,9 @@
 #include "core/start/set_globals.h"
 #include "core/state/globals.h"
 
-namespace {
-constexpr double kViewHeight = 928;
-constexpr int kDesktopWidth = 768;
-constexpr int kDesktopHeight = 1024;
-constexpr int kCarrierPortWidth = 672;
-} // namespace
-
 int view_width_for(double width, double height) {
     if (!(width > 0) || !(height > 0)) return 0;
-    int w = base::to_int(std::round(kViewHeight * (width / height)));
+    int w = base::to_int(std::round(obj_resolution_controller::kViewHeight * (width / height)));
     if (w % 2 != 0) ++w;
     return w;
 }
@@ -33,9 +26,9 @@ void obj_resolution_controller::on_create(rt::Context& c) {
     ideal_height = 0;
     ideal_width = 0;
     aspect_ratio = 0;
-    set_timer(1, 2);
-    set_timer(2, 3);
-    set_timer(3, 6);
+    set_timer(kSizeViewsTimer, kSizeViewsSteps);
+    set_timer(kStartGlobalsTimer, kStartGlobalsSteps);
+    set_timer(kFirstRoomTimer, kFirstRoomSteps);
 }
 
 void obj_resolution_controller::size_views(rt::Context& c) {
@@ -45,8 +38,9 @@ void obj_resolution_controller::size_views(rt::Context& c) {
     double h = desktop ? c.window().height() : c.window().display_height();
     if (!(w > 0) || !(h > 0)) {
         // A minimised window or a display that reports nothing: size as the desktop window would be.
-        trace(c, "no screen size at step 2 (" + std::to_string(w) + " x " + std::to_string(h) +
-                     "); using 768 x 1024");
+        trace(c, "no screen size at step " + std::to_string(c.step_number()) + " (" + std::to_string(w) +
+                     " x " + std::to_string(h) + "); using " + std::to_string(kDesktopWidth) + " x " +
+                     std::to_string(kDesktopHeight));
         w = kDesktopWidth;
         h = kDesktopHeight;
     }
@@ -78,14 +72,14 @@ void obj_resolution_controller::size_views(rt::Context& c) {
 
 void obj_resolution_controller::on_timer(rt::Context& c, int timer) {
     switch (timer) {
-    case 1:
+    case kSizeViewsTimer:
         size_views(c);
         break;
-    case 2:
+    case kStartGlobalsTimer:
         if (platform_kind(c) == PlatformKind::Desktop) c.window().center();
         setGlobals(c);
         break;
-    case 3:
+    case kFirstRoomTimer:
         c.goto_room(c.files.work_exists("gdpr_agreed_test.dat") ? "room_start" : "gdpr_room");
         break;
     default:
@@ -94,7 +88,7 @@ void obj_resolution_controller::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_resolution_controller::on_operation(rt::Context& c, int op, rt::Instance*) {
-    if (op != 0) return;
+    if (op != kSizeCameraOp) return;
     rt::View& v = c.view(0);
     v.cam_w = ideal_width;
     v.cam_h = ideal_height;

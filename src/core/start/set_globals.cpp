@@ -124,7 +124,7 @@ void setGlobals(rt::Context& c) {
     g.server_type = server_type_for(c.settings.get("display_name"));
 
     // 8. The view as the resolution controller sized it, and the field laid out across it.
-    g.view_height = 928;
+    g.view_height = obj_resolution_controller::kViewHeight;
     if (auto* rc =
             dynamic_cast<obj_resolution_controller*>(c.world.first(obj_resolution_controller::kTypeName)))
         g.view_width = base::to_int(rc->ideal_width);

@@ -9,7 +9,8 @@
 // shows the frame letterboxed.
 //
 // The app creates the platform, builds its context on platform(), calls attach() once the asset tables
-// are loaded, and then each step: pump_events(), the step, present().
+// are loaded, and then each step: pump_events(), watch_next_frame(), the step, present(). Without a
+// window, only the frames somebody looks at (screenshots) get pixels; the others are drawn without.
 #pragma once
 
 #include <memory>
@@ -60,6 +61,9 @@ public:
 
     // Feeds pending window events into the context; false when the player closed the window.
     bool pump_events(rt::Context& context);
+    // Says whether anybody besides the window looks at the next frame (a screenshot is taken of it).
+    // Without a window, a frame nobody looks at runs every draw handler but gets no pixels.
+    void watch_next_frame(bool watched) { renderer_->set_rasterize(watched || window_renderer_ != nullptr); }
     // Shows the last finished frame in the window (nothing when headless).
     void present();
     // Writes the last finished frame, at the view's own size, as a PNG file.

@@ -232,6 +232,7 @@ void SdlRenderer::read_target(SDL_Texture* target, int x, int y, int w, int h, S
 void SdlRenderer::begin_frame(int width, int height, int clear_color) {
     stack_.clear();
     view_ = {};
+    frame_pixels_ = rasterize_;
     if (!keep_frames_) frame_fresh_ = false;
     if (width <= 0 || height <= 0 || width > kMaxTargetSize || height > kMaxTargetSize) {
         app_.reset();
@@ -249,7 +250,7 @@ void SdlRenderer::begin_frame(int width, int height, int clear_color) {
         }
     }
     apply_target();
-    if (!target_ok_) return;
+    if (!can_draw()) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(clear_color), green(clear_color), blue(clear_color), 255);
     SDL_RenderClear(r_);
@@ -259,13 +260,13 @@ void SdlRenderer::end_frame() {
     stack_.clear();
     apply_target();
     ++frames_;
-    if (keep_frames_) {
-        frame_fresh_ = false;
-        (void)frame_surface();
-    }
+    shown_pixels_ = frame_pixels_;
+    frame_fresh_ = false;
+    if (keep_frames_ && shown_pixels_) (void)frame_surface();
 }
 
 SDL_Surface* SdlRenderer::frame_surface() {
+    if (!shown_pixels_) return nullptr;
     if (frame_fresh_) return frame_.get();
     if (!app_ || frames_ == 0) return nullptr;
     if (!frame_ || frame_->w != app_w_ || frame_->h != app_h_) frame_ = argb_surface(app_w_, app_h_);

@@ -10,6 +10,12 @@
 // target's blended alpha, until they are freed. Text lines are rendered once with the game's fonts and
 // kept in a bounded cache. Render targets draw in their own pixels; the camera applies to the
 // application surface.
+//
+// A frame nobody looks at (a headless step without a screenshot) can be drawn without pixels: every
+// command still arrives, but those aimed at the application surface are dropped and nothing is read
+// back. Render targets are still drawn, since their pixels can outlive the frame (baked into a sprite,
+// kept for a later step), and every frame starts from a cleared surface, so the next frame drawn with
+// pixels is the whole picture of its step.
 #pragma once
 
 #include <cstdint>
@@ -73,12 +79,17 @@ public:
                             rt::SpriteId mask, int mask_frame, double x, double y, int tint,
                             double alpha) override;
 
+    // Whether the frames from the next one on get pixels (they do until told otherwise).
+    void set_rasterize(bool on) { rasterize_ = on; }
+    [[nodiscard]] bool rasterize() const { return rasterize_; }
+
     // --- the finished frame -------------------------------------------------------------------------
     [[nodiscard]] int frames() const { return frames_; }
     [[nodiscard]] int frame_width() const { return app_w_; }
     [[nodiscard]] int frame_height() const { return app_h_; }
-    // The last finished frame's pixels (null before the first frame). With keep_frames it is the copy
-    // made at the end of the frame; otherwise the application surface is read now.
+    // The last finished frame's pixels (null before the first frame, and after a frame drawn without
+    // pixels). With keep_frames it is the copy made at the end of the frame; otherwise the application
+    // surface is read now.
     [[nodiscard]] SDL_Surface* frame_surface();
     // The application surface texture (for showing it on the renderer it belongs to).
     [[nodiscard]] SDL_Texture* frame_texture() const { return app_.get(); }
@@ -118,7 +129,8 @@ private:
         [[nodiscard]] double y(double v) const { return oy + v * sy; }
     };
 
-    [[nodiscard]] bool can_draw() const { return target_ok_; }
+    // Without pixels for this frame, only render targets are drawn on.
+    [[nodiscard]] bool can_draw() const { return target_ok_ && (frame_pixels_ || !stack_.empty()); }
     void apply_target();
     [[nodiscard]] const rt::SpriteInfo* info(rt::SpriteId id) const;
     SpriteImage* image(rt::SpriteId id);
@@ -152,6 +164,9 @@ private:
     SurfacePtr frame_;
     bool frame_fresh_ = false;
     int frames_ = 0;
+    bool rasterize_ = true;
+    bool frame_pixels_ = true; // the frame being drawn gets pixels
+    bool shown_pixels_ = true; // the last finished frame got them
 
     std::vector<SpriteImage> images_; // by sprite id
     std::map<rt::SurfaceId, Target> surfaces_;

@@ -290,6 +290,8 @@ TEST(Connection, WatchdogReportsALevelWithoutEnemies) {
     n.server().set_greeting("bhv_SetClass,a#");
     n.connect();
     const long long start = n.c().step_number();
+    // Connected before the first check, so the socket is in use, not the tunnel.
+    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
     n.c().world.create("obj_ship_a1", 0, 0); // a ship, and no enemy
     n.run_until(start + 91);                 // checks at 30, 60 and 90: the third sends
     ASSERT_TRUE(n.wait([&] {

@@ -1,4 +1,9 @@
-// Start-up: view sizing of every room, the first room, the local-build marker.
+// Start-up: view sizing of every room, the height of the screen rooms, the first room, the local-build
+// marker.
+#include <cmath>
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "core/start/obj_resolution_controller.h"
@@ -119,6 +124,30 @@ TEST(StartUp, LocalBuildMarkerOnlyOnTheLocalTestBuild) {
                 marker = true;
         }
         EXPECT_EQ(marker, std::string(name) == "Tap Brevix Test Local") << name;
+    }
+}
+
+// The rooms that show the consent screen or the title are as high as the view, so the title's logo,
+// placed by the room's height, lands in the same place of the view in each.
+TEST(StartUp, TheScreenRoomsAreAsHighAsTheViewAndTheLogoSitsInIt) {
+    for (const char* room : {"gdpr_room", "room_start", "room_connect"}) {
+        SCOPED_TRACE(room);
+        test::TestClient t("screen=1080x1920");
+        t.write_work_file("gdpr_agreed_test.dat", "ok");
+        t.start();
+        t.run_until(7);
+        t.c().goto_room(room);
+        t.run_steps(2);
+        ASSERT_EQ(t.c().room_name(), room);
+        EXPECT_EQ(t.c().room().height, obj_resolution_controller::kViewHeight);
+        if (std::string_view(room) == "gdpr_room") continue;
+        const rt::SpriteId logo = t.c().assets.sprite("spr_logotype");
+        const platform::DrawCall* drawn = nullptr;
+        for (const auto& call : t.platform().renderer.frame())
+            if (call.kind == platform::DrawCall::Kind::Sprite && call.sprite == logo) drawn = &call;
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_DOUBLE_EQ(drawn->y, 0.621 * 928 - 185 + 16 * std::sin(t.g().title_sequence));
+        EXPECT_GT(drawn->y, 0);
     }
 }
 
