@@ -90,8 +90,10 @@ std::unique_ptr<Client> Client::create(const rt::Platform& platform, rt::Setting
         error = *problem;
         return nullptr;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(c.files.working_dir(), ec);
+    if (auto problem = c.files.prepare_working_dir()) {
+        error = *problem;
+        return nullptr;
+    }
     return client;
 }
 

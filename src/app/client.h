@@ -15,9 +15,10 @@ namespace app {
 
 class Client {
 public:
-    // Builds a client on a platform. Registers every type, room and server command, then loads the
-    // asset tables from the data directory. On failure returns null and sets `error` to a message that
-    // names the file or the problem.
+    // Builds a client on a platform. Registers every type, room and server command, loads the asset
+    // tables from the data directory (checking that every file they name is there) and makes sure the
+    // working directory exists and takes files. On failure returns null and sets `error` to a message
+    // that names the file, the row or the folder.
     [[nodiscard]] static std::unique_ptr<Client> create(const rt::Platform& platform, rt::Settings settings,
                                                         std::string& error);
 

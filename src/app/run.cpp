@@ -138,7 +138,7 @@ int run(const std::vector<std::string>& args) {
     }
     rt::Context& c = client->context();
     c.trace.set_echo(true);
-    if (auto problem = sdl.attach(c.assets, c.files)) {
+    if (auto problem = sdl.attach(c.assets, c.files, &c.trace)) {
         std::fprintf(stderr, "tapbrevix: cannot start: %s\n", problem->c_str());
         return 1;
     }

@@ -1,5 +1,9 @@
 #include "runtime/assets.h"
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include "base/number.h"
 #include "base/table.h"
 #include "base/whole.h"
@@ -13,17 +17,62 @@ int whole_cell(const base::Table& t, std::size_t row, std::size_t col) {
     return base::to_int(base::to_number(t.at(row, col)));
 }
 
-// Reads one metadata table; an error text names the file when it is missing, empty or short of columns.
-std::optional<std::string> read_meta(const Files& files, std::string_view rel, std::size_t columns,
-                                     base::Table& out) {
-    auto text = files.read_data(rel);
-    if (!text) return "missing or unreadable data file: " + files.data_path(rel).string();
+// One metadata table: where it is, where the files it names are, and the form of its rows. Every row has
+// exactly `columns` cells: the name, the file and then the rest, of which those from `numbers_from` on
+// are numbers.
+struct MetaTable {
+    std::string_view path;   // relative to the data directory
+    std::string_view folder; // of the files its rows name
+    std::size_t columns;
+    std::size_t numbers_from;
+    bool sound_kind = false; // the third cell is "effect" or "song"
+};
+
+constexpr MetaTable kSpriteTable{"sprites/sprites.csv", "sprites", 11, 2};
+constexpr MetaTable kSoundTable{"sounds/sounds.csv", "sounds", 3, 3, true};
+constexpr MetaTable kFontTable{"fonts/fonts.csv", "fonts", 3, 2};
+
+// Why a row is not whole; "" when it is. A row cut short, two rows run together or a cell left empty
+// would otherwise start the game with a picture or a sound quietly missing.
+std::string row_problem(const base::Table& t, std::size_t r, const MetaTable& m) {
+    if (t.cols(r) != m.columns)
+        return std::to_string(t.cols(r)) + " cells where " + std::to_string(m.columns) + " belong";
+    if (t.at(r, 0).empty()) return "no name";
+    if (t.at(r, 1).empty()) return "no file";
+    for (std::size_t col = m.numbers_from; col < m.columns; ++col)
+        if (!base::is_number(t.at(r, col))) return "cell " + std::to_string(col + 1) + " is not a number";
+    if (m.sound_kind && t.at(r, 2) != "effect" && t.at(r, 2) != "song")
+        return "the kind is neither effect nor song";
+    return {};
+}
+
+// Why the file a row names cannot be used; "" when it is there. Decoding waits for the first use.
+std::string file_problem(const Files& files, const MetaTable& m, const std::string& file) {
+    const auto path = files.data_path(std::string(m.folder) + "/" + file);
+    if (path.empty()) return "bad file name: " + file;
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    if (!regular || !std::ifstream(path, std::ios::binary).is_open())
+        return "missing or unreadable data file: " + path.string();
+    return {};
+}
+
+// Reads one metadata table and checks every row and the file it names. The error names the table and
+// the line, or the missing file and the line that names it.
+std::optional<std::string> read_meta(const Files& files, const MetaTable& m, base::Table& out) {
+    const std::string table = files.data_path(m.path).string();
+    auto text = files.read_data(m.path);
+    if (!text) return "missing or unreadable data file: " + table;
     out = base::parse_table(*text, ',');
-    if (out.rows() == 0) return "empty data file: " + files.data_path(rel).string();
+    if (out.rows() == 0) return "empty data file: " + table;
+    if (out.cols(0) != m.columns) return "broken data file: " + table + " (line 1, the header)";
     for (std::size_t r = 1; r < out.rows(); ++r) {
         if (out.cols(r) == 0) continue;
-        if (out.cols(r) < columns)
-            return "broken data file: " + files.data_path(rel).string() + " (row " + std::to_string(r) + ")";
+        const std::string line = "line " + std::to_string(r + 1);
+        if (auto why = row_problem(out, r, m); !why.empty())
+            return "broken data file: " + table + " (" + line + ": " + why + ")";
+        if (auto why = file_problem(files, m, out.at(r, 1)); !why.empty())
+            return why + " (named in " + line + " of " + table + ")";
     }
     return std::nullopt;
 }
@@ -32,7 +81,7 @@ std::optional<std::string> read_meta(const Files& files, std::string_view rel, s
 
 std::optional<std::string> Assets::load(const Files& files) {
     base::Table t;
-    if (auto err = read_meta(files, "sprites/sprites.csv", 11, t)) return err;
+    if (auto err = read_meta(files, kSpriteTable, t)) return err;
     for (std::size_t r = 1; r < t.rows(); ++r) {
         if (t.cols(r) == 0) continue;
         SpriteInfo s;
@@ -47,12 +96,12 @@ std::optional<std::string> Assets::load(const Files& files) {
                   base::to_number(t.at(r, 10))};
         add_sprite(std::move(s));
     }
-    if (auto err = read_meta(files, "sounds/sounds.csv", 3, t)) return err;
+    if (auto err = read_meta(files, kSoundTable, t)) return err;
     for (std::size_t r = 1; r < t.rows(); ++r) {
         if (t.cols(r) == 0) continue;
         add_sound({t.at(r, 0), t.at(r, 1), t.at(r, 2) == "song" ? SoundKind::Song : SoundKind::Effect});
     }
-    if (auto err = read_meta(files, "fonts/fonts.csv", 3, t)) return err;
+    if (auto err = read_meta(files, kFontTable, t)) return err;
     for (std::size_t r = 1; r < t.rows(); ++r) {
         if (t.cols(r) == 0) continue;
         add_font({t.at(r, 0), t.at(r, 1), std::max(1, whole_cell(t, r, 2))});

@@ -1,12 +1,14 @@
 // The asset tables: sprites, sounds and fonts by name.
 //
 // The data directory holds a metadata table for each kind (sprites/sprites.csv, sounds/sounds.csv,
-// fonts/fonts.csv). The runtime loads only the tables; backends load the pixels, samples and glyphs
-// they need from the files named there. The headless backend needs nothing else. Sprites can also be
-// added at run time (baked from a render target), with their own size and collision box, and removed
-// again when their owner is done with them. A removed sprite's id is never handed out again and reads
-// as no sprite, so a stale id left in some field draws and collides with nothing instead of with a
-// sprite made later.
+// fonts/fonts.csv). Loading checks that every row is whole and that every file a row names is there, so
+// broken shipped art stops start-up with the file or line named. The runtime reads only the tables (all
+// the headless backend needs); the other backends decode the pixels, samples and glyphs they need from
+// those files on first use, and a file that then fails to decode is reported once and draws or plays
+// nothing. Sprites can also be added at run time (baked from a render target), with their own size and
+// collision box, and removed again when their owner is done with them. A removed sprite's id is never
+// handed out again and reads as no sprite, so a stale id left in some field draws and collides with
+// nothing instead of with a sprite made later.
 #pragma once
 
 #include <optional>
@@ -55,7 +57,8 @@ struct FontInfo {
 
 class Assets {
 public:
-    // Loads the three metadata tables. Returns the error naming the broken or missing file, or nullopt.
+    // Loads the three metadata tables. Returns the error naming the broken table and line, or the missing
+    // file and the line that names it; nullopt when all is well.
     [[nodiscard]] std::optional<std::string> load(const Files& files);
 
     SpriteId add_sprite(SpriteInfo info);

@@ -23,6 +23,14 @@ void Draw::reset_state() {
     valign_ = VAlign::Top;
 }
 
+void Draw::set_text_style(const TextStyle& s) {
+    if (s.font) font_ = *s.font;
+    if (s.color) color_ = *s.color;
+    if (s.halign) halign_ = *s.halign;
+    if (s.valign) valign_ = *s.valign;
+    if (s.alpha) alpha_ = *s.alpha;
+}
+
 int Draw::frame_of(SpriteId s, double frame) const {
     const SpriteInfo* info = assets_->sprite_info(s);
     if (!info) return 0;

@@ -5,6 +5,7 @@
 // and forwards complete commands to the backend.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,16 @@ inline constexpr int c_black = 0x000000;
 // Blends two colours: t 0 gives a, 1 gives b.
 [[nodiscard]] int merge_color(int a, int b, double t);
 
+// The parts of the text state a routine sets in one call, with designated initializers; the parts left
+// out stay as they are:  c.draw.set_text_style({.font = f, .color = c_white, .halign = HAlign::Center});
+struct TextStyle {
+    std::optional<FontId> font{};
+    std::optional<int> color{};
+    std::optional<HAlign> halign{};
+    std::optional<VAlign> valign{};
+    std::optional<double> alpha{};
+};
+
 struct TextBlockOptions {
     double separation = -1; // line distance; -1: the font's line height
     double wrap_width = -1; // -1: no wrapping
@@ -62,6 +73,7 @@ public:
     [[nodiscard]] VAlign valign() const { return valign_; }
     // Back to white, opaque, no font, top left: the state a context starts with.
     void reset_state();
+    void set_text_style(const TextStyle& s);
 
     // Sprites. Frames wrap by the sprite's frame count; a negative frame reads as 0.
     void sprite(SpriteId s, double frame, double x, double y);

@@ -104,4 +104,21 @@ bool Files::remove_work(std::string_view name) const {
     return !p.empty() && std::filesystem::remove(p, ec);
 }
 
+std::optional<std::string> Files::prepare_working_dir() const {
+    const std::string folder = "cannot use the working folder " + work_.string();
+    if (work_.empty()) return "no working folder";
+    std::error_code ec;
+    std::filesystem::create_directories(work_, ec);
+    std::error_code status_ec;
+    const auto status = std::filesystem::status(work_, status_ec);
+    if (status.type() != std::filesystem::file_type::directory) {
+        if (std::filesystem::exists(status)) return folder + ": it is not a folder";
+        return folder + ": it cannot be made" + (ec ? " (" + ec.message() + ")" : std::string());
+    }
+    // Permission bits do not tell (a read-only mount, or root, who passes every check): write a file.
+    constexpr std::string_view kProbe = ".tapbrevix_write_check";
+    if (!write_work(kProbe, "ok") || !remove_work(kProbe)) return folder + ": nothing can be written in it";
+    return std::nullopt;
+}
+
 } // namespace rt

@@ -37,6 +37,10 @@ public:
     // the owner alone (for the identity). Returns false on any failure.
     bool write_work(std::string_view name, std::string_view content, bool owner_only = false) const;
     bool remove_work(std::string_view name) const;
+    // Makes the working directory when it is missing and proves that a file can be written in it.
+    // Returns why it cannot be used, naming the folder (a file stands in its place, it cannot be made, or
+    // nothing can be written in it), or nullopt.
+    [[nodiscard]] std::optional<std::string> prepare_working_dir() const;
 
     // Reads a whole regular file; nullopt when it is not one or cannot be opened or read.
     [[nodiscard]] static std::optional<std::string> read_file(const std::filesystem::path& path);

@@ -1,8 +1,9 @@
 #include "ui/obj_branching_menu.h"
 
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/caller_fields.h"
-#include "ui/obj_kd_button.h"
+#include "ui/obj_tappable_panel.h"
 #include "ui/obj_tree_view.h"
 #include "ui/ui_look.h"
 
@@ -27,35 +28,35 @@ void obj_branching_menu::on_create(rt::Context& c) {
     draw_or = 0;
     no_buttons = 0;
     const double vw = ui::view_width(c);
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 95, y + 535)) {
-        b->width = 192;
-        b->height = 54;
-        b->depth = -80;
-        b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
-        b->draw_icon = c.assets.sprite(ui::kTreeIcon);
-        b->draw_font = c.assets.font(ui::kBackButtonFont);
-        b->label = "SEE ALL";
-        b->action = "tree";
-        b->the_object = id();
+    if (auto* b = ui::make_button(c, {.x = vw / 2 - 95,
+                                      .y = y + 535,
+                                      .width = 192,
+                                      .height = 54,
+                                      .the_object = id(),
+                                      .action = "tree",
+                                      .label = "SEE ALL",
+                                      .picture = ui::kLargeButtonWindow,
+                                      .font = ui::kBackButtonFont,
+                                      .icon = ui::kTreeIcon,
+                                      .depth = -80}))
         tree_button = b->id();
-    }
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, vw / 2 - 115, y + 475)) {
-        b->width = 232;
-        b->height = 54;
-        b->depth = -180;
-        b->label = "";
-        b->draw_spr = c.assets.sprite(ui::kDetailsButton);
-        b->action = "help";
-        b->the_object = id();
+    if (auto* b = ui::make_button(c, {.x = vw / 2 - 115,
+                                      .y = y + 475,
+                                      .width = 232,
+                                      .height = 54,
+                                      .the_object = id(),
+                                      .action = "help",
+                                      .label = "",
+                                      .picture = ui::kDetailsButton,
+                                      .depth = -180}))
         help_button = b->id();
-    }
     back_button = 0;
     tree_view = 0;
 }
 
 void obj_branching_menu::on_destroy(rt::Context& c) {
     obj_menu::on_destroy(c);
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
     destroy_id(c, tree_button);
     destroy_id(c, back_button);
     destroy_id(c, help_button);
@@ -66,17 +67,17 @@ void obj_branching_menu::on_step(rt::Context& c) {
     obj_menu::on_step(c);
     if (!alive() || !(y > final_y)) return;
     // Everything of the screen rises with it but the cards' last step, which the screen builds after.
-    c.world.for_each("obj_tappable_panel", [&](rt::Instance& panel) { panel.y -= open_speed; });
+    c.world.for_each(obj_tappable_panel::kTypeName, [&](rt::Instance& panel) { panel.y -= open_speed; });
     for (rt::InstanceId b : {tree_button, help_button})
         if (rt::Instance* button = c.world.find(b)) button->y -= open_speed;
 }
 
 void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    if (op == 9) {
+    if (op == kOpenTreeOp) {
         open_tree(c);
         return;
     }
-    if (op != 5) return;
+    if (op != rt::kActionOp) return;
     const std::string action = caller_text(caller, "action");
     if (action == "tree")
         show_tree(c);
@@ -88,7 +89,7 @@ void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* call
 
 void obj_branching_menu::show_tree(rt::Context& c) {
     destroy_id(c, back_button);
-    on_operation(c, 9, nullptr);
+    on_operation(c, kOpenTreeOp, nullptr);
 }
 
 void obj_branching_menu::go_back(rt::Context& c, rt::Instance* caller) {
@@ -101,18 +102,18 @@ void obj_branching_menu::go_back(rt::Context& c, rt::Instance* caller) {
 }
 
 rt::InstanceId obj_branching_menu::make_back_button(rt::Context& c, double top) {
-    auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, ui::view_width(c) / 2 - 73, top);
-    if (!b) return 0;
-    b->width = 146;
-    b->height = 54;
-    b->depth = -480;
-    b->label = "";
-    b->draw_font = c.assets.font(ui::kBackButtonFont);
-    b->draw_spr = c.assets.sprite(ui::kBackButton);
-    b->action = "close";
-    b->going_back_to = menu_title;
-    b->the_object = id();
-    return b->id();
+    const obj_kd_button* b = ui::make_button(c, {.x = ui::view_width(c) / 2 - 73,
+                                                 .y = top,
+                                                 .width = 146,
+                                                 .height = 54,
+                                                 .the_object = id(),
+                                                 .action = "close",
+                                                 .label = "",
+                                                 .picture = ui::kBackButton,
+                                                 .font = ui::kBackButtonFont,
+                                                 .depth = -480,
+                                                 .going_back_to = menu_title});
+    return b ? b->id() : 0;
 }
 
 void obj_branching_menu::show_details(rt::Context& c) {
@@ -121,15 +122,15 @@ void obj_branching_menu::show_details(rt::Context& c) {
     c.world.destroy(static_cast<rt::Target>(c.types.find("obj_missile_upgrade_panel")));
     destroy_id(c, tree_button);
     destroy_id(c, help_button);
-    on_operation(c, 7, nullptr);
-    on_operation(c, 8, nullptr);
+    on_operation(c, kDetailsFirstOp, nullptr);
+    on_operation(c, kDetailsSecondOp, nullptr);
     menu_mode = 2;
     draw_or = 0;
     back_button = make_back_button(c, height + 28);
 }
 
 void obj_branching_menu::open_tree(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tappable_panel")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
     const char* type = menu_type == "arms"      ? "obj_arms_tree_view"
                        : menu_type == "missile" ? "obj_missile_tree_view"
                                                 : nullptr;
@@ -142,7 +143,7 @@ void obj_branching_menu::open_tree(rt::Context& c) {
         }
         if (made) {
             tree_view = made->id();
-            made->on_operation(c, 0, nullptr);
+            made->on_operation(c, obj_tree_view::kBuildNodesOp, nullptr);
         }
     }
     menu_mode = 4;

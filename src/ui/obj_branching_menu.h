@@ -1,11 +1,11 @@
 // The common base of the ARMS and MISSILE screens.
 //
 // It shows upgrade cards for the two branches that follow the equipped item (built by the derived
-// screen's operations 2 and 3), a "SEE ALL" button that swaps the cards for the whole upgrade tree, a
-// help button that shows the item's details, and back buttons that rebuild the screen from scratch. Its
-// action handler (operation 5) takes "tree", "close" and "help"; operation 9 opens the tree. Modes: 0 cards,
-// 1 confirm, 2 details, 4 tree. Derived screens supply operations 0, 1, 2, 3, 6, 7 and 8 and pass 5 and 9
-// on to this base.
+// screen's kBuildFirstOp and kBuildSecondOp), a "SEE ALL" button that swaps the cards for the whole upgrade
+// tree, a help button that shows the item's details, and back buttons that rebuild the screen from scratch.
+// Its action handler (rt::kActionOp) takes "tree", "close" and "help"; kOpenTreeOp opens the tree. Modes: 0
+// cards, 1 confirm, 2 details, 4 tree. Derived screens supply the other operations named below and pass
+// the action handler and kOpenTreeOp on to this base.
 #pragma once
 
 #include <string>
@@ -15,6 +15,15 @@
 class obj_branching_menu : public obj_menu {
 public:
     static constexpr const char* kTypeName = "obj_branching_menu";
+    // Operations the derived screens supply (besides kBuildFirstOp and kBuildSecondOp, the two branch
+    // cards): the current stats, the confirm view, the back button after a purchase and the two details
+    // panels. kOpenTreeOp and the action handler are this base's.
+    static constexpr int kStatsOp = 0;
+    static constexpr int kConfirmOp = 1;
+    static constexpr int kAfterPurchaseOp = 6;
+    static constexpr int kDetailsFirstOp = 7;
+    static constexpr int kDetailsSecondOp = 8;
+    static constexpr int kOpenTreeOp = 9;
 
     std::string menu_type; // "arms" or "missile", set by the derived screen
     int draw_or = 0;       // 1 draws the "or" between two branch cards
@@ -35,7 +44,7 @@ public:
     void show_tree(rt::Context& c);
     void go_back(rt::Context& c, rt::Instance* caller);
     void show_details(rt::Context& c);
-    // Operation 9: the tree view in place of the cards.
+    // kOpenTreeOp: the tree view in place of the cards.
     void open_tree(rt::Context& c);
 
 private:

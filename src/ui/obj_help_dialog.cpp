@@ -4,7 +4,7 @@
 #include "core/state/data_tables.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
-#include "ui/obj_kd_button.h"
+#include "ui/button_spec.h"
 #include "ui/ui_look.h"
 
 namespace {
@@ -24,21 +24,21 @@ bool acknowledge_help_tip(rt::Context& c, int help_index) {
 }
 
 void obj_help_dialog::build_buttons(rt::Context& c) {
-    auto make = [&](double bx, double by, double bw, const char* text, const char* act) -> rt::InstanceId {
-        auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, bx, by);
-        if (!b) return 0;
-        b->width = bw;
-        b->height = 64;
-        b->depth = -180;
-        b->draw_spr = c.assets.sprite(ui::kButtonWindow);
-        b->draw_style = 6;
-        b->label = text;
-        b->action = act;
-        b->the_object = id();
-        return b->id();
+    auto make = [&](double top, double button_width, const char* label, const char* button_action) {
+        const obj_kd_button* b = ui::make_button(c, {.x = x + 16,
+                                                     .y = top,
+                                                     .width = button_width,
+                                                     .height = 64,
+                                                     .the_object = id(),
+                                                     .action = button_action,
+                                                     .label = label,
+                                                     .picture = ui::kButtonWindow,
+                                                     .draw_style = 6,
+                                                     .depth = -180});
+        return b ? b->id() : 0;
     };
-    ok_button = make(x + 16, y + height - 144, 128, "Ok!", "close");
-    cancel_button = make(x + 16, y + height - 74, 256, "Don't Show Again", "ok");
+    ok_button = make(y + height - 144, 128, "Ok!", "close");
+    cancel_button = make(y + height - 74, 256, "Don't Show Again", "ok");
 }
 
 void obj_help_dialog::handle_action(rt::Context& c, const std::string& caller_action) {
@@ -50,7 +50,11 @@ void obj_help_dialog::handle_action(rt::Context& c, const std::string& caller_ac
     if (caller_action == "close") close_every_dialog(c);
 }
 
+namespace {
+constexpr std::array kFields = {TB_CALLER_FIELD(obj_help_dialog, help_index)};
+} // namespace
+
 std::optional<double> obj_help_dialog::number_field(std::string_view name) const {
-    if (name == "help_index") return help_index;
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return obj_modal_dialog::number_field(name);
 }

@@ -39,7 +39,7 @@ void obj_kd_button::deliver(rt::Context& c) {
 }
 
 void obj_kd_button::on_operation(rt::Context& c, int op, rt::Instance*) {
-    if (op == 0) deliver(c);
+    if (op == kDeliverOp) deliver(c);
 }
 
 void obj_kd_button::on_timer(rt::Context& c, int timer) {
@@ -78,21 +78,17 @@ void obj_kd_button::on_draw(rt::Context& c) {
             draw_sprite_rectangle(c, draw_spr, draw_style, x, y, x + width, y + height, 15, 15, 15, 15);
         }
     }
-    c.draw.set_font(draw_font);
-    c.draw.set_color(label_color());
-    c.draw.set_alpha(dim);
+    c.draw.set_text_style({.font = draw_font, .color = label_color(), .alpha = dim});
     if (draw_icon != rt::kNone) {
         c.draw.sprite_ext(draw_icon, draw_index, x + width / 50, y + height / 2, 1, 1, 0, rt::c_white, dim);
         if (separate_label.empty()) {
             const rt::SpriteInfo* icon = c.assets.sprite_info(draw_icon);
             const double icon_w = icon ? icon->width : 0;
-            c.draw.set_halign(rt::HAlign::Left);
-            c.draw.set_valign(rt::VAlign::Middle);
+            c.draw.set_text_style({.halign = rt::HAlign::Left, .valign = rt::VAlign::Middle});
             if (!label.empty()) c.draw.text(x + icon_w + 4, y + height / 2, label);
         }
     } else if (separate_label.empty() && !label.empty()) {
-        c.draw.set_halign(rt::HAlign::Center);
-        c.draw.set_valign(rt::VAlign::Middle);
+        c.draw.set_text_style({.halign = rt::HAlign::Center, .valign = rt::VAlign::Middle});
         c.draw.text(x + width / 2, y + height / 2, label);
     }
     if (!separate_label.empty()) {
@@ -100,32 +96,32 @@ void obj_kd_button::on_draw(rt::Context& c) {
         const double t = c.draw.text_width(separate_label);
         draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, x - t / 2, y + 35, x + t / 2 + 30,
                               y + 62, 18, 18, 18, 18);
-        c.draw.set_color(rt::c_white);
-        c.draw.set_halign(rt::HAlign::Left);
-        c.draw.set_valign(rt::VAlign::Top);
+        c.draw.set_text_style({.color = rt::c_white, .halign = rt::HAlign::Left, .valign = rt::VAlign::Top});
         draw_text_outline(c, x - t / 2 + 10, y + 40, separate_label, 2, rt::c_black);
     }
     c.draw.set_alpha(1);
 }
 
+namespace {
+
+constexpr std::array kFields = {
+    TB_CALLER_FIELD(obj_kd_button, action),        TB_CALLER_FIELD(obj_kd_button, label),
+    TB_CALLER_FIELD(obj_kd_button, uiTextValue),   TB_CALLER_FIELD(obj_kd_button, uiControlName),
+    TB_CALLER_FIELD(obj_kd_button, going_back_to), TB_CALLER_FIELD(obj_kd_button, unlockName),
+    TB_CALLER_FIELD(obj_kd_button, unlockLevel),   TB_CALLER_FIELD(obj_kd_button, separate_label),
+    TB_CALLER_FIELD(obj_kd_button, the_object),    TB_CALLER_FIELD(obj_kd_button, menu_to_open),
+    TB_CALLER_FIELD(obj_kd_button, unlockThing),   TB_CALLER_FIELD(obj_kd_button, enabled),
+    TB_CALLER_FIELD(obj_kd_button, draw_style),    TB_CALLER_FIELD(obj_kd_button, draw_index),
+};
+
+} // namespace
+
 const std::string* obj_kd_button::text_field(std::string_view name) const {
-    if (name == "action") return &action;
-    if (name == "label") return &label;
-    if (name == "uiTextValue") return &uiTextValue;
-    if (name == "uiControlName") return &uiControlName;
-    if (name == "going_back_to") return &going_back_to;
-    if (name == "unlockName") return &unlockName;
-    if (name == "unlockLevel") return &unlockLevel;
-    if (name == "separate_label") return &separate_label;
+    if (const std::string* v = ui::text_in(kFields, *this, name)) return v;
     return CallerFields::text_field(name);
 }
 
 std::optional<double> obj_kd_button::number_field(std::string_view name) const {
-    if (name == "the_object") return static_cast<double>(the_object);
-    if (name == "menu_to_open") return static_cast<double>(menu_to_open);
-    if (name == "unlockThing") return unlockThing;
-    if (name == "enabled") return enabled;
-    if (name == "draw_style") return draw_style;
-    if (name == "draw_index") return draw_index;
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return CallerFields::number_field(name);
 }

@@ -2,7 +2,7 @@
 //
 // A button knows nothing of what it does. It holds a target and an action text; a press inside it shows
 // the pressed look, plays the click sound and, 7 steps later, runs the target's action handler
-// (operation 5) with the button as the caller, so the target reads the action and whatever further
+// (rt::kActionOp) with the button as the caller, so the target reads the action and whatever further
 // fields the creator put on the button. 10 steps after delivering it shows the released look again.
 // Ordinary buttons work only once the server has started the game; the consent and title screens' own
 // buttons say otherwise with `prenet` and `startup_button`.
@@ -24,6 +24,8 @@ public:
     static constexpr int kDeliverSteps = 7;
     static constexpr int kReleaseSteps = 10;
     static constexpr int kRecheckSteps = 2;
+    // Operation: deliver the action to the target now.
+    static constexpr int kDeliverOp = 0;
 
     rt::Target the_object = rt::kUnset; // an instance, or a type whose every instance gets the action
     std::string action = "close";
@@ -61,7 +63,7 @@ public:
 
     // True while the pressed look shows.
     [[nodiscard]] bool pressed_look() const { return draw_style % 2 != 0; }
-    // Runs the target's action handler with this button as the caller (operation 0).
+    // Runs the target's action handler with this button as the caller (kDeliverOp).
     void deliver(rt::Context& c);
     // Whether a press at (px, py) would count now, and the press itself.
     [[nodiscard]] bool accepts_press(rt::Context& c, double px, double py) const;

@@ -16,7 +16,11 @@ void obj_kd_button_toggle::on_draw(rt::Context& c) {
     obj_kd_button::on_draw(c);
 }
 
+namespace {
+constexpr std::array kFields = {TB_CALLER_FIELD(obj_kd_button_toggle, button_state)};
+} // namespace
+
 std::optional<double> obj_kd_button_toggle::number_field(std::string_view name) const {
-    if (name == "button_state") return button_state;
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return obj_kd_button::number_field(name);
 }

@@ -8,11 +8,8 @@ void obj_kd_label::on_create(rt::Context& c) {
 }
 
 void obj_kd_label::on_draw(rt::Context& c) {
-    c.draw.set_font(font);
-    c.draw.set_color(color);
-    c.draw.set_alpha(1);
-    c.draw.set_halign(rt::HAlign::Left);
-    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.set_text_style(
+        {.font = font, .color = color, .halign = rt::HAlign::Left, .valign = rt::VAlign::Top, .alpha = 1});
     rt::TextBlockOptions opt;
     opt.separation = 24;
     opt.wrap_width = width;

@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "runtime/context.h"
-#include "ui/obj_kd_button.h"
+#include "ui/button_spec.h"
+#include "ui/obj_menu_controller.h"
 #include "ui/obj_modal_dialog.h"
+#include "ui/obj_tappable_panel.h"
 #include "ui/ui_look.h"
 
 void close_every_menu(rt::Context& c) {
@@ -23,21 +25,21 @@ void obj_menu::on_create(rt::Context& c) {
     bg_fixed = c.assets.sprite(ui::kMenuBgFixed);
     bg_slider = c.assets.sprite(ui::kMenuBgSlider);
     or_base = ui::kPulseCrimson;
-    if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + vw - 88, y + 38)) {
-        b->width = 38;
-        b->height = 38;
-        b->label = "";
-        b->draw_spr = c.assets.sprite(ui::kMenuClose);
-        b->draw_style = 0;
-        b->draw_color = rt::c_black;
-        b->draw_font = c.assets.font(ui::kMenuBarFont);
-        b->depth = -100;
-        b->action = "close";
-        b->uiControlName = "close";
-        b->uiTextValue = "Arms";
-        b->the_object = c.types.find("obj_menu_controller");
+    if (auto* b = ui::make_button(c, {.x = x + vw - 88,
+                                      .y = y + 38,
+                                      .width = 38,
+                                      .height = 38,
+                                      .the_object = c.types.find(obj_menu_controller::kTypeName),
+                                      .action = "close",
+                                      .label = "",
+                                      .picture = ui::kMenuClose,
+                                      .font = ui::kMenuBarFont,
+                                      .draw_style = 0,
+                                      .draw_color = rt::c_black,
+                                      .depth = -100,
+                                      .uiTextValue = "Arms",
+                                      .uiControlName = "close"}))
         close_button = b->id();
-    }
 }
 
 void obj_menu::on_destroy(rt::Context& c) {
@@ -55,10 +57,11 @@ void obj_menu::on_step(rt::Context& c) {
     }
     if (extended != 0) return;
     extended = 1;
-    on_operation(c, 2, nullptr);
+    on_operation(c, kBuildFirstOp, nullptr);
     if (!alive()) return;
-    on_operation(c, 3, nullptr);
-    c.world.for_each("obj_tappable_panel", [](rt::Instance& panel) { panel.set_timer(0, 1); });
+    on_operation(c, kBuildSecondOp, nullptr);
+    c.world.for_each(obj_tappable_panel::kTypeName,
+                     [](rt::Instance& panel) { panel.set_timer(obj_tappable_panel::kLayoutTimer, 1); });
 }
 
 void obj_menu::draw_menu(rt::Context& c) {
@@ -78,10 +81,10 @@ void obj_menu::draw_menu(rt::Context& c) {
     if (fade_remaining > 0)
         c.draw.rect_colored(x, y, x + width, y + height, false, rt::c_white, fade_remaining);
     c.draw.sprite(c.assets.sprite(ui::kMenuNameplate), nameplate_sprite, x + width / 2, y + 28);
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
-    c.draw.set_color(rt::make_color(0xBD, 0xFF, 0xFB));
-    c.draw.set_halign(rt::HAlign::Center);
-    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
+                           .color = rt::make_color(0xBD, 0xFF, 0xFB),
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Top});
     c.draw.text(x + width / 2, y + 62, menu_title);
 }
 

@@ -2,10 +2,10 @@
 //
 // Opening one closes every dialog and the screen that was open. It slides up `open_speed` units a step
 // from where it was made (usually y 576) to `final_y` (256), carrying its close button, and once there
-// runs its own operations 2 and 3, in which derived screens build their contents, and starts timer 0 of
-// every tappable panel so the panels lay themselves out. It draws a background of a left and a right
-// piece (so any view width is covered), a title plate and its title, and keeps a pulsing highlight
-// colour that its cards and renderers read. Menu screens are closed by destroying every `obj_menu`.
+// runs its own kBuildFirstOp and kBuildSecondOp, in which derived screens build their contents, and starts
+// the layout timer of every tappable panel so the panels lay themselves out. It draws a background of a left
+// and a right piece (so any view width is covered), a title plate and its title, and keeps a pulsing
+// highlight colour that its cards and renderers read. Menu screens are closed by destroying every `obj_menu`.
 #pragma once
 
 #include "core/state/menu_fields.h"
@@ -15,6 +15,10 @@ class obj_menu : public obj_gui_basis, public MenuTitleFields {
 public:
     static constexpr const char* kTypeName = "obj_menu";
     static constexpr double kOpeningY = 576;
+    // Operations the screen runs on itself once it has arrived, in which derived screens build their
+    // contents (the first and the second part).
+    static constexpr int kBuildFirstOp = 2;
+    static constexpr int kBuildSecondOp = 3;
 
     double width = 0, height = 768;
     double final_y = 256;

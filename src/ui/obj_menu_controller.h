@@ -18,6 +18,6 @@ public:
     void on_global_press(rt::Context& c, double px, double py) override;
     void on_key(rt::Context& c, int code) override;
 
-    // The action handler (operation 5); returns true when it knew the action.
+    // The action handler (rt::kActionOp); returns true when it knew the action.
     virtual bool handle_action(rt::Context& c, rt::Instance* caller);
 };

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/drawing.h"
-#include "ui/obj_kd_button.h"
 #include "ui/ui_look.h"
 
 void close_every_dialog(rt::Context& c) {
@@ -30,30 +30,29 @@ void obj_modal_dialog::on_timer(rt::Context& c, int timer) {
 
 void obj_modal_dialog::build_buttons(rt::Context& c) {
     if (uncancelable != 1) {
-        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 32, y - 2)) {
-            b->width = 48;
-            b->height = 48;
-            b->depth = -380;
-            b->label = "";
-            b->draw_spr = c.assets.sprite(ui::kDialogClose);
-            b->draw_style = 6;
-            b->action = "close";
-            b->the_object = id();
+        if (auto* b = ui::make_button(c, {.x = x + width - 32,
+                                          .y = y - 2,
+                                          .width = 48,
+                                          .height = 48,
+                                          .the_object = id(),
+                                          .action = "close",
+                                          .label = "",
+                                          .picture = ui::kDialogClose,
+                                          .draw_style = 6,
+                                          .depth = -380}))
             ok_button = b->id();
-        }
     }
     if (nokay != 1) {
-        if (auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, x + width - 164,
-                                                       y + height - 80)) {
-            b->width = 148;
-            b->height = 64;
-            b->depth = -380;
-            b->label = ok_text;
-            b->draw_spr = c.assets.sprite(ui::kLargeButtonWindow);
-            b->action = "ok";
-            b->the_object = id();
+        if (auto* b = ui::make_button(c, {.x = x + width - 164,
+                                          .y = y + height - 80,
+                                          .width = 148,
+                                          .height = 64,
+                                          .the_object = id(),
+                                          .action = "ok",
+                                          .label = ok_text,
+                                          .picture = ui::kLargeButtonWindow,
+                                          .depth = -380}))
             cancel_button = b->id();
-        }
     }
 }
 
@@ -85,34 +84,37 @@ void obj_modal_dialog::on_draw(rt::Context& c) {
         draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, x + width - 10, y + 96, 24,
                               24, 24, 24);
     }
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Top});
     const double title_w = c.draw.text_width(title_string);
     const double mid = x + width / 2;
     draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, mid - title_w / 2 - 16, y + 31,
                           mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
-    c.draw.set_color(rt::c_white);
-    c.draw.set_halign(rt::HAlign::Center);
-    c.draw.set_valign(rt::VAlign::Top);
     c.draw.text(mid, y + 35, title_string);
-    c.draw.set_font(c.assets.font(ui::kSmallTextFont));
-    c.draw.set_halign(rt::HAlign::Left);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTextFont), .halign = rt::HAlign::Left});
     draw_text_outline_ext(c, x + 16, y + 160, body_string, 2, rt::c_black, 24, width - 32);
 }
 
+namespace {
+
+constexpr std::array kFields = {
+    TB_CALLER_FIELD(obj_modal_dialog, action),        TB_CALLER_FIELD(obj_modal_dialog, title_string),
+    TB_CALLER_FIELD(obj_modal_dialog, body_string),   TB_CALLER_FIELD(obj_modal_dialog, ok_text),
+    TB_CALLER_FIELD(obj_modal_dialog, uiTextValue),   TB_CALLER_FIELD(obj_modal_dialog, product_id),
+    TB_CALLER_FIELD(obj_modal_dialog, action_object), TB_CALLER_FIELD(obj_modal_dialog, icon),
+    TB_CALLER_FIELD(obj_modal_dialog, ok_button),     TB_CALLER_FIELD(obj_modal_dialog, cancel_button),
+};
+
+} // namespace
+
 const std::string* obj_modal_dialog::text_field(std::string_view name) const {
-    if (name == "action") return &action;
-    if (name == "title_string") return &title_string;
-    if (name == "body_string") return &body_string;
-    if (name == "ok_text") return &ok_text;
-    if (name == "uiTextValue") return &uiTextValue;
-    if (name == "product_id") return &product_id;
+    if (const std::string* v = ui::text_in(kFields, *this, name)) return v;
     return CallerFields::text_field(name);
 }
 
 std::optional<double> obj_modal_dialog::number_field(std::string_view name) const {
-    if (name == "action_object") return static_cast<double>(action_object);
-    if (name == "icon") return icon;
-    if (name == "ok_button") return static_cast<double>(ok_button);
-    if (name == "cancel_button") return static_cast<double>(cancel_button);
+    if (auto v = ui::number_in(kFields, *this, name)) return v;
     return CallerFields::number_field(name);
 }

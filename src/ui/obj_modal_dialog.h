@@ -50,7 +50,7 @@ public:
     [[nodiscard]] const std::string* text_field(std::string_view name) const override;
     [[nodiscard]] std::optional<double> number_field(std::string_view name) const override;
 
-    // The action handler (operation 5): "close" and "ok".
+    // The action handler (rt::kActionOp): "close" and "ok".
     virtual void handle_action(rt::Context& c, const std::string& caller_action);
     // Builds the close and OK buttons; a child may build its own instead.
     virtual void build_buttons(rt::Context& c);

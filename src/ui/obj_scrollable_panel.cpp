@@ -26,7 +26,7 @@ void obj_scrollable_panel::on_global_press(rt::Context& c, double px, double py)
     if (const rt::Instance* inventory = c.world.first("obj_inventory_panel"); inventory && py >= inventory->y)
         return;
     if (px >= x + button_left && px < x + button_right && py >= y + button_top && py < y + button_bottom)
-        on_operation(c, 0, nullptr);
+        on_operation(c, kTapOp, nullptr);
 }
 
 void obj_scrollable_panel::on_global_hold(rt::Context& c, double, double py) {
@@ -50,13 +50,13 @@ void obj_scrollable_panel::on_global_release(rt::Context& c, double, double) {
     if (rows.empty()) return;
     const double limit = height - y;
     if (rows.front()->y > limit)
-        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(0, 1); });
+        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(kOwnerMoveUpTimer, 1); });
     if (rows.back()->y < limit)
-        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(1, 1); });
+        c.world.for_each(parent_menu, [](rt::Instance& owner) { owner.set_timer(kOwnerMoveDownTimer, 1); });
 }
 
 void obj_scrollable_panel::on_operation(rt::Context& c, int op, rt::Instance*) {
-    if (op != 5) return;
+    if (op != kHitAreaOp) return;
     // A hit area of the row's own size, for rows that take gestures on themselves.
     const int w = std::max(0, static_cast<int>(std::lround(std::isfinite(width) ? width : 0)));
     const int h = std::max(0, static_cast<int>(std::lround(std::isfinite(height) ? height : 0)));
@@ -81,7 +81,7 @@ void obj_scrollable_panel::on_destroy(rt::Context& c) {
 
 double obj_scrollable_panel::shown_level(rt::Context& c) const {
     // The confirm view shows what the next level brings.
-    const auto* menu = dynamic_cast<const obj_menu*>(c.world.first("obj_menu"));
+    const auto* menu = dynamic_cast<const obj_menu*>(c.world.first(obj_menu::kTypeName));
     return menu && menu->menu_mode == 2 ? level + 1 : level;
 }
 
@@ -96,10 +96,7 @@ double obj_scrollable_panel::powerup_shake() const {
 void obj_scrollable_panel::draw_content(rt::Context& c, double left, double top) {
     if (!gfx_script) return;
     // Drawing state lasts from one handler to the next; every renderer starts from the same one.
-    c.draw.set_color(rt::c_white);
-    c.draw.set_alpha(1);
-    c.draw.set_halign(rt::HAlign::Left);
-    c.draw.set_valign(rt::VAlign::Top);
+    c.draw.set_text_style(ui::kRendererStart);
     gfx_script(c, *this, item_type, left, top, cost_string, shown_level(c), gold_shake(), powerup_shake(),
                damage_string, slot);
 }

@@ -1,9 +1,10 @@
 // One row of a vertical list (the older DRONE and FIGHTER screens).
 //
 // The rows of a list form a scroll group that follows the held pointer as one, exactly (no momentum);
-// on release the owning screen's timers 0 and 1 pull the group back when it went too far. Each row is
-// clipped at the list's top edge, and its content is drawn by the renderer the row names. A row takes a
-// press only inside its tap area, and not below the inventory panel's top edge while one is open.
+// on release the owning screen's timers (kOwnerMoveUpTimer, kOwnerMoveDownTimer) pull the group back when it
+// went too far. Each row is clipped at the list's top edge, and its content is drawn by the renderer the row
+// names. A row takes a press only inside its tap area, and not below the inventory panel's top edge while one
+// is open.
 #pragma once
 
 #include <string>
@@ -22,10 +23,15 @@ using RowRenderer = void (*)(rt::Context& c, obj_scrollable_panel& row, double i
 class obj_scrollable_panel : public obj_tappable_panel {
 public:
     static constexpr const char* kTypeName = "obj_scrollable_panel";
+    // Operation: give the row a hit area of its own size.
+    static constexpr int kHitAreaOp = 5;
+    // The owner's timers that pull the group back after a release: every row up, every row down.
+    static constexpr int kOwnerMoveUpTimer = 0;
+    static constexpr int kOwnerMoveDownTimer = 1;
 
     std::vector<rt::InstanceId>
         my_scroll_group;                 // the rows that move together, this one included, in list order
-    rt::Target parent_menu = rt::kNoone; // owner whose timers 0 and 1 pull the group back
+    rt::Target parent_menu = rt::kNoone; // owner whose two timers pull the group back
     int scrollable = 1;
     double y_start = 0; // clip line: the part of the row above it is hidden
     // The row's renderer; the drone rows name gfx_droneDraw, the other lists theirs. Without one a row

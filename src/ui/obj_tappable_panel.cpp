@@ -10,7 +10,7 @@ void obj_tappable_panel::on_create(rt::Context& c) {
 }
 
 void obj_tappable_panel::on_global_press(rt::Context& c, double px, double py) {
-    if (contains(px, py)) on_operation(c, 0, nullptr);
+    if (contains(px, py)) on_operation(c, kTapOp, nullptr);
 }
 
 void obj_tappable_panel::draw_panel(rt::Context& c) {

@@ -1,10 +1,10 @@
 // The framed rectangle that screens are built of (upgrade cards, slot, confirm, computer and inventory
-// panels, store rows): a press inside it runs its tap operation (operation 0).
+// panels, store rows): a press inside it runs its tap operation (kTapOp).
 //
 // The panel takes every press inside it: it tests neither its visibility, nor the game start, nor open
-// screens or dialogs; derived panels add the tests they need. Menu screens start timer 0 of every panel
-// when they arrive, and derived panels lay themselves out there. Children replace the set-up, the press
-// handling, operation 0 and the drawing.
+// screens or dialogs; derived panels add the tests they need. Menu screens start the layout timer of every
+// panel when they arrive, and derived panels lay themselves out there. Children replace the set-up, the press
+// handling, the tap operation and the drawing.
 #pragma once
 
 #include "runtime/instance.h"
@@ -13,6 +13,10 @@ class obj_tappable_panel : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_tappable_panel";
     static constexpr int kDepth = -60;
+    // Operation: the tap, run by a press inside the panel; timer: the layout, which menu screens start
+    // when they arrive. Derived panels supply both.
+    static constexpr int kTapOp = 0;
+    static constexpr int kLayoutTimer = 0;
 
     double width = 0, height = 0;
     int draw_border = 1;

@@ -3,15 +3,17 @@
 #include <cmath>
 
 #include "runtime/context.h"
+#include "ui/obj_modal_dialog.h"
 #include "ui/obj_tree_item.h"
+#include "ui/ui_look.h"
 
 void obj_tree_view::on_create(rt::Context&) {
     depth = kDepth;
 }
 
 void obj_tree_view::on_destroy(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_tree_item")));
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_modal_dialog")));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tree_item::kTypeName)));
+    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_modal_dialog::kTypeName)));
 }
 
 obj_tree_item* obj_tree_view::item(rt::Context& c, long long index) const {
@@ -50,18 +52,12 @@ void obj_tree_view::draw_canvas(rt::Context& c, NodeRenderer before_nodes) {
     c.draw.push_target(canvas);
     c.draw.clear(kCanvasColor, 1);
     // Drawing state lasts from one handler to the next; the renderers start from the same one.
-    auto clean_state = [&] {
-        c.draw.set_color(rt::c_white);
-        c.draw.set_alpha(1);
-        c.draw.set_halign(rt::HAlign::Left);
-        c.draw.set_valign(rt::VAlign::Top);
-    };
-    clean_state();
+    c.draw.set_text_style(ui::kRendererStart);
     if (before_nodes)
         for_each_item(c, [&](obj_tree_item& node) { before_nodes(c, node, 0, node.current, x, y); });
     if (draw_script)
         for_each_item(c, [&](obj_tree_item& node) {
-            clean_state();
+            c.draw.set_text_style(ui::kRendererStart);
             draw_script(c, node, 0, node.current, x, y);
         });
     c.draw.pop_target();

@@ -1,6 +1,6 @@
 // A rectangular canvas showing a plane of nodes larger than itself, panned by dragging anywhere.
 //
-// Derived views build their nodes (operation 0) and name the renderer that draws one node. The base owns
+// Derived views build their nodes (kBuildNodesOp) and name the renderer that draws one node. The base owns
 // the panning (a hold anywhere on the view moves every node with the pointer, without limits), the
 // clipping to the canvas and the drawing loop. Destroying a view destroys every node of every tree and
 // every dialog (a node dialog must not outlive its tree); a child may replace that rule.
@@ -22,6 +22,8 @@ class obj_tree_view : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_tree_view";
     static constexpr int kDepth = -200;
+    // Operation: the derived view builds its nodes.
+    static constexpr int kBuildNodesOp = 0;
     static constexpr int kCanvasColor = rt::make_color(0x22, 0x1C, 0x23); // dark violet grey
 
     double width = 0, height = 0;

@@ -29,11 +29,11 @@ void obj_ui_ruler::on_global_release(rt::Context& c, double, double) {
 }
 
 void obj_ui_ruler::on_draw(rt::Context& c) {
-    c.draw.set_color(rt::c_white);
-    c.draw.set_alpha(1);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallNumberFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Top,
+                           .alpha = 1});
     c.draw.line(xStart, yStart, xEnd, yEnd);
-    c.draw.set_font(c.assets.font(ui::kSmallNumberFont));
-    c.draw.set_halign(rt::HAlign::Left);
-    c.draw.set_valign(rt::VAlign::Top);
     c.draw.text(xStart, yStart, measure());
 }

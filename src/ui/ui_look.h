@@ -39,6 +39,11 @@ inline constexpr std::string_view kSmallNumberFont = "fnt_number_small";
 
 inline constexpr std::string_view kClickSound = "snd_button_click";
 
+// The text state every renderer of a row or a node starts from (the draw state lasts from one handler to
+// the next): white, opaque, top left; the font is the renderer's to set.
+inline constexpr rt::TextStyle kRendererStart{
+    .color = rt::c_white, .halign = rt::HAlign::Left, .valign = rt::VAlign::Top, .alpha = 1};
+
 // The second colour of the highlight pulse: crimson (RGB BF0032).
 inline constexpr int kPulseCrimson = rt::make_color(0xBF, 0x00, 0x32);
 // Steps up the pulse's blend factor by 0.05, restarting at 0 once it reaches 1: a 20-step cycle however

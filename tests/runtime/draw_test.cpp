@@ -177,6 +177,27 @@ TEST(RuntimeDrawing, ColourAlphaFontAndAlignmentLastUntilSetAgain) {
     holds("b1");
 }
 
+TEST(RuntimeDrawing, ATextStyleSetsThePartsItNamesAndLeavesTheRest) {
+    Rig r;
+    rt::Draw& d = r.c.draw;
+    d.set_text_style({.font = 3,
+                      .color = 0x123456,
+                      .halign = rt::HAlign::Right,
+                      .valign = rt::VAlign::Bottom,
+                      .alpha = 0.25});
+    EXPECT_EQ(d.font(), 3);
+    EXPECT_EQ(d.color(), 0x123456);
+    EXPECT_EQ(d.halign(), rt::HAlign::Right);
+    EXPECT_EQ(d.valign(), rt::VAlign::Bottom);
+    EXPECT_EQ(d.alpha(), 0.25);
+    d.set_text_style({.color = rt::c_black, .valign = rt::VAlign::Middle});
+    EXPECT_EQ(d.font(), 3);
+    EXPECT_EQ(d.color(), rt::c_black);
+    EXPECT_EQ(d.halign(), rt::HAlign::Right);
+    EXPECT_EQ(d.valign(), rt::VAlign::Middle);
+    EXPECT_EQ(d.alpha(), 0.25);
+}
+
 TEST(RuntimeDrawing, OnlyALineFeedBreaksALineAndWrappingBreaksAtSpaces) {
     Rig r; // text measures 8 units a character, lines are 16 apart
     struct Case {

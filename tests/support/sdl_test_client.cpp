@@ -26,13 +26,13 @@ SdlTestClient::SdlTestClient(const std::string& settings, bool consent)
     p.sockets = &sockets_;
     p.http = &http_;
     rt::Settings s;
-    s.apply_text(settings);
     s.set("data_dir", TB_DATA_DIR);
     s.set("working_dir", work_.string());
+    s.apply_text(settings); // a test may point the client at a data folder of its own
     std::string error;
     client_ = app::Client::create(p, std::move(s), error);
     if (!client_) throw std::runtime_error("sdl test client: " + error);
-    if (auto problem = sdl_.attach(c().assets, c().files)) throw std::runtime_error(*problem);
+    if (auto problem = sdl_.attach(c().assets, c().files, &c().trace)) throw std::runtime_error(*problem);
 }
 
 SdlTestClient::~SdlTestClient() {

@@ -18,7 +18,8 @@ namespace test {
 
 class SdlTestClient {
 public:
-    // `settings` lines ("key=value") go over the defaults; `consent` writes the consent marker first.
+    // `settings` lines ("key=value") go over the defaults (the shipped data folder and a fresh working
+    // folder included); `consent` writes the consent marker first.
     explicit SdlTestClient(const std::string& settings = {}, bool consent = false);
     ~SdlTestClient();
     SdlTestClient(const SdlTestClient&) = delete;

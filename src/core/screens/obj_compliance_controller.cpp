@@ -8,6 +8,7 @@
 #include "core/start/ad_service.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_kd_button_toggle.h"
@@ -52,22 +53,20 @@ obj_kd_label* make_label(rt::Context& c, double x, double y, const char* text, r
 }
 
 // A button in the link look: a pale plate with a black label that turns white while pressed.
-template <class Button>
-Button* make_link(rt::Context& c, const char* type, rt::InstanceId target, double x, double y, double width,
-                  double height, const char* label, const char* action) {
-    auto* b = c.world.create_as<Button>(type, x, y);
-    if (!b) return nullptr;
-    b->the_object = target;
-    b->action = action;
-    b->label = label;
-    b->width = width;
-    b->height = height;
-    b->draw_spr = c.assets.sprite(kLinkWindow);
-    b->draw_font = c.assets.font(kMenuFont);
-    b->draw_color = rt::c_black;
-    b->alt_color = rt::c_white;
-    b->prenet = 1;
-    return b;
+ui::ButtonSpec link(rt::InstanceId target, double x, double y, double width, const char* label,
+                    const char* action) {
+    return {.x = x,
+            .y = y,
+            .width = width,
+            .height = kLinkHeight,
+            .the_object = target,
+            .action = action,
+            .label = label,
+            .picture = kLinkWindow,
+            .font = kMenuFont,
+            .draw_color = rt::c_black,
+            .alt_color = rt::c_white,
+            .prenet = 1};
 }
 
 } // namespace
@@ -101,34 +100,29 @@ void obj_compliance_controller::on_create(rt::Context& c) {
 
     const double link_w = w - 2 * kMargin;
     const rt::InstanceId me = id();
-    make_link<obj_kd_button>(c, obj_kd_button::kTypeName, me, kMargin, top + links_y, link_w, kLinkHeight,
-                             kLicenseLink, "viewlicense");
-    make_link<obj_kd_button>(c, obj_kd_button::kTypeName, me, kMargin, top + links_y + link_step, link_w,
-                             kLinkHeight, kPrivacyLink, "viewprivacy");
-    if (auto* agree =
-            make_link<obj_kd_button>(c, obj_kd_button::kTypeName, me, kMargin, top + links_y + 2 * link_step,
-                                     link_w, kLinkHeight, kAgreeBox, "agree")) {
-        agree->draw_icon = c.assets.sprite(kBoxEmpty);
-        agree_button = agree->id();
-    }
+    ui::make_button(c, link(me, kMargin, top + links_y, link_w, kLicenseLink, "viewlicense"));
+    ui::make_button(c, link(me, kMargin, top + links_y + link_step, link_w, kPrivacyLink, "viewprivacy"));
+    ui::ButtonSpec agree = link(me, kMargin, top + links_y + 2 * link_step, link_w, kAgreeBox, "agree");
+    agree.icon = kBoxEmpty;
+    if (auto* b = ui::make_button(c, agree)) agree_button = b->id();
 
     // "Play" starts pressed-looking with a white label and turns into a normal button with a black one
     // once the box is ticked: the toggle shows frame `button_state` of the button window.
-    if (auto* p = c.world.create_as<obj_kd_button_toggle>(obj_kd_button_toggle::kTypeName,
-                                                          w / 2 - kPlayWidth / 2, top + play_y)) {
-        p->the_object = me;
-        p->action = "play";
-        p->label = kPlay;
-        p->width = kPlayWidth;
-        p->height = kPlayHeight;
-        p->draw_color = rt::c_black;
-        p->alt_color = rt::c_white;
-        p->prenet = 1;
+    if (auto* p = ui::make_button<obj_kd_button_toggle>(c, {.x = w / 2 - kPlayWidth / 2,
+                                                            .y = top + play_y,
+                                                            .width = kPlayWidth,
+                                                            .height = kPlayHeight,
+                                                            .the_object = me,
+                                                            .action = "play",
+                                                            .label = kPlay,
+                                                            .draw_color = rt::c_black,
+                                                            .alt_color = rt::c_white,
+                                                            .prenet = 1})) {
         p->button_state = 1;
         play_button = p->id();
     }
-    make_link<obj_kd_button>(c, obj_kd_button::kTypeName, me, w / 2 - kDisagreeWidth / 2, top + disagree_y,
-                             kDisagreeWidth, kLinkHeight, kDisagree, "disagree");
+    ui::make_button(
+        c, link(me, w / 2 - kDisagreeWidth / 2, top + disagree_y, kDisagreeWidth, kDisagree, "disagree"));
 }
 
 void obj_compliance_controller::on_draw(rt::Context& c) {

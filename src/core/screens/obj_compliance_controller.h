@@ -39,7 +39,7 @@ public:
 
     void on_create(rt::Context& c) override;
     void on_draw(rt::Context& c) override;
-    // Operation 5: the action handler of the screen's buttons.
+    // rt::kActionOp: the action handler of the screen's buttons.
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
 
     // True while the agreement box is ticked.

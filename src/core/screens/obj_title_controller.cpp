@@ -10,9 +10,9 @@
 #include "core/state/globals.h"
 #include "core/state/store_link_fields.h"
 #include "runtime/context.h"
+#include "ui/button_spec.h"
 #include "ui/caller_fields.h"
 #include "ui/drawing.h"
-#include "ui/obj_kd_button.h"
 #include "ui/ui_look.h"
 
 namespace {
@@ -60,19 +60,17 @@ void obj_title_controller::on_create(rt::Context& c) {
     }
 
     const double w = ui::view_width(c);
-    auto* b = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, w / 2 - kConnectWidth / 2,
-                                               68 + 0.7 * c.g->view_height);
-    if (b) {
-        // No label: the picture is shown at its own size.
-        b->width = kConnectWidth;
-        b->height = kConnectHeight;
-        b->draw_spr = c.assets.sprite(kConnectPicture);
-        b->the_object = id();
-        b->action = "connect";
-        b->startup_button = 1;
-        b->depth = kConnectDepth;
+    // No label: the picture is shown at its own size.
+    if (auto* b = ui::make_button(c, {.x = w / 2 - kConnectWidth / 2,
+                                      .y = 68 + 0.7 * c.g->view_height,
+                                      .width = kConnectWidth,
+                                      .height = kConnectHeight,
+                                      .the_object = id(),
+                                      .action = "connect",
+                                      .picture = kConnectPicture,
+                                      .depth = kConnectDepth,
+                                      .startup_button = 1}))
         connect_button = b->id();
-    }
     set_timer(kConnectTimer, kConnectSteps);
 }
 

@@ -17,6 +17,8 @@ void size_camera(rt::Context& c) {
 
 } // namespace
 
+// The screens' controllers and the older flows' handler are named by their text: start-up may not include
+// core/screens or core/older.
 void setup_core_rooms(rt::RoomRegistry& rooms) {
     rt::RoomDef& boot = rooms.declare(kBootRoom);
     boot.width = obj_resolution_controller::kDesktopWidth;

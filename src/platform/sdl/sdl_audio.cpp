@@ -13,6 +13,7 @@
 #include "platform/sdl/sdl_handles.h"
 #include "runtime/assets.h"
 #include "runtime/files.h"
+#include "runtime/trace.h"
 
 namespace platform {
 
@@ -54,6 +55,7 @@ struct SdlAudio::Impl {
     Uint16 format = AUDIO_S16SYS;
     const rt::Assets* assets = nullptr;
     const rt::Files* files = nullptr;
+    rt::Trace* trace = nullptr;
 
     std::vector<Slot> slots;
     std::map<rt::SoundId, ChunkPtr> chunks;
@@ -74,8 +76,9 @@ struct SdlAudio::Impl {
     }
 
     void problem(std::string text) {
-        if (std::find(problems.begin(), problems.end(), text) == problems.end())
-            problems.push_back(std::move(text));
+        if (std::find(problems.begin(), problems.end(), text) != problems.end()) return;
+        if (trace) trace->line(text + "; it plays nothing");
+        problems.push_back(std::move(text));
     }
 
     std::filesystem::path path_of(const rt::SoundInfo& info) {
@@ -235,7 +238,7 @@ SdlAudio::~SdlAudio() {
     if (a.subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlAudio::attach(const rt::Assets* assets, const rt::Files* files) {
+void SdlAudio::attach(const rt::Assets* assets, const rt::Files* files, rt::Trace* trace) {
     stop_all();
     Impl& a = *impl_;
     a.pitched.clear();
@@ -246,6 +249,7 @@ void SdlAudio::attach(const rt::Assets* assets, const rt::Files* files) {
     a.failed.clear();
     a.assets = assets;
     a.files = files;
+    a.trace = trace;
 }
 
 bool SdlAudio::available() const {

@@ -16,7 +16,8 @@
 
 namespace rt {
 class Files;
-}
+class Trace;
+} // namespace rt
 
 namespace platform {
 
@@ -28,7 +29,8 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
 
     // The tables and files sounds are loaded from (on first play). Stops everything and drops the cache.
-    void attach(const rt::Assets* assets, const rt::Files* files);
+    // Each problem with a file is also traced, once, when `trace` is given.
+    void attach(const rt::Assets* assets, const rt::Files* files, rt::Trace* trace = nullptr);
     // False when no audio device could be opened; error() says why.
     [[nodiscard]] bool available() const;
     [[nodiscard]] const std::string& error() const;

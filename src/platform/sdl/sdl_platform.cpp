@@ -71,9 +71,10 @@ rt::Platform SdlPlatform::platform() {
     return p;
 }
 
-std::optional<std::string> SdlPlatform::attach(const rt::Assets& assets, const rt::Files& files) {
-    renderer_->attach(&assets, &files);
-    if (sdl_audio_) sdl_audio_->attach(&assets, &files);
+std::optional<std::string> SdlPlatform::attach(const rt::Assets& assets, const rt::Files& files,
+                                               rt::Trace* trace) {
+    renderer_->attach(&assets, &files, trace);
+    if (sdl_audio_) sdl_audio_->attach(&assets, &files, trace);
     return fonts.load(assets, files);
 }
 

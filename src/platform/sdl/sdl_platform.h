@@ -54,8 +54,10 @@ public:
     // The backends; sockets and http are null for the app to set.
     [[nodiscard]] rt::Platform platform();
     // Gives the renderer and the sound the loaded asset tables and opens the fonts. Returns the error
-    // naming the font file that failed, or nullopt.
-    [[nodiscard]] std::optional<std::string> attach(const rt::Assets& assets, const rt::Files& files);
+    // naming the font file that failed, or nullopt. A sprite or sound file that fails to decode later is
+    // traced once to `trace`, when given.
+    [[nodiscard]] std::optional<std::string> attach(const rt::Assets& assets, const rt::Files& files,
+                                                    rt::Trace* trace = nullptr);
 
     // Feeds pending window events into the context; false when the player closed the window.
     bool pump_events(rt::Context& context);

@@ -12,6 +12,7 @@
 
 #include "runtime/assets.h"
 #include "runtime/files.h"
+#include "runtime/trace.h"
 
 namespace platform {
 
@@ -108,17 +109,19 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool kee
 
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::attach(const rt::Assets* assets, const rt::Files* files) {
+void SdlRenderer::attach(const rt::Assets* assets, const rt::Files* files, rt::Trace* trace) {
     assets_ = assets;
     files_ = files;
+    trace_ = trace;
     images_.clear();
     text_lru_.clear();
     text_index_.clear();
 }
 
 void SdlRenderer::note_problem(std::string text) {
-    if (std::find(problems_.begin(), problems_.end(), text) == problems_.end())
-        problems_.push_back(std::move(text));
+    if (std::find(problems_.begin(), problems_.end(), text) != problems_.end()) return;
+    if (trace_) trace_->line(text + "; it draws nothing");
+    problems_.push_back(std::move(text));
 }
 
 // --- images -------------------------------------------------------------------------------------------

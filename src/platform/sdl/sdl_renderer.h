@@ -33,7 +33,8 @@
 
 namespace rt {
 class Files;
-}
+class Trace;
+} // namespace rt
 
 namespace platform {
 
@@ -47,8 +48,9 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // The tables and files sprites are loaded from. Drops every loaded image and cached text line.
-    void attach(const rt::Assets* assets, const rt::Files* files);
+    // The tables and files sprites are loaded from. Drops every loaded image and cached text line. Each
+    // problem with a file is also traced, once, when `trace` is given.
+    void attach(const rt::Assets* assets, const rt::Files* files, rt::Trace* trace = nullptr);
 
     void begin_frame(int width, int height, int clear_color) override;
     void end_frame() override;
@@ -155,6 +157,7 @@ private:
     bool keep_frames_;
     const rt::Assets* assets_ = nullptr;
     const rt::Files* files_ = nullptr;
+    rt::Trace* trace_ = nullptr;
 
     TexturePtr app_;
     int app_w_ = 0, app_h_ = 0;

@@ -2,17 +2,15 @@
 // server type, the services started on the way, and a start-up with a broken data directory.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 
 #include "core/common/utilities.h"
 #include "core/net/server_type.h"
 #include "core/start/set_globals.h"
 #include "core/state/globals.h"
+#include "support/program_run.h"
 #include "support/test_client.h"
 
 namespace {
@@ -229,39 +227,9 @@ TEST(SetGlobals, RandomGeneratorSeededFromTheClock) {
 
 // --- a start-up with a broken data directory, through the real program -------------------------------
 
-struct RunResult {
-    int status = -1;
-    std::string err;
-};
-
-RunResult run_program(const std::filesystem::path& data, const std::filesystem::path& work) {
-    const std::string command = std::string("'") + TB_EXECUTABLE + "' --set 'data_dir=" + data.string() +
-                                "' --set 'working_dir=" + work.string() +
-                                "' --headless --fast --steps 10 2>&1 >/dev/null";
-    RunResult r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe))
-        r.err += buffer.data();
-    const int raw = ::pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-// A data directory whose tables are a copy, the rest links to the shipped folders.
-std::filesystem::path copy_data_dir() {
-    const std::filesystem::path shipped = TB_DATA_DIR;
-    const std::filesystem::path dir = test::make_temp_dir("data");
-    for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
-        const auto name = entry.path().filename();
-        if (name == "tables")
-            std::filesystem::copy(entry.path(), dir / name, std::filesystem::copy_options::recursive);
-        else
-            std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()), dir / name);
-    }
-    return dir;
-}
+using test::copy_data_dir;
+using test::run_program;
+using test::RunResult;
 
 TEST(StartUpProgram, LoadsEveryTableAndEndsCleanly) {
     const auto data = copy_data_dir();
