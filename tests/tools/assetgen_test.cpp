@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -170,6 +171,84 @@ TEST(AssetTables, EverySoundAndFontRowNamesAFileOfItsKind) {
         EXPECT_TRUE(fs::is_regular_file(kData / "fonts" / row[1])) << row[1];
         const int size = to_int(row[2]);
         EXPECT_TRUE(size >= 6 && size <= 200) << size;
+    }
+}
+
+// A 20 x 10 sprite of two frames that paints one small square, at (2, 3)-(5, 6) in frame 0 and at
+// (12, 1)-(15, 4) in frame 1.
+assetgen::SpriteDef two_squares() {
+    assetgen::SpriteDef def{"spr_two_squares", 20, 10, 2, 10, 5, 2, [](assetgen::Canvas& c, int f) {
+                                const double x0 = f == 0 ? 2 : 12;
+                                const double y0 = f == 0 ? 3 : 1;
+                                c.paint(x0, y0, x0 + 4, y0 + 4,
+                                        [](const assetgen::Sample&) { return assetgen::rgb(0xffffff); });
+                            }};
+    return def;
+}
+
+TEST(AssetGenerator, ListsTheOpaquePixelsOfEveryFrameAsTheBoxUnlessTheDescriptionGivesOne) {
+    assetgen::SpriteDef def = two_squares();
+    const assetgen::Image strip = assetgen::render_strip(def);
+    const assetgen::Bbox drawn = assetgen::sprite_box(def, strip);
+    EXPECT_EQ((std::vector<int>{drawn.left, drawn.top, drawn.right, drawn.bottom}),
+              (std::vector<int>{2, 1, 15, 6}));
+
+    // A box of its own wins even where it reaches past the pixels, and the picture stays the same.
+    def.box = assetgen::Bbox{0, 0, 19, 9};
+    const assetgen::Bbox own = assetgen::sprite_box(def, assetgen::render_strip(def));
+    EXPECT_EQ((std::vector<int>{own.left, own.top, own.right, own.bottom}), (std::vector<int>{0, 0, 19, 9}));
+    EXPECT_EQ(assetgen::render_strip(def).rgba, strip.rgba);
+    EXPECT_EQ(assetgen::sprite_problem(def), "");
+}
+
+TEST(AssetGenerator, RefusesADescriptionWithoutASafeNameASizeOrABoxInsideItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(assetgen::SpriteDef&)> change;
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {"as made", [](assetgen::SpriteDef&) {}, true},
+        {"capital letter", [](assetgen::SpriteDef& d) { d.name = "spr_Ship"; }, false},
+        {"path in the name", [](assetgen::SpriteDef& d) { d.name = "../spr_ship"; }, false},
+        {"no frames", [](assetgen::SpriteDef& d) { d.frames = 0; }, false},
+        {"no width", [](assetgen::SpriteDef& d) { d.width = 0; }, false},
+        {"box filling the frame",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 19, 9};
+         },
+         true},
+        {"box one pixel",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{4, 4, 4, 4};
+         },
+         true},
+        {"box past the right edge",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 20, 9};
+         },
+         false},
+        {"box past the bottom",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 19, 10};
+         },
+         false},
+        {"box above the top",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, -1, 19, 9};
+         },
+         false},
+        {"box left of the frame",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{-1, 0, 19, 9};
+         },
+         false},
+        {"empty box", [](assetgen::SpriteDef& d) { d.box = assetgen::Bbox{}; }, false},
+    };
+    for (const Case& c : cases) {
+        assetgen::SpriteDef def = two_squares();
+        c.change(def);
+        EXPECT_EQ(assetgen::sprite_problem(def).empty(), c.usable) << c.what;
     }
 }
 
