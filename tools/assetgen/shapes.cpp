@@ -66,4 +66,22 @@ double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     return inside ? -d : d;
 }
 
+double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
+    const double u = (x - cx) / rx;
+    const double v = (y - cy) / ry;
+    return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
+}
+
+double sd_sparkle(double x, double y, double cx, double cy, double r) {
+    return sd_polygon(x, y,
+                      {{cx, cy - r},
+                       {cx + r * 0.18, cy - r * 0.18},
+                       {cx + r, cy},
+                       {cx + r * 0.18, cy + r * 0.18},
+                       {cx, cy + r},
+                       {cx - r * 0.18, cy + r * 0.18},
+                       {cx - r, cy},
+                       {cx - r * 0.18, cy - r * 0.18}});
+}
+
 } // namespace assetgen

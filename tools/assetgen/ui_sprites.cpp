@@ -34,12 +34,6 @@ WindowLook dark_glass(std::uint32_t rim, double alpha = 0.94) {
     return w;
 }
 
-// Approximate distance to an ellipse; exact enough for small emblems.
-double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
-    const double k = std::sqrt(((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry));
-    return (k - 1) * std::min(rx, ry);
-}
-
 // A white symbol with a dark outline and a soft glow of `glow` colour.
 void paint_symbol(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline = 1.4) {
     const Field f(c, sdf);
