@@ -46,13 +46,17 @@ bool valid_name(const std::string& name) {
 
 std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
-    for (auto& d : title_sprites())
-        all.push_back(std::move(d));
+    for (auto* family : {title_sprites, ship_sprites, munition_sprites})
+        for (auto& d : family())
+            all.push_back(std::move(d));
     return all;
 }
 
 std::vector<SoundDef> all_sounds() {
-    return sound_defs();
+    std::vector<SoundDef> all = sound_defs();
+    for (auto& d : ship_sound_defs())
+        all.push_back(std::move(d));
+    return all;
 }
 
 Image render_strip(const SpriteDef& def) {
