@@ -172,6 +172,8 @@ double Field::sample(double x, double y) const {
     const double ty = fy - y0;
     const int ix = static_cast<int>(x0);
     const int iy = static_cast<int>(y0);
+    // On a sample itself the blend below gives that sample exactly: skip it.
+    if (tx == 0 && ty == 0) return at(ix, iy);
     const double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
     const double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
     return top + (bottom - top) * ty;

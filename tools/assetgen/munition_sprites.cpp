@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace assetgen {
 
@@ -62,56 +63,59 @@ constexpr std::array<BulletLook, 24> kBullets = {{
     {Bullet::Arrow, 34, 18, 0xffffff, kGold},      // Apex Driver
 }};
 
-// The bullet's outline, nose up, centred on (cx, cy); `in` shrinks it, for the bright core.
-double sd_bullet(const BulletLook& b, double x, double y, double in) {
+// The bullet's outline, nose up, centred in its frame.
+Sdf bullet_outline(const BulletLook& b) {
     const double cx = kShotW / 2.0;
     const double cy = kShotH / 2.0;
     const double h = b.len / 2;
     const double r = b.w / 2;
+    const auto polygon = [](std::vector<Point> pts) {
+        return [pts = std::move(pts)](double x, double y) { return sd_polygon(x, y, pts); };
+    };
     switch (b.kind) {
-    case Bullet::Capsule:
-        return sd_round_box(x, y, cx, cy, r, h, r) + in;
     case Bullet::Needle:
-        return sd_polygon(x, y,
-                          {{cx, cy - h},
-                           {cx + r, cy - h / 3},
-                           {cx + r * 0.6, cy + h},
-                           {cx - r * 0.6, cy + h},
-                           {cx - r, cy - h / 3}}) +
-               in;
+        return polygon({{cx, cy - h},
+                        {cx + r, cy - h / 3},
+                        {cx + r * 0.6, cy + h},
+                        {cx - r * 0.6, cy + h},
+                        {cx - r, cy - h / 3}});
     case Bullet::Orb:
-        return sd_circle(x, y, cx, cy - h + r, r) + in;
+        return [=](double x, double y) { return sd_circle(x, y, cx, cy - h + r, r); };
     case Bullet::Diamond:
-        return sd_polygon(x, y, {{cx, cy - h}, {cx + r, cy}, {cx, cy + h}, {cx - r, cy}}) + in;
-    case Bullet::Comet:
-        return std::min(sd_circle(x, y, cx, cy - h + r, r),
-                        sd_polygon(x, y, {{cx - r, cy - h + r}, {cx + r, cy - h + r}, {cx, cy + h}})) +
-               in;
-    case Bullet::Arrow:
-        return sd_polygon(x, y,
-                          {{cx, cy - h},
-                           {cx + r, cy + h / 3},
-                           {cx + r / 2.5, cy + h / 3},
-                           {cx + r / 2.5, cy + h},
-                           {cx - r / 2.5, cy + h},
-                           {cx - r / 2.5, cy + h / 3},
-                           {cx - r, cy + h / 3}}) +
-               in;
-    case Bullet::Twin:
-        return sd_round_box(std::fabs(x - cx), y, r * 0.55, cy, r * 0.4, h, r * 0.4) + in * 0.6;
+        return polygon({{cx, cy - h}, {cx + r, cy}, {cx, cy + h}, {cx - r, cy}});
+    case Bullet::Comet: {
+        const Sdf tail = polygon({{cx - r, cy - h + r}, {cx + r, cy - h + r}, {cx, cy + h}});
+        return [=](double x, double y) { return std::min(sd_circle(x, y, cx, cy - h + r, r), tail(x, y)); };
     }
-    return 1e9;
+    case Bullet::Arrow:
+        return polygon({{cx, cy - h},
+                        {cx + r, cy + h / 3},
+                        {cx + r / 2.5, cy + h / 3},
+                        {cx + r / 2.5, cy + h},
+                        {cx - r / 2.5, cy + h},
+                        {cx - r / 2.5, cy + h / 3},
+                        {cx - r, cy + h / 3}});
+    case Bullet::Twin:
+        return [=](double x, double y) {
+            return sd_round_box(std::fabs(x - cx), y, r * 0.55, cy, r * 0.4, h, r * 0.4);
+        };
+    case Bullet::Capsule:
+        break;
+    }
+    return [=](double x, double y) { return sd_round_box(x, y, cx, cy, r, h, r); };
 }
 
 void paint_bullet(Canvas& c, const BulletLook& b) {
     const double top = kShotH / 2.0 - b.len / 2;
     const double bottom = kShotH / 2.0 + b.len / 2;
-    const Field shape(c, [&](double x, double y) { return sd_bullet(b, x, y, 0); });
-    const Sdf core = [&](double x, double y) { return sd_bullet(b, x, y, b.w * 0.24); };
-    paint_glow(c, shape.as_sdf(), rgb(b.glow, 0.75), 6);
-    paint_fill(c, shape.as_sdf(), lighten(rgb(b.glow), 0.35), rgb(b.glow), top, bottom);
-    paint_rim(c, shape.as_sdf(), rgb(b.glow, 0.9), 1.0);
-    // The hot core, brightest towards the nose.
+    const Field shape(c, bullet_outline(b));
+    const Sdf outline = shape.as_sdf();
+    // The hot core, the outline drawn in, brightest towards the nose.
+    const double in = b.w * (b.kind == Bullet::Twin ? 0.144 : 0.24);
+    const Sdf core = [&](double x, double y) { return shape.sample(x, y) + in; };
+    paint_glow(c, outline, rgb(b.glow, 0.75), 6);
+    paint_fill(c, outline, lighten(rgb(b.glow), 0.35), rgb(b.glow), top, bottom);
+    paint_rim(c, outline, rgb(b.glow, 0.9), 1.0);
     paint_fill(c, core, rgb(0xffffff), rgb(b.core), top, bottom);
 }
 

@@ -47,6 +47,23 @@ double sd_segment(double x, double y, Point a, Point b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+namespace {
+
+// Squared distance to the segment a-b: the polygon takes one square root, not one an edge.
+double segment_distance2(double x, double y, Point a, Point b) {
+    const double px = x - a.x;
+    const double py = y - a.y;
+    const double bx = b.x - a.x;
+    const double by = b.y - a.y;
+    const double len2 = bx * bx + by * by;
+    const double h = len2 > 0 ? dm::clamp01((px * bx + py * by) / len2) : 0.0;
+    const double dx = px - bx * h;
+    const double dy = py - by * h;
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
 double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     if (pts.size() < 3) return 1e9;
     double best = 1e18;
@@ -54,8 +71,7 @@ double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const Point& a = pts[i];
         const Point& b = pts[j];
-        const double d = sd_segment(x, y, a, b);
-        best = std::min(best, d * d);
+        best = std::min(best, segment_distance2(x, y, a, b));
         // Even-odd crossing test on a horizontal ray.
         if ((a.y > y) != (b.y > y)) {
             const double cross_x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);

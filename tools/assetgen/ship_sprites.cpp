@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -71,17 +72,14 @@ void paint_flame(Canvas& c, Point at, double r, const ShipPaint& p, int frame) {
     const double len = r * (frame % 2 == 0 ? 3.2 : 2.2);
     const double x = at.x;
     const double y = at.y - 1;
-    const Sdf flame = [=](double px, double py) {
-        return sd_polygon(px, py,
-                          {{x - r * 0.9, y},
-                           {x + r * 0.9, y},
-                           {x + r * 0.7, y + len * 0.35},
-                           {x, y + len},
-                           {x - r * 0.7, y + len * 0.35}});
-    };
-    const Sdf core = [=](double px, double py) {
-        return sd_polygon(px, py, {{x - r * 0.45, y}, {x + r * 0.45, y}, {x, y + len * 0.62}});
-    };
+    const std::vector<Point> flame_pts = {{x - r * 0.9, y},
+                                          {x + r * 0.9, y},
+                                          {x + r * 0.7, y + len * 0.35},
+                                          {x, y + len},
+                                          {x - r * 0.7, y + len * 0.35}};
+    const std::vector<Point> core_pts = {{x - r * 0.45, y}, {x + r * 0.45, y}, {x, y + len * 0.62}};
+    const Sdf flame = [&](double px, double py) { return sd_polygon(px, py, flame_pts); };
+    const Sdf core = [&](double px, double py) { return sd_polygon(px, py, core_pts); };
     const double l = x - r - 6, t = y - 6, rt = x + r + 6, b = y + len + 6;
     c.paint(l, t, rt, b, [&](const Sample& s) {
         const double d = flame(s.x, s.y);
