@@ -35,21 +35,9 @@ double sd_chamfer_rect(double x, double y, double left, double top, double right
     return std::max(box, diag);
 }
 
-double sd_segment(double x, double y, Point a, Point b) {
-    const double px = x - a.x;
-    const double py = y - a.y;
-    const double bx = b.x - a.x;
-    const double by = b.y - a.y;
-    const double len2 = bx * bx + by * by;
-    const double h = len2 > 0 ? dm::clamp01((px * bx + py * by) / len2) : 0.0;
-    const double dx = px - bx * h;
-    const double dy = py - by * h;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 namespace {
 
-// Squared distance to the segment a-b: the polygon takes one square root, not one an edge.
+// Squared distance to the segment a-b, so that a polygon takes one square root, not one an edge.
 double segment_distance2(double x, double y, Point a, Point b) {
     const double px = x - a.x;
     const double py = y - a.y;
@@ -63,6 +51,10 @@ double segment_distance2(double x, double y, Point a, Point b) {
 }
 
 } // namespace
+
+double sd_segment(double x, double y, Point a, Point b) {
+    return std::sqrt(segment_distance2(x, y, a, b));
+}
 
 double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     if (pts.size() < 3) return 1e9;
@@ -88,16 +80,17 @@ double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry
     return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
 }
 
-double sd_sparkle(double x, double y, double cx, double cy, double r) {
+double sd_sparkle(double x, double y, double cx, double cy, double r, double waist) {
+    const double w = r * waist;
     return sd_polygon(x, y,
                       {{cx, cy - r},
-                       {cx + r * 0.18, cy - r * 0.18},
+                       {cx + w, cy - w},
                        {cx + r, cy},
-                       {cx + r * 0.18, cy + r * 0.18},
+                       {cx + w, cy + w},
                        {cx, cy + r},
-                       {cx - r * 0.18, cy + r * 0.18},
+                       {cx - w, cy + w},
                        {cx - r, cy},
-                       {cx - r * 0.18, cy - r * 0.18}});
+                       {cx - w, cy - w}});
 }
 
 } // namespace assetgen

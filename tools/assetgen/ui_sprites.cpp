@@ -171,17 +171,7 @@ void paint_picture_backdrop(Canvas& c, const Rgba& accent) {
 
 // A four-pointed glint.
 void paint_glint(Canvas& c, double cx, double cy, double r) {
-    const Sdf star = [=](double x, double y) {
-        return sd_polygon(x, y,
-                          {{cx, cy - r},
-                           {cx + r * 0.2, cy - r * 0.2},
-                           {cx + r, cy},
-                           {cx + r * 0.2, cy + r * 0.2},
-                           {cx, cy + r},
-                           {cx - r * 0.2, cy + r * 0.2},
-                           {cx - r, cy},
-                           {cx - r * 0.2, cy - r * 0.2}});
-    };
+    const Sdf star = [=](double x, double y) { return sd_sparkle(x, y, cx, cy, r, 0.2); };
     paint_glow(c, star, rgb(kCyanGlow, 0.8), r * 0.6);
     c.paint([&](const Sample& s) { return rgb(0xffffff).with_alpha(c.aa(star(s.x, s.y))); });
 }
