@@ -27,7 +27,7 @@ HullPoly bounded(HullRole role, std::vector<Point> pts, bool is_pair) {
     return p;
 }
 
-// One piece across the middle, given by its right-hand outline from the point on the centre line at
+// One shape across the middle, given by its right-hand outline from the point on the centre line at
 // the top to the one at the bottom.
 HullPoly whole(HullRole role, std::vector<Point> right) {
     std::vector<Point> pts = right;

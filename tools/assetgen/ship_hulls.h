@@ -3,7 +3,7 @@
 //
 // A hull is described from above, nose up, in units around its centre: the nose near y -46, the
 // nozzles near y +44. Its parts are polygons by role (wings, metal, body, fins, trim, canopy), each
-// either one piece across the middle or a pair, drawn on the right and mirrored to the left. The ship
+// either one shape across the middle or a pair, drawn on the right and mirrored to the left. The ship
 // pictures paint the parts in the paint of a skin; the shadows use only their union, so a shadow
 // always has the outline of its ship.
 #pragma once
@@ -18,7 +18,7 @@ enum class HullRole { Wing, Metal, Body, Fin, Trim, Glass };
 
 struct HullPoly {
     HullRole role = HullRole::Body;
-    std::vector<Point> pts; // a pair: the right-hand piece (x > 0); one piece: the whole outline
+    std::vector<Point> pts; // a pair: the right-hand shape (x > 0); otherwise the whole outline
     bool pair = false;
     double left = 0, top = 0, right = 0, bottom = 0; // bounds of `pts`, for a quick distance far away
 };
