@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -137,6 +140,75 @@ TEST(AssetTables, EverySpriteRowNamesAPngStripOfItsFrames) {
     EXPECT_GT(names.size(), 0u);
 }
 
+// The sprite table's rows by name.
+std::map<std::string, std::vector<std::string>> sprite_rows() {
+    std::map<std::string, std::vector<std::string>> by_name;
+    const Rows rows = read_csv(kData / "sprites" / "sprites.csv");
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (rows[i].size() == 11) by_name[rows[i][0]] = rows[i];
+    return by_name;
+}
+
+TEST(AssetTables, EveryShipPictureHasSixFramesAndABoxReaching48UnitsAboveAndBelowItsCentre) {
+    std::vector<std::string> ships = {"spr_devastator", "spr_xtype", "spr_evangel"};
+    for (int skin = 0; skin < 16; ++skin)
+        ships.push_back("spr_ship_skin_" + std::to_string(skin));
+    const auto rows = sprite_rows();
+    for (const std::string& name : ships) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(rows.count(name), 1u);
+        const auto& row = rows.at(name);
+        EXPECT_EQ(to_int(row[2]), 6);
+        // Drops wait between the ranks, 50 units from a ship at either: the box must reach them.
+        const double origin_y = std::stod(row[6]);
+        EXPECT_LE(to_int(row[8]) - origin_y, -48);
+        EXPECT_GE(to_int(row[10]) + 1 - origin_y, 48);
+        // And it stays in the ship's own lane, 128 units from the next.
+        const double origin_x = std::stod(row[5]);
+        EXPECT_GT(to_int(row[7]) - origin_x, -64);
+        EXPECT_LT(to_int(row[9]) + 1 - origin_x, 64);
+    }
+}
+
+TEST(AssetTables, EveryShadowOfTheShadowTableFollowsTheSixFramesOfItsShip) {
+    const auto rows = sprite_rows();
+    for (const char* name :
+         {"spr_prestige_gold_shadow", "spr_xtype_shadow", "spr_evangel_shadow", "spr_devastator_shadow",
+          "spr_fighter_shadow_a", "spr_fighter_shadow_b", "spr_fighter_shadow_c", "spr_fighter_shadow_d",
+          "spr_fighter_shadow_e", "spr_ship_shadow_lv_1", "spr_ship_shadow_lv_2", "spr_ship_shadow_lv_3",
+          "spr_ship_shadow_lv_4", "spr_ship_shadow_lv_5"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(rows.count(name), 1u);
+        EXPECT_EQ(to_int(rows.at(name)[2]), 6);
+    }
+}
+
+TEST(AssetTables, TheMunitionSheetsHoldTheFramesOfEveryGunOfTheArmsTable) {
+    const Rows arms = read_csv(kData / "tables" / "kd_arms.csv");
+    ASSERT_GT(arms.size(), 1u);
+    ASSERT_EQ(arms[0][7], "kind");
+    ASSERT_EQ(arms[0][8], "sprite");
+    int last_shot = -1;
+    int last_beam = -1;
+    for (std::size_t i = 1; i < arms.size(); ++i) {
+        const int index = to_int(arms[i][8]);
+        ASSERT_GE(index, 0) << arms[i][0];
+        int& last = arms[i][7] == "Beam" ? last_beam : last_shot;
+        last = std::max(last, index);
+    }
+    const auto rows = sprite_rows();
+    ASSERT_EQ(rows.count("spr_shots"), 1u);
+    ASSERT_EQ(rows.count("spr_beams"), 1u);
+    ASSERT_EQ(rows.count("spr_charge_particles"), 1u);
+    EXPECT_EQ(to_int(rows.at("spr_shots")[2]), last_shot + 1);
+    // Two frames a beam gun, swapped as the beam runs; the charge particles are numbered the same.
+    EXPECT_EQ(to_int(rows.at("spr_beams")[2]), 2 * (last_beam + 1));
+    EXPECT_EQ(to_int(rows.at("spr_charge_particles")[2]), 2 * (last_beam + 1));
+    // Beam segments are made 90 units apart: each one's box reaches the next.
+    const auto& beam = rows.at("spr_beams");
+    EXPECT_GE(to_int(beam[10]) - to_int(beam[8]) + 1, 90);
+}
+
 TEST(AssetTables, EverySoundAndFontRowNamesAFileOfItsKind) {
     const Rows sounds = read_csv(kData / "sounds" / "sounds.csv");
     ASSERT_FALSE(sounds.empty());
@@ -170,6 +242,84 @@ TEST(AssetTables, EverySoundAndFontRowNamesAFileOfItsKind) {
         EXPECT_TRUE(fs::is_regular_file(kData / "fonts" / row[1])) << row[1];
         const int size = to_int(row[2]);
         EXPECT_TRUE(size >= 6 && size <= 200) << size;
+    }
+}
+
+// A 20 x 10 sprite of two frames that paints one small square, at (2, 3)-(5, 6) in frame 0 and at
+// (12, 1)-(15, 4) in frame 1.
+assetgen::SpriteDef two_squares() {
+    assetgen::SpriteDef def{"spr_two_squares", 20, 10, 2, 10, 5, 2, [](assetgen::Canvas& c, int f) {
+                                const double x0 = f == 0 ? 2 : 12;
+                                const double y0 = f == 0 ? 3 : 1;
+                                c.paint(x0, y0, x0 + 4, y0 + 4,
+                                        [](const assetgen::Sample&) { return assetgen::rgb(0xffffff); });
+                            }};
+    return def;
+}
+
+TEST(AssetGenerator, ListsTheOpaquePixelsOfEveryFrameAsTheBoxUnlessTheDescriptionGivesOne) {
+    assetgen::SpriteDef def = two_squares();
+    const assetgen::Image strip = assetgen::render_strip(def);
+    const assetgen::Bbox drawn = assetgen::sprite_box(def, strip);
+    EXPECT_EQ((std::vector<int>{drawn.left, drawn.top, drawn.right, drawn.bottom}),
+              (std::vector<int>{2, 1, 15, 6}));
+
+    // A box of its own wins even where it reaches past the pixels, and the picture stays the same.
+    def.box = assetgen::Bbox{0, 0, 19, 9};
+    const assetgen::Bbox own = assetgen::sprite_box(def, assetgen::render_strip(def));
+    EXPECT_EQ((std::vector<int>{own.left, own.top, own.right, own.bottom}), (std::vector<int>{0, 0, 19, 9}));
+    EXPECT_EQ(assetgen::render_strip(def).rgba, strip.rgba);
+    EXPECT_EQ(assetgen::sprite_problem(def), "");
+}
+
+TEST(AssetGenerator, RefusesADescriptionWithoutASafeNameASizeOrABoxInsideItsFrame) {
+    struct Case {
+        const char* what;
+        std::function<void(assetgen::SpriteDef&)> change;
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {"as made", [](assetgen::SpriteDef&) {}, true},
+        {"capital letter", [](assetgen::SpriteDef& d) { d.name = "spr_Ship"; }, false},
+        {"path in the name", [](assetgen::SpriteDef& d) { d.name = "../spr_ship"; }, false},
+        {"no frames", [](assetgen::SpriteDef& d) { d.frames = 0; }, false},
+        {"no width", [](assetgen::SpriteDef& d) { d.width = 0; }, false},
+        {"box filling the frame",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 19, 9};
+         },
+         true},
+        {"box one pixel",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{4, 4, 4, 4};
+         },
+         true},
+        {"box past the right edge",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 20, 9};
+         },
+         false},
+        {"box past the bottom",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, 0, 19, 10};
+         },
+         false},
+        {"box above the top",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{0, -1, 19, 9};
+         },
+         false},
+        {"box left of the frame",
+         [](assetgen::SpriteDef& d) {
+             d.box = assetgen::Bbox{-1, 0, 19, 9};
+         },
+         false},
+        {"empty box", [](assetgen::SpriteDef& d) { d.box = assetgen::Bbox{}; }, false},
+    };
+    for (const Case& c : cases) {
+        assetgen::SpriteDef def = two_squares();
+        c.change(def);
+        EXPECT_EQ(assetgen::sprite_problem(def).empty(), c.usable) << c.what;
     }
 }
 

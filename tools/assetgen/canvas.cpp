@@ -50,7 +50,8 @@ void Image::put(const Image& src, int x, int y) {
 }
 
 Canvas::Canvas(int width, int height, int scale)
-    : width_(std::max(1, width)), height_(std::max(1, height)), scale_(std::max(1, scale)),
+    : width_(std::max(1, width)), height_(std::max(1, height)), scale_(std::max(1, scale)), clip_l_(0),
+      clip_t_(0), clip_r_(width_), clip_b_(height_),
       px_(static_cast<std::size_t>(samples_x()) * static_cast<std::size_t>(samples_y())) {}
 
 double Canvas::aa(double d) const {
@@ -61,7 +62,22 @@ void Canvas::paint(const Shader& shader) {
     paint(0, 0, width_, height_, shader);
 }
 
+void Canvas::clip(double left, double top, double right, double bottom) {
+    clip_l_ = left;
+    clip_t_ = top;
+    clip_r_ = right;
+    clip_b_ = bottom;
+}
+
+void Canvas::unclip() {
+    clip(0, 0, width_, height_);
+}
+
 void Canvas::paint(double left, double top, double right, double bottom, const Shader& shader) {
+    left = std::max(left, clip_l_);
+    top = std::max(top, clip_t_);
+    right = std::min(right, clip_r_);
+    bottom = std::min(bottom, clip_b_);
     const double s = scale_;
     const int x0 = std::max(0, static_cast<int>(std::floor(left * s)));
     const int y0 = std::max(0, static_cast<int>(std::floor(top * s)));
@@ -156,6 +172,8 @@ double Field::sample(double x, double y) const {
     const double ty = fy - y0;
     const int ix = static_cast<int>(x0);
     const int iy = static_cast<int>(y0);
+    // On a sample itself the blend below gives that sample exactly: skip it.
+    if (tx == 0 && ty == 0) return at(ix, iy);
     const double top = at(ix, iy) + (at(ix + 1, iy) - at(ix, iy)) * tx;
     const double bottom = at(ix, iy + 1) + (at(ix + 1, iy + 1) - at(ix, iy + 1)) * tx;
     return top + (bottom - top) * ty;

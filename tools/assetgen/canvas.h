@@ -66,6 +66,12 @@ public:
     void paint(const Shader& shader);
     void paint(double left, double top, double right, double bottom, const Shader& shader);
 
+    // Limits every later paint to a logical rectangle until the clip is lifted. Round a layer that
+    // gives no colour outside the rectangle it changes nothing but the cost: a small part of a large
+    // picture costs only its own samples.
+    void clip(double left, double top, double right, double bottom);
+    void unclip();
+
     // Multiplies every sample's alpha by the shader's result (0..1): cut-outs and fades.
     void mask(const std::function<double(const Sample&)>& keep);
 
@@ -80,6 +86,7 @@ private:
     int width_;
     int height_;
     int scale_;
+    double clip_l_, clip_t_, clip_r_, clip_b_;
     std::vector<Premul> px_;
 };
 

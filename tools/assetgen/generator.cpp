@@ -46,13 +46,17 @@ bool valid_name(const std::string& name) {
 
 std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
-    for (auto& d : title_sprites())
-        all.push_back(std::move(d));
+    for (auto* family : {title_sprites, ship_sprites, munition_sprites})
+        for (auto& d : family())
+            all.push_back(std::move(d));
     return all;
 }
 
 std::vector<SoundDef> all_sounds() {
-    return sound_defs();
+    std::vector<SoundDef> all = sound_defs();
+    for (auto& d : ship_sound_defs())
+        all.push_back(std::move(d));
+    return all;
 }
 
 Image render_strip(const SpriteDef& def) {
@@ -85,6 +89,22 @@ Bbox strip_bbox(const Image& strip, int frame_width, int frames) {
     return box;
 }
 
+Bbox sprite_box(const SpriteDef& def, const Image& strip) {
+    return def.box ? *def.box : strip_bbox(strip, def.width, def.frames);
+}
+
+std::string sprite_problem(const SpriteDef& def) {
+    if (!valid_name(def.name)) return "bad sprite name: " + def.name;
+    if (def.width <= 0 || def.height <= 0 || def.frames <= 0) return "sprite without a size: " + def.name;
+    if (def.box) {
+        const Bbox& b = *def.box;
+        if (b.left < 0 || b.top < 0 || b.right < b.left || b.bottom < b.top || b.right >= def.width ||
+            b.bottom >= def.height)
+            return "sprite box outside its frame: " + def.name;
+    }
+    return {};
+}
+
 GenerateResult generate(const std::filesystem::path& out_dir) {
     GenerateResult result;
     std::error_code ec;
@@ -99,17 +119,15 @@ GenerateResult generate(const std::filesystem::path& out_dir) {
     std::string table =
         "name,file,frames,width,height,origin_x,origin_y,bbox_left,bbox_top,bbox_right,bbox_bottom\n";
     for (const SpriteDef& def : all_sprites()) {
-        if (!valid_name(def.name) || !names.insert(def.name).second)
-            return {result.files, "bad or repeated sprite name: " + def.name};
-        if (def.width <= 0 || def.height <= 0 || def.frames <= 0)
-            return {result.files, "sprite without a size: " + def.name};
+        if (std::string problem = sprite_problem(def); !problem.empty()) return {result.files, problem};
+        if (!names.insert(def.name).second) return {result.files, "repeated sprite name: " + def.name};
         const Image strip = render_strip(def);
         const auto png = encode_png(strip);
         const std::string file = def.name + ".png";
         if (!png || !write_file(sprite_dir / file, *png))
             return {result.files, "cannot write sprite " + file};
         result.files.push_back("sprites/" + file);
-        const Bbox box = strip_bbox(strip, def.width, def.frames);
+        const Bbox box = sprite_box(def, strip);
         table += def.name + "," + file + "," + std::to_string(def.frames) + "," + std::to_string(def.width) +
                  "," + std::to_string(def.height) + "," + number_text(def.origin_x) + "," +
                  number_text(def.origin_y) + "," + std::to_string(box.left) + "," + std::to_string(box.top) +

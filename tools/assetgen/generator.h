@@ -2,7 +2,8 @@
 //
 // A sprite is a name, a frame size, a frame count, an origin and a function that paints one frame;
 // `generate` paints each frame, lays the frames side by side into one PNG strip and lists the sprite in
-// sprites/sprites.csv with its collision box (the union of the frames' non-transparent pixels). A sound
+// sprites/sprites.csv with its collision box (the union of the frames' non-transparent pixels, or the
+// box the description gives). A sound
 // is a name, a kind and a function that synthesises its samples; effects become WAV files, songs Ogg
 // Vorbis, listed in sounds/sounds.csv. The output is the same bytes on every run, so the committed data
 // can be checked against a fresh generation.
@@ -19,6 +20,11 @@
 
 namespace assetgen {
 
+// A collision box in frame pixels, inclusive.
+struct Bbox {
+    int left = 0, top = 0, right = -1, bottom = -1; // right < left when nothing is drawn
+};
+
 struct SpriteDef {
     std::string name; // the game's name for it, spr_...
     int width = 0;    // of one frame
@@ -28,6 +34,9 @@ struct SpriteDef {
     double origin_y = 0;
     int supersample = 3; // samples per pixel along each axis
     std::function<void(Canvas&, int frame)> paint;
+    // The collision box where it must differ from the picture's opaque pixels: a ship reaches along
+    // its lane further than its hull, a beam segment reaches the next segment. Unset: the pixels.
+    std::optional<Bbox> box = std::nullopt;
 };
 
 enum class SoundKind { Effect, Song };
@@ -42,7 +51,10 @@ struct SoundDef {
 // The descriptions, by family.
 [[nodiscard]] std::vector<SpriteDef> interface_sprites();
 [[nodiscard]] std::vector<SpriteDef> title_sprites();
+[[nodiscard]] std::vector<SpriteDef> ship_sprites();
+[[nodiscard]] std::vector<SpriteDef> munition_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
+[[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();
@@ -51,11 +63,13 @@ struct SoundDef {
 // One sprite's strip, its frames side by side.
 [[nodiscard]] Image render_strip(const SpriteDef& def);
 
-struct Bbox {
-    int left = 0, top = 0, right = -1, bottom = -1; // inclusive; right < left when nothing is drawn
-};
 // The union over the frames of the pixels that are not fully transparent.
 [[nodiscard]] Bbox strip_bbox(const Image& strip, int frame_width, int frames);
+// The box the sprite table lists: the description's own box when it has one, else the strip's pixels.
+[[nodiscard]] Bbox sprite_box(const SpriteDef& def, const Image& strip);
+// What makes a description unusable, empty when nothing does: a name that is no safe file name, a
+// frame without a size, or a box of its own that is empty or leaves the frame.
+[[nodiscard]] std::string sprite_problem(const SpriteDef& def);
 
 struct GenerateResult {
     std::vector<std::string> files; // written, relative to the output folder, with '/' separators

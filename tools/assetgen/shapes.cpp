@@ -35,7 +35,10 @@ double sd_chamfer_rect(double x, double y, double left, double top, double right
     return std::max(box, diag);
 }
 
-double sd_segment(double x, double y, Point a, Point b) {
+namespace {
+
+// Squared distance to the segment a-b, so that a polygon takes one square root, not one an edge.
+double segment_distance2(double x, double y, Point a, Point b) {
     const double px = x - a.x;
     const double py = y - a.y;
     const double bx = b.x - a.x;
@@ -44,7 +47,13 @@ double sd_segment(double x, double y, Point a, Point b) {
     const double h = len2 > 0 ? dm::clamp01((px * bx + py * by) / len2) : 0.0;
     const double dx = px - bx * h;
     const double dy = py - by * h;
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
+}
+
+} // namespace
+
+double sd_segment(double x, double y, Point a, Point b) {
+    return std::sqrt(segment_distance2(x, y, a, b));
 }
 
 double sd_polygon(double x, double y, const std::vector<Point>& pts) {
@@ -54,8 +63,7 @@ double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     for (std::size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
         const Point& a = pts[i];
         const Point& b = pts[j];
-        const double d = sd_segment(x, y, a, b);
-        best = std::min(best, d * d);
+        best = std::min(best, segment_distance2(x, y, a, b));
         // Even-odd crossing test on a horizontal ray.
         if ((a.y > y) != (b.y > y)) {
             const double cross_x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
@@ -64,6 +72,25 @@ double sd_polygon(double x, double y, const std::vector<Point>& pts) {
     }
     const double d = std::sqrt(best);
     return inside ? -d : d;
+}
+
+double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
+    const double u = (x - cx) / rx;
+    const double v = (y - cy) / ry;
+    return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
+}
+
+double sd_sparkle(double x, double y, double cx, double cy, double r, double waist) {
+    const double w = r * waist;
+    return sd_polygon(x, y,
+                      {{cx, cy - r},
+                       {cx + w, cy - w},
+                       {cx + r, cy},
+                       {cx + w, cy + w},
+                       {cx, cy + r},
+                       {cx - w, cy + w},
+                       {cx - r, cy},
+                       {cx - w, cy - w}});
 }
 
 } // namespace assetgen

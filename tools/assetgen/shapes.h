@@ -27,5 +27,9 @@ struct Point {
 [[nodiscard]] double sd_segment(double x, double y, Point a, Point b);
 // Closed polygon (any winding, may be concave).
 [[nodiscard]] double sd_polygon(double x, double y, const std::vector<Point>& pts);
+// An axis-aligned ellipse, near enough to a true distance for shapes this round.
+[[nodiscard]] double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry);
+// A four-pointed sparkle reaching r from its centre, its waist `waist` x r from it.
+[[nodiscard]] double sd_sparkle(double x, double y, double cx, double cy, double r, double waist = 0.18);
 
 } // namespace assetgen

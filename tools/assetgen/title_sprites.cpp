@@ -52,19 +52,6 @@ struct LogoShapes {
     }
 };
 
-// A four-pointed sparkle.
-double sd_sparkle(double x, double y, double cx, double cy, double r) {
-    return sd_polygon(x, y,
-                      {{cx, cy - r},
-                       {cx + r * 0.18, cy - r * 0.18},
-                       {cx + r, cy},
-                       {cx + r * 0.18, cy + r * 0.18},
-                       {cx, cy + r},
-                       {cx - r * 0.18, cy + r * 0.18},
-                       {cx - r, cy},
-                       {cx - r * 0.18, cy - r * 0.18}});
-}
-
 // Chrome: bright sky above a sharp horizon, deep blue below brightening towards the bottom edge.
 Rgba chrome(double t) {
     if (t < 0.48) return mix(rgb(0xffffff), rgb(0x9fe6ff), t / 0.48);
@@ -260,13 +247,6 @@ void paint_agree_box(Canvas& c, bool ticked, bool pressed) {
     };
     paint_glow(c, tick, rgb(kGreen, 0.9), 5);
     paint_caption(c, tick, rgb(0xd8ffe8), rgb(kGreen), 7, 23, 1.3, 0);
-}
-
-// An axis-aligned ellipse, near enough to a true distance for shapes this round.
-double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
-    const double u = (x - cx) / rx;
-    const double v = (y - cy) / ry;
-    return (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
 }
 
 constexpr int kPortrait = 128;

@@ -34,12 +34,6 @@ WindowLook dark_glass(std::uint32_t rim, double alpha = 0.94) {
     return w;
 }
 
-// Approximate distance to an ellipse; exact enough for small emblems.
-double sd_ellipse(double x, double y, double cx, double cy, double rx, double ry) {
-    const double k = std::sqrt(((x - cx) / rx) * ((x - cx) / rx) + ((y - cy) / ry) * ((y - cy) / ry));
-    return (k - 1) * std::min(rx, ry);
-}
-
 // A white symbol with a dark outline and a soft glow of `glow` colour.
 void paint_symbol(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline = 1.4) {
     const Field f(c, sdf);
@@ -177,17 +171,7 @@ void paint_picture_backdrop(Canvas& c, const Rgba& accent) {
 
 // A four-pointed glint.
 void paint_glint(Canvas& c, double cx, double cy, double r) {
-    const Sdf star = [=](double x, double y) {
-        return sd_polygon(x, y,
-                          {{cx, cy - r},
-                           {cx + r * 0.2, cy - r * 0.2},
-                           {cx + r, cy},
-                           {cx + r * 0.2, cy + r * 0.2},
-                           {cx, cy + r},
-                           {cx - r * 0.2, cy + r * 0.2},
-                           {cx - r, cy},
-                           {cx - r * 0.2, cy - r * 0.2}});
-    };
+    const Sdf star = [=](double x, double y) { return sd_sparkle(x, y, cx, cy, r, 0.2); };
     paint_glow(c, star, rgb(kCyanGlow, 0.8), r * 0.6);
     c.paint([&](const Sample& s) { return rgb(0xffffff).with_alpha(c.aa(star(s.x, s.y))); });
 }
