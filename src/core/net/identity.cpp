@@ -61,6 +61,10 @@ std::optional<std::string> read_identity_file(const rt::Context& c) {
     return first;
 }
 
+bool identity_file_present(const rt::Context& c) {
+    return c.files.work_present(kUserFile);
+}
+
 void make_older_identity(rt::Context& c) {
     if (const std::string hash = generateHash(14); !hash.empty())
         adopt_identity(c, hash + identity_suffix(c));
@@ -79,7 +83,7 @@ void obtain_identity(rt::Context& c) {
         c.g->ident = *first;
         return;
     }
-    if (!first && c.files.work_present(kUserFile)) {
+    if (!first && identity_file_present(c)) {
         // There but unreadable: the player's account is in it, so it is never replaced. The next
         // connection tries again.
         trace(c, "User file cannot be read");

@@ -20,6 +20,9 @@ void obtain_identity(rt::Context& c);
 // The first line of user_info.dat (a trailing "\r" removed), or nullopt when the file is missing.
 [[nodiscard]] std::optional<std::string> read_identity_file(const rt::Context& c);
 
+// Whether anything stands under the identity file's name, readable or not.
+[[nodiscard]] bool identity_file_present(const rt::Context& c);
+
 // The older flows' new identity: 14 characters and the platform's suffix, saved at once.
 void make_older_identity(rt::Context& c);
 

@@ -69,7 +69,7 @@ void obj_network_controller::on_destroy(rt::Context& c) {
 
 void obj_network_controller::connect_socket(rt::Context& c) {
     network_mode = 0;
-    set_timer(4, 90);
+    set_timer(kFallbackTimer, kFallbackSteps);
     const Endpoints e = endpoints_for(c, c.g->server_type);
     switch (platform_kind(c)) {
     case PlatformKind::Ios:
@@ -85,8 +85,8 @@ void obj_network_controller::connect_socket(rt::Context& c) {
         socket_->connect(e.socket_host, e.socket_port, kConnectTimeoutMs);
         break;
     }
-    set_timer(10, 30);
-    set_timer(7, 30);
+    set_timer(kKeepAliveTimer, kKeepAliveSteps);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
 }
 
 void obj_network_controller::switch_to_tunnel(rt::Context& c) {
@@ -94,7 +94,7 @@ void obj_network_controller::switch_to_tunnel(rt::Context& c) {
     network_mode = 1;
     http_message_string = "handshake";
     tunnel_post(c);
-    set_timer(7, 30);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
 }
 
 void obj_network_controller::tunnel_post(rt::Context& c) {
@@ -108,7 +108,8 @@ void obj_network_controller::tunnel_post(rt::Context& c) {
     r.timeout_ms = kTunnelRequestTimeoutMs;
     tunnel_requests_.push_back(c.platform.http->request(r));
     http_message_string.clear();
-    set_timer(3, c.world.any("obj_title_controller") ? 5 : 30);
+    set_timer(kTunnelPollTimer,
+              c.world.any("obj_title_controller") ? kTitleTunnelPollSteps : kTunnelPollSteps);
 }
 
 void obj_network_controller::report_unknown_command(rt::Context& c, const std::string& name) {
@@ -126,7 +127,7 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
 
 void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
     connected = 1;
-    set_timer(1, timeout_time);
+    set_timer(kDataTimeoutTimer, timeout_time);
     // An empty delivery still shows the connection is alive, but adds nothing that could hold back a batch.
     if (!piece.empty()) down_buffer.push_back(std::move(piece));
     (void)c;
@@ -174,7 +175,7 @@ void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& 
         trace(c, "Whoops, nonzero status");
         return;
     }
-    set_timer(1, timeout_time);
+    set_timer(kDataTimeoutTimer, timeout_time);
     http_timeout_count = 0;
     const std::string& body = e.value("result");
     if (body == "HTTP request exception") return;
@@ -192,7 +193,7 @@ void obj_network_controller::data_timeout(rt::Context& c) {
     // The tunnel has no data time-out; after a suspension it ends as the socket does.
     if (network_mode == 1 && !suspended_) return;
     if (const StoreLinkFields* m = store_link(c.world); m && m->viewing_ad == 1) {
-        set_timer(1, timeout_time);
+        set_timer(kDataTimeoutTimer, timeout_time);
         return;
     }
     trace(c, "Timeout Network disconnecting");
@@ -200,7 +201,7 @@ void obj_network_controller::data_timeout(rt::Context& c) {
 }
 
 void obj_network_controller::watchdog(rt::Context& c) {
-    set_timer(7, 30);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
     if (c.world.any("obj_checkpoint_transition")) {
         trace(c, "exiting because checkpoint");
         return;
@@ -219,21 +220,21 @@ void obj_network_controller::watchdog(rt::Context& c) {
 
 void obj_network_controller::on_timer(rt::Context& c, int timer) {
     switch (timer) {
-    case 1:
+    case kDataTimeoutTimer:
         data_timeout(c);
         break;
-    case 3:
+    case kTunnelPollTimer:
         if (http_message_string.empty()) http_message_string = "x";
         tunnel_post(c);
         break;
-    case 4:
+    case kFallbackTimer:
         if (connected == 0) switch_to_tunnel(c);
         break;
-    case 7:
+    case kWatchdogTimer:
         watchdog(c);
         break;
-    case 10:
-        set_timer(10, 30);
+    case kKeepAliveTimer:
+        set_timer(kKeepAliveTimer, kKeepAliveSteps);
         if (connected == 1) gNetworkInput(c, "ka");
         break;
     default:
@@ -243,16 +244,16 @@ void obj_network_controller::on_timer(rt::Context& c, int timer) {
 
 void obj_network_controller::on_operation(rt::Context& c, int op, rt::Instance*) {
     switch (op) {
-    case 0:
+    case kConnectSocketOperation:
         connect_socket(c);
         break;
-    case 1:
+    case kSwitchToTunnelOperation:
         switch_to_tunnel(c);
         break;
-    case 2:
+    case kRunCommandsOperation:
         run_net_commands(c, *this);
         break;
-    case 3:
+    case kTunnelPostOperation:
         tunnel_post(c);
         break;
     default:
@@ -266,7 +267,7 @@ void obj_network_controller::on_step(rt::Context& c) {
         // The app was suspended: the connection ends at the data time-out (after any ad), and nothing
         // more is taken or sent meanwhile.
         suspended_ = true;
-        set_timer(1, 1);
+        set_timer(kDataTimeoutTimer, 1);
         return;
     }
     last_step = now;
@@ -289,7 +290,7 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
     down_buffer.clear();
     trace(c, "got data:" + mask_identity(batch, c.g->ident));
     net_commands = split_commands(batch);
-    on_operation(c, 2, this);
+    on_operation(c, kRunCommandsOperation, this);
 }
 
 void obj_network_controller::flush(rt::Context& c) {

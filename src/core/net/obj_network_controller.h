@@ -20,6 +20,28 @@ class obj_network_controller : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_network_controller";
 
+    // Timer 1: no data for `timeout_time` steps ends the connection (re-armed by every delivery).
+    static constexpr int kDataTimeoutTimer = 1;
+    // Timer 3: the tunnel's next request, every 5 steps under the title screen and 30 elsewhere.
+    static constexpr int kTunnelPollTimer = 3;
+    static constexpr int kTunnelPollSteps = 30;
+    static constexpr int kTitleTunnelPollSteps = 5;
+    // Timer 4: a socket that brought no data this long after the attempt gives way to the tunnel.
+    static constexpr int kFallbackTimer = 4;
+    static constexpr int kFallbackSteps = 90;
+    // Timer 7: the watchdog of a level that ran out of enemies.
+    static constexpr int kWatchdogTimer = 7;
+    static constexpr int kWatchdogSteps = 30;
+    // Timer 10: the keep-alive "ka" while connected.
+    static constexpr int kKeepAliveTimer = 10;
+    static constexpr int kKeepAliveSteps = 30;
+
+    // Operations: 0 opens the socket, 1 moves to the tunnel, 2 runs `net_commands`, 3 posts to the tunnel.
+    static constexpr int kConnectSocketOperation = 0;
+    static constexpr int kSwitchToTunnelOperation = 1;
+    static constexpr int kRunCommandsOperation = 2;
+    static constexpr int kTunnelPostOperation = 3;
+
     int network_mode = 0; // 0 socket, 1 HTTP tunnel
     int connected = 0;
     int net_socket = -1;
