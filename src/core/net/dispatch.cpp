@@ -90,7 +90,9 @@ void run_net_commands(rt::Context& c, obj_network_controller& controller) {
             continue;
         }
         if (!run_script_command(c, fields)) {
-            if (controller.alive()) controller.report_unknown_command(c, fields[0]);
+            // Reported even when an earlier command of the batch (a rejection) has ended the connection:
+            // the report goes by its own request, and the controller is only removed after the step.
+            controller.report_unknown_command(c, fields[0]);
             end_connection(c);
             return;
         }

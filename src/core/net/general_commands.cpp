@@ -6,22 +6,33 @@
 
 #include "core/common/utilities.h"
 #include "core/net/net_senders.h"
+#include "core/net/obj_network_controller.h"
 #include "core/state/menu_fields.h"
 
 namespace {
 
-// The controllers that live for the whole run; a second one would fight the first over the view, the
-// connection or the store.
-constexpr std::array<std::string_view, 3> kSingleControllers = {
-    "obj_resolution_controller", "obj_network_controller", "obj_monetization_controller"};
+// What the server may not make. The controllers that live for the whole run: a second one would fight
+// the first over the view, the connection or the store. The title screen, whose connect would make a
+// second network controller, and the start-up screens before it. And every flow that makes, reads or
+// replaces the identity: a fresh identity in place of the player's loses the account. (Their classes
+// live in folders this one does not include, so they are named here.)
+constexpr std::array<std::string_view, 9> kRefused = {"obj_resolution_controller",
+                                                      obj_network_controller::kTypeName,
+                                                      "obj_monetization_controller",
+                                                      "obj_title_controller",
+                                                      "obj_compliance_controller",
+                                                      "obj_login_controller",
+                                                      "obj_get_user_controller",
+                                                      "obj_auto_onboard",
+                                                      "test_ios_handler"};
 
 } // namespace
 
 void bhv_openMenu(rt::Context& c, const rt::ScriptArgs& a) {
     const std::string_view name = a[0];
-    for (const std::string_view single : kSingleControllers) {
-        if (name == single) {
-            trace(c, "openMenu: " + std::string(name) + " exists once and is not made again");
+    for (const std::string_view refused : kRefused) {
+        if (name == refused) {
+            trace(c, "openMenu: " + std::string(name) + " is not made by the server");
             return;
         }
     }

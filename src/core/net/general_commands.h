@@ -9,9 +9,10 @@
 #include "runtime/scripts.h"
 
 // Server command: object type name, title. Creates an instance of any declared type at (0, 576), where
-// menu screens start their slide, and gives a screen its title. The three controllers that live for the
-// whole run (resolution, network, monetization) exist once and are never made this way; a name that is
-// no declared type is traced and ignored.
+// menu screens start their slide, and gives a screen its title. Refused with a debug line: the three
+// controllers that live for the whole run (resolution, network, monetization), the title and consent
+// screens' controllers, and the older identity flows (login, get-user, auto-onboard, the iOS networking
+// test). A name that is no declared type is traced and ignored.
 void bhv_openMenu(rt::Context& c, const rt::ScriptArgs& a);
 
 // Server command: no arguments. Asks the server for the reward with "sm_claimReward".

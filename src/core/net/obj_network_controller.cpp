@@ -8,6 +8,7 @@
 #include "core/net/endpoints.h"
 #include "core/net/identity.h"
 #include "core/net/net_senders.h"
+#include "core/net/sign_in.h"
 #include "core/net/wire.h"
 #include "core/state/globals.h"
 #include "core/state/store_link_fields.h"
@@ -41,8 +42,11 @@ void obj_network_controller::on_create(rt::Context& c) {
     takes_async = true;
     last_step = c.clock().now_ms();
     trace(c, "Connecting to Server!");
-    if (c.g->ident.empty()) obtain_identity(c);
+    if (c.g->ident.empty()) identity_problem_ = obtain_identity(c);
+    // What an earlier connection showed about its identity is over once there is one.
+    if (!c.g->ident.empty()) forget_identity_problem(c);
     down_buffer.clear();
+    down_bytes_ = 0;
     up_buffer.clear();
     connect_socket(c);
 }
@@ -89,8 +93,21 @@ void obj_network_controller::connect_socket(rt::Context& c) {
     set_timer(kWatchdogTimer, kWatchdogSteps);
 }
 
+bool obj_network_controller::may_sign_in(rt::Context& c) {
+    if (!c.g->ident.empty()) return true;
+    const IdentityProblem problem =
+        identity_problem_ == IdentityProblem::None ? IdentityProblem::Missing : identity_problem_;
+    const std::string_view text = identity_problem_text(problem);
+    trace(c, "No identity, not signing in: " + std::string(text));
+    show_reason(c, text);
+    end_connection(c);
+    return false;
+}
+
 void obj_network_controller::switch_to_tunnel(rt::Context& c) {
     if (connected == 1) return;
+    // The tunnel's handshake already names the identity.
+    if (!may_sign_in(c)) return;
     network_mode = 1;
     http_message_string = "handshake";
     tunnel_post(c);
@@ -98,6 +115,8 @@ void obj_network_controller::switch_to_tunnel(rt::Context& c) {
 }
 
 void obj_network_controller::tunnel_post(rt::Context& c) {
+    // Every tunnel request names the identity (it can change under the title's developer keys).
+    if (!may_sign_in(c)) return;
     const Endpoints e = endpoints_for(c, c.g->server_type);
     rt::HttpRequest r;
     r.method = "POST";
@@ -118,19 +137,26 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
     r.method = "GET";
     r.url = e.crash_base + "/crashes/" + crash_path_segment(name);
     r.headers = {{"Connection", "keep-alive"}};
-    r.body = name;
+    r.body = crash_report_body(name);
     c.platform.http->request(r); // its reply is not examined
-    // verbatim
-    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" +
-                 mask_identity(name, c.g->ident));
+    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" + name); // verbatim
 }
 
 void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
     connected = 1;
     set_timer(kDataTimeoutTimer, timeout_time);
     // An empty delivery still shows the connection is alive, but adds nothing that could hold back a batch.
-    if (!piece.empty()) down_buffer.push_back(std::move(piece));
-    (void)c;
+    if (!piece.empty()) keep_piece(c, std::move(piece));
+}
+
+void obj_network_controller::keep_piece(rt::Context& c, std::string piece) {
+    down_bytes_ += piece.size();
+    down_buffer.push_back(std::move(piece));
+    if (down_bytes_ <= kMaxUnfinishedBytes || down_buffer.back().back() == '#') return;
+    trace(c, "dropped " + std::to_string(down_bytes_) + " bytes of received text that never ended");
+    down_buffer.clear();
+    down_bytes_ = 0;
+    end_connection(c);
 }
 
 void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
@@ -186,7 +212,7 @@ void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& 
     }
     if (body.empty()) return;
     connected = 1;
-    down_buffer.push_back(body);
+    keep_piece(c, body);
 }
 
 void obj_network_controller::data_timeout(rt::Context& c) {
@@ -285,10 +311,12 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
         return;
     }
     std::string batch;
+    batch.reserve(down_bytes_);
     for (const auto& piece : down_buffer)
         batch += piece;
     down_buffer.clear();
-    trace(c, "got data:" + mask_identity(batch, c.g->ident));
+    down_bytes_ = 0;
+    trace(c, "got data:" + batch);
     net_commands = split_commands(batch);
     on_operation(c, kRunCommandsOperation, this);
 }

@@ -35,7 +35,7 @@ TEST(GeneralCommands, OpenMenuMakesAnyDeclaredType) {
     }
 }
 
-TEST(GeneralCommands, OpenMenuRefusesUnknownNamesAndSecondControllers) {
+TEST(GeneralCommands, OpenMenuRefusesUnknownNamesControllersAndIdentityFlows) {
     test::TestClient t;
     rt::Context& c = t.c();
     t.start();
@@ -44,7 +44,9 @@ TEST(GeneralCommands, OpenMenuRefusesUnknownNamesAndSecondControllers) {
     const int resolution = c.world.count("obj_resolution_controller");
     for (const char* name :
          {"obj_resolution_controller", "obj_network_controller", "obj_monetization_controller",
-          "obj_no_such_thing", "", "room_start", "spr_logotype"}) {
+          "obj_title_controller", "obj_compliance_controller", "obj_login_controller",
+          "obj_get_user_controller", "obj_auto_onboard", "test_ios_handler", "obj_no_such_thing", "",
+          "room_start", "spr_logotype"}) {
         c.trace.clear();
         ASSERT_TRUE(t.command("bhv_openMenu", {name, "t"}));
         EXPECT_EQ(c.world.live_count(), live) << name;
