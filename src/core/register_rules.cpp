@@ -1,6 +1,7 @@
 #include "core/register_rules.h"
 
-#include "core/net/other_commands.h"
+#include "core/net/general_commands.h"
+#include "core/older/older_commands.h"
 #include "core/older/older_formulas.h"
 #include "core/state/inventories.h"
 

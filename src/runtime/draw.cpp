@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "base/whole.h"
 
@@ -90,8 +91,10 @@ void Draw::sprite_stretched(SpriteId s, double frame, double x, double y, double
                 tint, alpha);
 }
 
-std::vector<std::string> Draw::layout_lines(std::string_view text, double wrap_width) {
-    std::vector<std::string> lines;
+TextLayout Draw::lay_out(std::string_view text, double wrap_width) {
+    ++layout_count_;
+    TextLayout out;
+    std::vector<std::string>& lines = out.lines;
     std::size_t start = 0;
     while (true) {
         const auto nl = text.find('\n', start);
@@ -125,21 +128,51 @@ std::vector<std::string> Draw::layout_lines(std::string_view text, double wrap_w
         if (nl == std::string_view::npos) break;
         start = nl + 1;
     }
-    return lines;
+    out.widths.reserve(lines.size());
+    for (const auto& l : lines)
+        out.widths.push_back(backend_->measure(font_, l).width);
+    return out;
+}
+
+const TextLayout& Draw::layout(std::string_view text, double wrap_width) {
+    if (text.size() > kLongestKeptText) {
+        uncached_ = lay_out(text, wrap_width);
+        return uncached_;
+    }
+    // The key: the font, the width's bytes, then the text.
+    std::string key(sizeof font_ + sizeof wrap_width, '\0');
+    std::memcpy(key.data(), &font_, sizeof font_);
+    std::memcpy(key.data() + sizeof font_, &wrap_width, sizeof wrap_width);
+    key.append(text);
+    if (auto it = kept_index_.find(key); it != kept_index_.end()) {
+        kept_.splice(kept_.begin(), kept_, it->second);
+        return it->second->layout;
+    }
+    if (kept_.size() >= kLayoutsKept) {
+        kept_index_.erase(kept_.back().key);
+        kept_.pop_back();
+    }
+    kept_.push_front({std::move(key), lay_out(text, wrap_width)});
+    kept_index_.emplace(kept_.front().key, kept_.begin());
+    return kept_.front().layout;
+}
+
+std::vector<std::string> Draw::layout_lines(std::string_view text, double wrap_width) {
+    return layout(text, wrap_width).lines;
 }
 
 double Draw::text_width(std::string_view text, const TextBlockOptions& opt) {
     double w = 0;
-    for (const auto& l : layout_lines(text, opt.wrap_width))
-        w = std::max(w, backend_->measure(font_, l).width);
+    for (const double line : layout(text, opt.wrap_width).widths)
+        w = std::max(w, line);
     return w * opt.xscale;
 }
 
 double Draw::text_height(std::string_view text, const TextBlockOptions& opt) {
-    const auto lines = layout_lines(text, opt.wrap_width);
+    const std::size_t count = layout(text, opt.wrap_width).lines.size();
     const double sep = opt.separation < 0 ? backend_->line_height(font_) : opt.separation;
-    if (lines.empty()) return 0;
-    return (sep * static_cast<double>(lines.size() - 1) + backend_->line_height(font_)) * opt.yscale;
+    if (count == 0) return 0;
+    return (sep * static_cast<double>(count - 1) + backend_->line_height(font_)) * opt.yscale;
 }
 
 void Draw::text(double x, double y, std::string_view text) {
@@ -152,7 +185,8 @@ void Draw::text_ext(double x, double y, std::string_view text, const TextBlockOp
 
 void Draw::text_colored(double x, double y, std::string_view text, const TextBlockOptions& opt, int color,
                         double alpha) {
-    const auto lines = layout_lines(text, opt.wrap_width);
+    const TextLayout& laid = layout(text, opt.wrap_width);
+    const std::vector<std::string>& lines = laid.lines;
     const double lh = backend_->line_height(font_);
     const double sep = opt.separation < 0 ? lh : opt.separation;
     const double block_h = lines.empty() ? 0 : sep * static_cast<double>(lines.size() - 1) + lh;
@@ -160,7 +194,7 @@ void Draw::text_colored(double x, double y, std::string_view text, const TextBlo
     if (valign_ == VAlign::Middle) top = y - block_h * opt.yscale / 2;
     if (valign_ == VAlign::Bottom) top = y - block_h * opt.yscale;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double w = backend_->measure(font_, lines[i]).width * opt.xscale;
+        const double w = laid.widths[i] * opt.xscale;
         double left = x;
         if (halign_ == HAlign::Center) left = x - w / 2;
         if (halign_ == HAlign::Right) left = x - w;

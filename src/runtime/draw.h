@@ -2,12 +2,18 @@
 //
 // It keeps the current colour, alpha, font and alignment that drawing routines set, lays out text (only
 // a line feed breaks a line; a wrap width breaks at spaces), wraps sprite frames by their frame count
-// and forwards complete commands to the backend.
+// and forwards complete commands to the backend. A text is laid out once for its font and wrap width and
+// the layout kept (a bounded cache, the least recently used dropped first), so a text drawn every step
+// is not measured again every step.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "runtime/assets.h"
@@ -53,8 +59,18 @@ struct TextBlockOptions {
     double xscale = 1, yscale = 1, angle = 0;
 };
 
+// A text's lines and the width of each, unscaled.
+struct TextLayout {
+    std::vector<std::string> lines;
+    std::vector<double> widths;
+};
+
 class Draw {
 public:
+    // Layouts kept, and the longest text kept (a longer one is laid out at every call).
+    static constexpr std::size_t kLayoutsKept = 256;
+    static constexpr std::size_t kLongestKeptText = 8 * 1024;
+
     Draw(Assets& assets, RenderBackend& backend) : assets_(&assets), backend_(&backend) {}
 
     [[nodiscard]] RenderBackend& backend() { return *backend_; }
@@ -95,6 +111,8 @@ public:
     [[nodiscard]] double text_height(std::string_view text, const TextBlockOptions& opt = {});
     // The lines a text is laid out in (line feeds, then wrapping at spaces).
     [[nodiscard]] std::vector<std::string> layout_lines(std::string_view text, double wrap_width);
+    // How many times a text was laid out rather than taken from the kept layouts.
+    [[nodiscard]] std::uint64_t layout_count() const { return layout_count_; }
 
     // Shapes in the current colour and alpha.
     void line(double x1, double y1, double x2, double y2, double width = 1);
@@ -133,6 +151,15 @@ public:
                             double mask_frame, double x, double y);
 
 private:
+    // The layout of a text in the current font; valid until the next call.
+    const TextLayout& layout(std::string_view text, double wrap_width);
+    [[nodiscard]] TextLayout lay_out(std::string_view text, double wrap_width);
+
+    struct KeptLayout {
+        std::string key;
+        TextLayout layout;
+    };
+
     Assets* assets_;
     RenderBackend* backend_;
     int color_ = c_white;
@@ -141,6 +168,10 @@ private:
     HAlign halign_ = HAlign::Left;
     VAlign valign_ = VAlign::Top;
     int target_depth_ = 0;
+    std::uint64_t layout_count_ = 0;
+    std::list<KeptLayout> kept_; // most recently used first
+    std::unordered_map<std::string_view, std::list<KeptLayout>::iterator> kept_index_; // keys into kept_
+    TextLayout uncached_;
 };
 
 } // namespace rt

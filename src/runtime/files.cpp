@@ -1,10 +1,38 @@
 #include "runtime/files.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace rt {
+
+namespace {
+
+// Writes every byte, going on after short writes and interruptions.
+bool write_all(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Flushes a folder's entries, so that a rename in it is on the disk.
+bool sync_folder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
 
 Files::Files(std::filesystem::path data_dir, std::filesystem::path working_dir)
     : data_(std::move(data_dir)), work_(std::move(working_dir)) {}
@@ -68,34 +96,38 @@ bool Files::work_present(std::string_view name) const {
 }
 
 bool Files::write_work(std::string_view name, std::string_view content, bool owner_only) const {
+    return write_through(name, content, owner_only, false);
+}
+
+bool Files::write_work_durable(std::string_view name, std::string_view content, bool owner_only) const {
+    return write_through(name, content, owner_only, true);
+}
+
+bool Files::write_through(std::string_view name, std::string_view content, bool owner_only,
+                          bool durable) const {
     const auto p = work_path(name);
     if (p.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(work_, ec);
     auto tmp = p;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        if (owner_only) {
-            std::filesystem::permissions(
-                tmp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                std::filesystem::perm_options::replace, ec);
-        }
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::filesystem::remove(tmp, ec);
-            return false;
-        }
+    // A link under the temporary name is not followed: the write stays inside the working folder.
+    const int fd =
+        ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, owner_only ? 0600 : 0666);
+    if (fd < 0) return false; // also when something that is no file stands under that name
+    // A temporary file left by an earlier run keeps its mode through O_TRUNC, so the mode is set again.
+    bool ok = (!owner_only || ::fchmod(fd, 0600) == 0) && write_all(fd, content);
+    if (ok && durable) ok = ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) {
+        std::filesystem::rename(tmp, p, ec);
+        ok = !ec;
     }
-    std::filesystem::rename(tmp, p, ec);
-    if (ec) {
-        std::filesystem::remove(tmp, ec);
+    if (!ok) {
+        ::unlink(tmp.c_str());
         return false;
     }
-    return true;
+    return !durable || sync_folder(work_);
 }
 
 bool Files::remove_work(std::string_view name) const {

@@ -33,9 +33,14 @@ public:
     [[nodiscard]] bool work_exists(std::string_view name) const;
     // Whether anything at all (a file, a folder, a link) stands under that name.
     [[nodiscard]] bool work_present(std::string_view name) const;
-    // Writes the whole file through a temporary file and a rename. `owner_only` makes it readable by
-    // the owner alone (for the identity). Returns false on any failure.
+    // Writes the whole file through a temporary file ("<name>.tmp") and a rename. `owner_only` makes it
+    // readable by the owner alone (for the identity). Returns false on any failure; the old file, if
+    // any, is then left as it was.
     bool write_work(std::string_view name, std::string_view content, bool owner_only = false) const;
+    // The same, and on the disk when it returns true: the data is flushed before the rename and the
+    // folder after it, so a crash or power loss cannot leave an empty or missing file behind what the
+    // client went on to use (the identity).
+    bool write_work_durable(std::string_view name, std::string_view content, bool owner_only = false) const;
     bool remove_work(std::string_view name) const;
     // Makes the working directory when it is missing and proves that a file can be written in it.
     // Returns why it cannot be used, naming the folder (a file stands in its place, it cannot be made, or
@@ -46,6 +51,8 @@ public:
     [[nodiscard]] static std::optional<std::string> read_file(const std::filesystem::path& path);
 
 private:
+    bool write_through(std::string_view name, std::string_view content, bool owner_only, bool durable) const;
+
     std::filesystem::path data_;
     std::filesystem::path work_;
 };

@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/screens/obj_compliance_controller.h"
+#include "core/state/work_files.h"
 #include "support/test_client.h"
 
 namespace {

@@ -239,6 +239,33 @@ TEST(RuntimeDrawing, OnlyALineFeedBreaksALineAndWrappingBreaksAtSpaces) {
     EXPECT_EQ(drawn, "ab@10,20 cd#e@10,36 aa bb@10,100 cc@10,130 ");
 }
 
+TEST(RuntimeDrawing, ATextIsLaidOutOncePerWidthAndTheLeastRecentlyUsedLayoutGoesFirst) {
+    Rig r; // text measures 8 units a character
+    rt::Draw& d = r.c.draw;
+    const auto count = [&d] { return d.layout_count(); };
+    const auto before = count();
+    EXPECT_EQ(d.layout_lines("aa bb cc", 40), (Lines{"aa bb", "cc"}));
+    EXPECT_EQ(d.text_width("aa bb cc", {.wrap_width = 40}), 40);
+    EXPECT_EQ(count(), before + 1); // the second call took the kept layout
+    EXPECT_EQ(d.layout_lines("aa bb cc", 39), (Lines{"aa", "bb", "cc"})); // another width, another layout
+    EXPECT_EQ(count(), before + 2);
+
+    // Kept layouts are bounded: after as many other texts, the first is laid out again.
+    for (std::size_t i = 0; i < rt::Draw::kLayoutsKept; ++i)
+        (void)d.text_width("text " + std::to_string(i));
+    const auto filled = count();
+    (void)d.text_width("text 0"); // the oldest of those, still kept
+    EXPECT_EQ(count(), filled);
+    (void)d.layout_lines("aa bb cc", 40);
+    EXPECT_EQ(count(), filled + 1);
+
+    // A text longer than the kept ones is laid out at every call.
+    const std::string longest(rt::Draw::kLongestKeptText + 1, 'x');
+    (void)d.text_width(longest);
+    (void)d.text_width(longest);
+    EXPECT_EQ(count(), filled + 3);
+}
+
 TEST(RuntimeDrawing, RenderTargetsNestAndAForgottenOneEndsWithItsHandler) {
     Rig r;
     r.define("obj_probe");

@@ -29,10 +29,25 @@ void NetTestClient::boot() {
     t().run_until(7);
 }
 
+void NetTestClient::boot_quiet() {
+    boot();
+    c().goto_room("no_internet");
+    step();
+}
+
 obj_network_controller* NetTestClient::connect() {
+    // Counted first: the server may accept the new connection before create() returns.
+    const int before = server_->connection_count();
     c().world.create(obj_network_controller::kTypeName, 0, 0);
-    server_->wait_for_connections(server_->connection_count() + 1, kWait);
+    server_->wait_for_connections(before + 1, kWait);
     return controller();
+}
+
+bool NetTestClient::connect_over_socket() {
+    boot_quiet();
+    server_->set_greeting("bhv_SetClass,a#");
+    connect();
+    return step_until([this] { return controller() && controller()->connected == 1; }, 25);
 }
 
 void NetTestClient::step() {

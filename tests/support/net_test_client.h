@@ -30,9 +30,14 @@ public:
 
     // Runs the start-up to the first room (step 7) without connecting.
     void boot();
+    // boot(), then a room without a title screen, so that only the test makes network controllers.
+    void boot_quiet();
     // Makes the network controller (as the title screen does) and waits for the server to accept.
     obj_network_controller* connect();
     [[nodiscard]] obj_network_controller* controller() { return network_controller(c()); }
+    // boot_quiet(), then a connection over the socket whose server greets with "bhv_SetClass,a#"; steps
+    // until the greeting has arrived. False when it never did.
+    [[nodiscard]] bool connect_over_socket();
 
     // Polls the backends and runs one step.
     void step();

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "core/screens/obj_compliance_controller.h"
+#include "core/state/work_files.h"
 #include "platform/sdl/sdl_renderer.h"
 #include "support/sdl_fixture.h"
 #include "support/test_client.h"

@@ -9,7 +9,7 @@
 
 #include "base/text.h"
 #include "core/net/dispatch.h"
-#include "core/screens/obj_compliance_controller.h"
+#include "core/state/work_files.h"
 
 namespace test {
 

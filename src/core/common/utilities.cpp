@@ -3,10 +3,12 @@
 #include <string>
 
 #include "base/color.h"
+#include "core/net/wire.h"
 #include "core/state/globals.h"
 
 void trace(rt::Context& c, std::string_view text) {
-    c.log(text);
+    // Server text reaches debug lines, and a server can send the identity back: no line carries it.
+    c.log(c.g ? mask_identity(text, c.g->ident) : std::string(text));
 }
 
 int hex_char_to_decimal(char ch) {

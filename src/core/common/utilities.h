@@ -7,7 +7,8 @@
 #include "base/table.h"
 #include "runtime/context.h"
 
-// Writes one debug line.
+// Writes one debug line, with the identity masked wherever it appears (the runtime's trace then escapes
+// control bytes, so one call is one line).
 void trace(rt::Context& c, std::string_view text);
 
 // 1 when the target is an existing instance or a type with a live instance (descendants included);

@@ -5,13 +5,12 @@
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
+#include "core/state/player_classes.h"
 #include "core/state/ship_fields.h"
 
 namespace {
 
-const char* const kClasses[3] = {"alpha", "beta", "delta"};
-
-void auto_attack(rt::Context& c, const char* player_class, const char* critical) {
+void auto_attack(rt::Context& c, std::string_view player_class, const char* critical) {
     rt::ScriptArgs args;
     args.push(player_class);
     if (critical) args.push(critical);
@@ -79,7 +78,7 @@ void run_net_commands(rt::Context& c, obj_network_controller& controller) {
     for (const std::string& command : commands) {
         if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
             const int n = command[0] - '0';
-            auto_attack(c, kClasses[n % 3], n < 3 ? "0" : "1");
+            auto_attack(c, kPlayerClasses[static_cast<std::size_t>(n % 3)], n < 3 ? "0" : "1");
             continue;
         }
         if (command == "Ka") continue;
@@ -91,7 +90,9 @@ void run_net_commands(rt::Context& c, obj_network_controller& controller) {
             continue;
         }
         if (!run_script_command(c, fields)) {
-            if (controller.alive()) controller.report_unknown_command(c, fields[0]);
+            // Reported even when an earlier command of the batch (a rejection) has ended the connection:
+            // the report goes by its own request, and the controller is only removed after the step.
+            controller.report_unknown_command(c, fields[0]);
             end_connection(c);
             return;
         }
@@ -102,7 +103,7 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
     const std::string text(a[1]);
     trace(c, "got socketio data:" + text + " " + std::to_string(text.size()));
     if (text == "0" || text == "1" || text == "2") {
-        auto_attack(c, kClasses[text[0] - '0'], nullptr);
+        auto_attack(c, kPlayerClasses[static_cast<std::size_t>(text[0] - '0')], nullptr);
         return;
     }
     if (text == "3" || text == "4" || text == "5") {

@@ -1,5 +1,7 @@
 #include "core/net/endpoints.h"
 
+#include "core/net/server_type.h"
+
 Endpoints endpoints_for(const rt::Context& c, const std::string& server_type) {
     const rt::Settings& s = c.settings;
     auto http = [](const std::string& host, int port) {
@@ -10,11 +12,11 @@ Endpoints endpoints_for(const rt::Context& c, const std::string& server_type) {
     const int tunnel_port = s.get_int("tunnel_port", 80);
     const int local_port = s.get_int("local_tunnel_port", 8020);
     const std::string crash = http(s.get("crash_host"), s.get_int("crash_port", 80));
-    if (server_type == "Retail") {
+    if (server_type == kRetailServer) {
         e.socket_host = s.get("production_host");
         e.tunnel_url = http(e.socket_host, tunnel_port) + "/tunnel";
         e.crash_base = crash;
-    } else if (server_type == "Tap Brevix Test Local") {
+    } else if (server_type == kLocalServer) {
         e.socket_host = s.get("local_host");
         e.tunnel_url = http(e.socket_host, local_port) + "/tunnel";
         // The local-network build reports its crashes to this machine.

@@ -61,35 +61,62 @@ std::optional<std::string> read_identity_file(const rt::Context& c) {
     return first;
 }
 
+bool identity_file_present(const rt::Context& c) {
+    return c.files.work_present(kUserFile);
+}
+
 void make_older_identity(rt::Context& c) {
     if (const std::string hash = generateHash(14); !hash.empty())
         adopt_identity(c, hash + identity_suffix(c));
 }
 
-void adopt_identity(rt::Context& c, const std::string& identity) {
+bool adopt_identity(rt::Context& c, const std::string& identity) {
+    if (!c.files.write_work_durable(kUserFile, identity, true)) {
+        trace(c, "could not save the identity file: the identity is not used");
+        return false;
+    }
     c.g->ident = identity;
-    if (!c.files.write_work(kUserFile, c.g->ident, true)) trace(c, "could not save the identity file");
+    return true;
 }
 
-void obtain_identity(rt::Context& c) {
+std::string_view identity_problem_text(IdentityProblem problem) {
+    switch (problem) {
+    case IdentityProblem::None:
+        break;
+    case IdentityProblem::Unreadable:
+        return "Your player file cannot be read, so the game cannot sign you in. The file is left as it is "
+               "and the game tries again at the next connection.";
+    case IdentityProblem::NoSecureSource:
+        return "No secure random source could be opened to make your player identity. The game tries "
+               "again at the next connection.";
+    case IdentityProblem::NotSaved:
+        return "Your new player identity could not be saved, so the game does not sign in with it. The "
+               "game tries again at the next connection.";
+    case IdentityProblem::Missing:
+        return "There is no player identity to sign in with. The game tries again at the next connection.";
+    }
+    return "";
+}
+
+IdentityProblem obtain_identity(rt::Context& c) {
     // An empty first line is no identity: the current flow then makes one rather than signing in blank.
     const auto first = read_identity_file(c);
     if (first && !first->empty()) {
         trace(c, "User file exists");
         c.g->ident = *first;
-        return;
+        return IdentityProblem::None;
     }
-    if (!first && c.files.work_present(kUserFile)) {
+    if (!first && identity_file_present(c)) {
         // There but unreadable: the player's account is in it, so it is never replaced. The next
         // connection tries again.
         trace(c, "User file cannot be read");
-        return;
+        return IdentityProblem::Unreadable;
     }
     const std::string hash = generateHash(24);
     if (hash.empty()) {
         trace(c, "No secure random source: no identity made");
-        return;
+        return IdentityProblem::NoSecureSource;
     }
     trace(c, "No user file exists, new identity created.");
-    adopt_identity(c, hash + identity_suffix(c));
+    return adopt_identity(c, hash + identity_suffix(c)) ? IdentityProblem::None : IdentityProblem::NotSaved;
 }

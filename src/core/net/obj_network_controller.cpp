@@ -8,6 +8,7 @@
 #include "core/net/endpoints.h"
 #include "core/net/identity.h"
 #include "core/net/net_senders.h"
+#include "core/net/sign_in.h"
 #include "core/net/wire.h"
 #include "core/state/globals.h"
 #include "core/state/store_link_fields.h"
@@ -41,8 +42,11 @@ void obj_network_controller::on_create(rt::Context& c) {
     takes_async = true;
     last_step = c.clock().now_ms();
     trace(c, "Connecting to Server!");
-    if (c.g->ident.empty()) obtain_identity(c);
+    if (c.g->ident.empty()) identity_problem_ = obtain_identity(c);
+    // What an earlier connection showed about its identity is over once there is one.
+    if (!c.g->ident.empty()) forget_identity_problem(c);
     down_buffer.clear();
+    down_bytes_ = 0;
     up_buffer.clear();
     connect_socket(c);
 }
@@ -69,7 +73,7 @@ void obj_network_controller::on_destroy(rt::Context& c) {
 
 void obj_network_controller::connect_socket(rt::Context& c) {
     network_mode = 0;
-    set_timer(4, 90);
+    set_timer(kFallbackTimer, kFallbackSteps);
     const Endpoints e = endpoints_for(c, c.g->server_type);
     switch (platform_kind(c)) {
     case PlatformKind::Ios:
@@ -85,19 +89,34 @@ void obj_network_controller::connect_socket(rt::Context& c) {
         socket_->connect(e.socket_host, e.socket_port, kConnectTimeoutMs);
         break;
     }
-    set_timer(10, 30);
-    set_timer(7, 30);
+    set_timer(kKeepAliveTimer, kKeepAliveSteps);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
+}
+
+bool obj_network_controller::may_sign_in(rt::Context& c) {
+    if (!c.g->ident.empty()) return true;
+    const IdentityProblem problem =
+        identity_problem_ == IdentityProblem::None ? IdentityProblem::Missing : identity_problem_;
+    const std::string_view text = identity_problem_text(problem);
+    trace(c, "No identity, not signing in: " + std::string(text));
+    show_reason(c, text);
+    end_connection(c);
+    return false;
 }
 
 void obj_network_controller::switch_to_tunnel(rt::Context& c) {
     if (connected == 1) return;
+    // The tunnel's handshake already names the identity.
+    if (!may_sign_in(c)) return;
     network_mode = 1;
     http_message_string = "handshake";
     tunnel_post(c);
-    set_timer(7, 30);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
 }
 
 void obj_network_controller::tunnel_post(rt::Context& c) {
+    // Every tunnel request names the identity (it can change under the title's developer keys).
+    if (!may_sign_in(c)) return;
     const Endpoints e = endpoints_for(c, c.g->server_type);
     rt::HttpRequest r;
     r.method = "POST";
@@ -108,7 +127,8 @@ void obj_network_controller::tunnel_post(rt::Context& c) {
     r.timeout_ms = kTunnelRequestTimeoutMs;
     tunnel_requests_.push_back(c.platform.http->request(r));
     http_message_string.clear();
-    set_timer(3, c.world.any("obj_title_controller") ? 5 : 30);
+    set_timer(kTunnelPollTimer,
+              c.world.any("obj_title_controller") ? kTitleTunnelPollSteps : kTunnelPollSteps);
 }
 
 void obj_network_controller::report_unknown_command(rt::Context& c, const std::string& name) {
@@ -117,19 +137,26 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
     r.method = "GET";
     r.url = e.crash_base + "/crashes/" + crash_path_segment(name);
     r.headers = {{"Connection", "keep-alive"}};
-    r.body = name;
+    r.body = crash_report_body(name);
     c.platform.http->request(r); // its reply is not examined
-    // verbatim
-    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" +
-                 mask_identity(name, c.g->ident));
+    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" + name); // verbatim
 }
 
 void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
     connected = 1;
-    set_timer(1, timeout_time);
+    set_timer(kDataTimeoutTimer, timeout_time);
     // An empty delivery still shows the connection is alive, but adds nothing that could hold back a batch.
-    if (!piece.empty()) down_buffer.push_back(std::move(piece));
-    (void)c;
+    if (!piece.empty()) keep_piece(c, std::move(piece));
+}
+
+void obj_network_controller::keep_piece(rt::Context& c, std::string piece) {
+    down_bytes_ += piece.size();
+    down_buffer.push_back(std::move(piece));
+    if (down_bytes_ <= kMaxUnfinishedBytes || down_buffer.back().back() == '#') return;
+    trace(c, "dropped " + std::to_string(down_bytes_) + " bytes of received text that never ended");
+    down_buffer.clear();
+    down_bytes_ = 0;
+    end_connection(c);
 }
 
 void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
@@ -174,7 +201,7 @@ void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& 
         trace(c, "Whoops, nonzero status");
         return;
     }
-    set_timer(1, timeout_time);
+    set_timer(kDataTimeoutTimer, timeout_time);
     http_timeout_count = 0;
     const std::string& body = e.value("result");
     if (body == "HTTP request exception") return;
@@ -185,14 +212,14 @@ void obj_network_controller::tunnel_reply(rt::Context& c, const rt::AsyncEvent& 
     }
     if (body.empty()) return;
     connected = 1;
-    down_buffer.push_back(body);
+    keep_piece(c, body);
 }
 
 void obj_network_controller::data_timeout(rt::Context& c) {
     // The tunnel has no data time-out; after a suspension it ends as the socket does.
     if (network_mode == 1 && !suspended_) return;
     if (const StoreLinkFields* m = store_link(c.world); m && m->viewing_ad == 1) {
-        set_timer(1, timeout_time);
+        set_timer(kDataTimeoutTimer, timeout_time);
         return;
     }
     trace(c, "Timeout Network disconnecting");
@@ -200,7 +227,7 @@ void obj_network_controller::data_timeout(rt::Context& c) {
 }
 
 void obj_network_controller::watchdog(rt::Context& c) {
-    set_timer(7, 30);
+    set_timer(kWatchdogTimer, kWatchdogSteps);
     if (c.world.any("obj_checkpoint_transition")) {
         trace(c, "exiting because checkpoint");
         return;
@@ -219,21 +246,21 @@ void obj_network_controller::watchdog(rt::Context& c) {
 
 void obj_network_controller::on_timer(rt::Context& c, int timer) {
     switch (timer) {
-    case 1:
+    case kDataTimeoutTimer:
         data_timeout(c);
         break;
-    case 3:
+    case kTunnelPollTimer:
         if (http_message_string.empty()) http_message_string = "x";
         tunnel_post(c);
         break;
-    case 4:
+    case kFallbackTimer:
         if (connected == 0) switch_to_tunnel(c);
         break;
-    case 7:
+    case kWatchdogTimer:
         watchdog(c);
         break;
-    case 10:
-        set_timer(10, 30);
+    case kKeepAliveTimer:
+        set_timer(kKeepAliveTimer, kKeepAliveSteps);
         if (connected == 1) gNetworkInput(c, "ka");
         break;
     default:
@@ -243,16 +270,16 @@ void obj_network_controller::on_timer(rt::Context& c, int timer) {
 
 void obj_network_controller::on_operation(rt::Context& c, int op, rt::Instance*) {
     switch (op) {
-    case 0:
+    case kConnectSocketOperation:
         connect_socket(c);
         break;
-    case 1:
+    case kSwitchToTunnelOperation:
         switch_to_tunnel(c);
         break;
-    case 2:
+    case kRunCommandsOperation:
         run_net_commands(c, *this);
         break;
-    case 3:
+    case kTunnelPostOperation:
         tunnel_post(c);
         break;
     default:
@@ -266,7 +293,7 @@ void obj_network_controller::on_step(rt::Context& c) {
         // The app was suspended: the connection ends at the data time-out (after any ad), and nothing
         // more is taken or sent meanwhile.
         suspended_ = true;
-        set_timer(1, 1);
+        set_timer(kDataTimeoutTimer, 1);
         return;
     }
     last_step = now;
@@ -284,12 +311,14 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
         return;
     }
     std::string batch;
+    batch.reserve(down_bytes_);
     for (const auto& piece : down_buffer)
         batch += piece;
     down_buffer.clear();
-    trace(c, "got data:" + mask_identity(batch, c.g->ident));
+    down_bytes_ = 0;
+    trace(c, "got data:" + batch);
     net_commands = split_commands(batch);
-    on_operation(c, 2, this);
+    on_operation(c, kRunCommandsOperation, this);
 }
 
 void obj_network_controller::flush(rt::Context& c) {

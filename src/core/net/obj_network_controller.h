@@ -5,20 +5,49 @@
 // steps after the attempt, keeps the connection alive, runs the server's commands once a step and sends
 // the queued messages after them, watches for a lost connection, a long suspension and a level that ran
 // out of enemies. However the connection ends, the controller destroys itself and the game returns to
-// the title room, which connects again.
+// the title room, which connects again. It never signs in with an empty identity: it says why on the
+// title and ends the connection instead, and the next connection tries again to obtain one.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/net/identity.h"
 #include "runtime/instance.h"
 #include "runtime/net.h"
 
 class obj_network_controller : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_network_controller";
+
+    // Timer 1: no data for `timeout_time` steps ends the connection (re-armed by every delivery).
+    static constexpr int kDataTimeoutTimer = 1;
+    // Timer 3: the tunnel's next request, every 5 steps under the title screen and 30 elsewhere.
+    static constexpr int kTunnelPollTimer = 3;
+    static constexpr int kTunnelPollSteps = 30;
+    static constexpr int kTitleTunnelPollSteps = 5;
+    // Timer 4: a socket that brought no data this long after the attempt gives way to the tunnel.
+    static constexpr int kFallbackTimer = 4;
+    static constexpr int kFallbackSteps = 90;
+    // Timer 7: the watchdog of a level that ran out of enemies.
+    static constexpr int kWatchdogTimer = 7;
+    static constexpr int kWatchdogSteps = 30;
+    // Timer 10: the keep-alive "ka" while connected.
+    static constexpr int kKeepAliveTimer = 10;
+    static constexpr int kKeepAliveSteps = 30;
+
+    // Received text that has not ended with "#" is dropped above this size, and the connection ends as on
+    // a data time-out: a server cannot make the client hold text without bound.
+    static constexpr std::size_t kMaxUnfinishedBytes = 4 * 1024 * 1024;
+
+    // Operations: 0 opens the socket, 1 moves to the tunnel, 2 runs `net_commands`, 3 posts to the tunnel.
+    static constexpr int kConnectSocketOperation = 0;
+    static constexpr int kSwitchToTunnelOperation = 1;
+    static constexpr int kRunCommandsOperation = 2;
+    static constexpr int kTunnelPostOperation = 3;
 
     int network_mode = 0; // 0 socket, 1 HTTP tunnel
     int connected = 0;
@@ -41,6 +70,9 @@ public:
     void on_async(rt::Context& c, const rt::AsyncEvent& e) override;
     void on_key(rt::Context& c, int code) override;
 
+    // True when the connection has an identity to sign in with. Without one it traces why, shows it on
+    // the title in the place of a rejection, and ends the connection (the controller is then gone).
+    bool may_sign_in(rt::Context& c);
     // Sends one wire text at once on the current transport (lane moves, flushed messages).
     void send_wire(rt::Context& c, const std::string& wire);
     // Sends one tap at once (not over the tunnel).
@@ -53,6 +85,8 @@ private:
     void switch_to_tunnel(rt::Context& c);
     void tunnel_post(rt::Context& c);
     void take_piece(rt::Context& c, std::string piece);
+    // Adds a piece to the text waiting for its "#"; past kMaxUnfinishedBytes it drops it all and ends.
+    void keep_piece(rt::Context& c, std::string piece);
     void tunnel_reply(rt::Context& c, const rt::AsyncEvent& e);
     void data_timeout(rt::Context& c);
     void watchdog(rt::Context& c);
@@ -61,6 +95,8 @@ private:
 
     std::unique_ptr<rt::Socket> socket_;
     std::vector<int> tunnel_requests_;
+    IdentityProblem identity_problem_ = IdentityProblem::None;
+    std::size_t down_bytes_ = 0; // the bytes in down_buffer
     bool suspended_ = false;
 };
 

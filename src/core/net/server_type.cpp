@@ -3,9 +3,10 @@
 #include "core/state/globals.h"
 
 std::string server_type_for(std::string_view display_name) {
-    if (display_name == "Tap Brevix Test") return "Test";
-    if (display_name == "Tap Brevix Test Local") return "Tap Brevix Test Local";
-    return "Retail";
+    if (display_name == "Tap Brevix Test") return kTestServer;
+    // The local-network build's display name is its server type.
+    if (display_name == kLocalServer) return kLocalServer;
+    return kRetailServer;
 }
 
 void scr_connectTo(rt::Context& c) {

@@ -10,7 +10,12 @@
 
 #include "runtime/context.h"
 
-// "Test", "Tap Brevix Test Local" or "Retail" for a display name.
+// The server types, each the text `server_type` holds.
+inline constexpr const char* kTestServer = "Test";
+inline constexpr const char* kLocalServer = "Tap Brevix Test Local";
+inline constexpr const char* kRetailServer = "Retail";
+
+// kTestServer, kLocalServer or kRetailServer for a display name.
 [[nodiscard]] std::string server_type_for(std::string_view display_name);
 
 // An older way of picking the server: sets `server_type` to "production", which is not "Retail", so the

@@ -1,16 +1,36 @@
 #include "core/net/sign_in.h"
 
+#include <algorithm>
+
 #include "base/number.h"
 #include "base/whole.h"
 #include "core/common/utilities.h"
 #include "core/net/dispatch.h"
+#include "core/net/identity.h"
 #include "core/net/net_senders.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
 
+void show_reason(rt::Context& c, std::string_view text) {
+    std::size_t keep = std::min(text.size(), kMaxReasonBytes);
+    // A byte 10xxxxxx continues the character before it: the cut goes before that character.
+    while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80)
+        --keep;
+    c.g->reason = std::string(text.substr(0, keep));
+}
+
+void forget_identity_problem(rt::Context& c) {
+    for (const IdentityProblem p : {IdentityProblem::Unreadable, IdentityProblem::NoSecureSource,
+                                    IdentityProblem::NotSaved, IdentityProblem::Missing})
+        if (c.g->reason == identity_problem_text(p)) c.g->reason.clear();
+}
+
 void bhv_clientConnected(rt::Context& c, const rt::ScriptArgs&) {
     trace(c, "goin" + c.g->game_version); // verbatim
+    // Without a controller nothing could be sent anyway.
+    obj_network_controller* n = network_controller(c);
+    if (!n || !n->may_sign_in(c)) return;
     gNetworkInput(c, "sm_setMobileId," + c.g->ident + "," + c.g->game_version);
 }
 
@@ -40,14 +60,14 @@ void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a) {
     c.world.destroy(static_cast<rt::Target>(c.types.find(obj_network_controller::kTypeName)));
     const std::string_view reason = a[0];
     if (reason == "duplicate")
-        c.g->reason =
-            "Duplicate sign in. This usually happens after your internet connection is interrupted.";
+        show_reason(c,
+                    "Duplicate sign in. This usually happens after your internet connection is interrupted.");
     else if (reason == "versionmismatch")
-        c.g->reason = "Version too low. Required version is " + std::string(a[1]) + " or later.";
+        show_reason(c, "Version too low. Required version is " + std::string(a[1]) + " or later.");
     else if (reason == "banned")
-        c.g->reason =
-            "This account is banned. This is usually because an unrecognized IAP was credited to your "
-            "account or your name was judged unacceptable by the company. Email support to appeal.";
+        show_reason(
+            c, "This account is banned. This is usually because an unrecognized IAP was credited to your "
+               "account or your name was judged unacceptable by the company. Email support to appeal.");
     c.goto_room("room_start");
 }
 

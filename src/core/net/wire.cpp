@@ -59,6 +59,15 @@ std::string crash_path_segment(std::string_view name) {
     return out;
 }
 
+std::string crash_report_body(std::string_view text) {
+    if (text.size() <= kMaxCrashBodyBytes) return std::string(text);
+    const std::string note = "\n[report cut: " + std::to_string(text.size()) + " bytes in all]";
+    const std::size_t room = kMaxCrashBodyBytes - note.size();
+    std::size_t keep = text.rfind('\n', room);
+    if (keep == std::string_view::npos) keep = room;
+    return std::string(text.substr(0, keep)) + note;
+}
+
 ReceivedText received_text(std::string_view packet) {
     const auto zero = packet.find('\0');
     if (zero == std::string_view::npos) return {std::string(packet), 0};

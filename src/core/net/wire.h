@@ -2,9 +2,10 @@
 //
 // Pure functions, so every byte the client puts on the wire can be checked on its own: the wire text of a
 // queued message, the desktop socket frame, the tunnel body's form encoding, the crash report's path
-// segment, the text of a received packet, and the masking of the identity in debug lines.
+// segment and body, the text of a received packet, and the masking of the identity in debug lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@
 
 // A command name as one percent-encoded path segment, at most 256 bytes long (an escape is never cut).
 [[nodiscard]] std::string crash_path_segment(std::string_view name);
+
+// At most this many bytes of a crash report's body.
+inline constexpr std::size_t kMaxCrashBodyBytes = 64 * 1024;
+
+// A crash report's body: the text as it is when it fits; otherwise as many of its whole lines as fit
+// and a last line saying the report was cut and how long it was (a first line longer than the cap is
+// cut itself, so the report still names something).
+[[nodiscard]] std::string crash_report_body(std::string_view text);
 
 struct ReceivedText {
     std::string text;         // up to the first zero byte

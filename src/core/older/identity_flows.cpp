@@ -64,7 +64,7 @@ void obj_auto_onboard::on_create(rt::Context& c) {
     takes_async = true;
     if (auto first = read_identity_file(c))
         c.g->ident = *first;
-    else if (!c.files.work_present("user_info.dat")) // an unreadable file still holds an account
+    else if (!identity_file_present(c)) // an unreadable file still holds an account
         make_older_identity(c);
 }
 

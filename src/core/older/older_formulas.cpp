@@ -9,6 +9,7 @@
 #include "base/whole.h"
 #include "core/common/utilities.h"
 #include "core/state/globals.h"
+#include "core/state/player_classes.h"
 #include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 
@@ -65,10 +66,9 @@ constexpr Rank kRanks[] = {
 
 // The stat owner of a player ship: "self" for the local ship, the class of a partner slot.
 [[nodiscard]] std::string_view owner_of(rt::Context& c, rt::InstanceId ship) {
-    static constexpr std::array<std::string_view, 3> kClasses = {"alpha", "beta", "delta"};
     if (ship == c.g->local_ship) return "self";
     for (std::size_t slot = 0; slot < c.g->network_ship.size(); ++slot)
-        if (ship == c.g->network_ship[slot]) return kClasses[slot];
+        if (ship == c.g->network_ship[slot]) return kPlayerClasses[slot];
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "core/common/utilities.h"
 #include "core/start/ad_service.h"
 #include "core/state/globals.h"
+#include "core/state/work_files.h"
 #include "runtime/context.h"
 #include "ui/button_spec.h"
 #include "ui/caller_fields.h"

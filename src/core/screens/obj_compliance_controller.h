@@ -49,6 +49,3 @@ private:
     void toggle_agreement(rt::Context& c, rt::Instance* caller);
     void play(rt::Context& c);
 };
-
-// The consent marker: its presence means the player has agreed.
-inline constexpr const char* kConsentFile = "gdpr_agreed_test.dat";

@@ -78,6 +78,11 @@ void obj_title_controller::connect(rt::Context& c) {
     button_pressed = 1;
     if (starting != 0) return;
     starting = 1;
+    // One connection at a time: a second controller would open a second sign-in.
+    if (network_controller(c)) {
+        trace(c, "a connection is already open");
+        return;
+    }
     c.world.create(obj_network_controller::kTypeName, 0, 0);
 }
 

@@ -3,9 +3,9 @@
 // It shows the bobbing logo (or, once the server has turned a sign-in away, the reason in its place), the
 // version, "Open Beta", the connection mode and a loading bar that follows the stats download chunk by
 // chunk. It connects by itself 300 steps after it appears, or 7 steps after the connect button is
-// pressed, and makes at most one network controller. On its first appearance in a run it also makes the
-// monetization controller, which then outlives every room. The developer keys A to G sign in with fixed
-// test identities instead of the player's own.
+// pressed, and makes at most one network controller, none while one is alive. On its first appearance
+// in a run it also makes the monetization controller, which then outlives every room. The developer keys
+// A to G sign in with fixed test identities instead of the player's own.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "core/common/utilities.h"
 #include "core/start/set_globals.h"
 #include "core/state/globals.h"
+#include "core/state/work_files.h"
 
 int view_width_for(double width, double height) {
     if (!(width > 0) || !(height > 0)) return 0;
@@ -80,7 +81,7 @@ void obj_resolution_controller::on_timer(rt::Context& c, int timer) {
         setGlobals(c);
         break;
     case kFirstRoomTimer:
-        c.goto_room(c.files.work_exists("gdpr_agreed_test.dat") ? "room_start" : "gdpr_room");
+        c.goto_room(c.files.work_exists(kConsentFile) ? "room_start" : "gdpr_room");
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "core/state/data_tables.h"
 #include "core/state/globals.h"
 #include "core/state/reveal_files.h"
+#include "core/state/work_files.h"
 
 namespace {
 
@@ -76,9 +77,9 @@ constexpr TableLoad kFurtherTables[] = {
 bool load_weapons(rt::Context& c) {
     Globals& g = *c.g;
     if (!load_required_table(c, "kd_arms", ",", g.arms_data)) return false;
-    g.unlocked_arms = load_reveal_file(c.files, "unlocked_arms.dat", g.arms_data);
+    g.unlocked_arms = load_reveal_file(c.files, kArmsRevealFile, g.arms_data);
     if (!load_required_table(c, "kd_missile_data", ",", g.missile_data)) return false;
-    g.unlocked_missiles = load_reveal_file(c.files, "unlocked_missiles.dat", g.missile_data);
+    g.unlocked_missiles = load_reveal_file(c.files, kMissilesRevealFile, g.missile_data);
     return true;
 }
 
@@ -105,7 +106,7 @@ void setGlobals(rt::Context& c) {
     g.music_track = 0;
 
     // 2. Consent given in an earlier run: the phones start their ad service now.
-    if (c.files.work_exists("gdpr_agreed_test.dat")) start_ad_service(c);
+    if (c.files.work_exists(kConsentFile)) start_ad_service(c);
 
     // 3.
     g.reason = "";

@@ -1,11 +1,11 @@
 #include "core/state/stat_readers.h"
 
 #include "core/state/globals.h"
+#include "core/state/player_classes.h"
 
 int player_class_slot(std::string_view player_class) {
-    if (player_class == "alpha") return 0;
-    if (player_class == "beta") return 1;
-    if (player_class == "delta") return 2;
+    for (std::size_t slot = 0; slot < kPlayerClasses.size(); ++slot)
+        if (player_class == kPlayerClasses[slot]) return static_cast<int>(slot);
     return -1;
 }
 

@@ -15,29 +15,13 @@ using namespace std::string_literals;
 
 constexpr auto kWait = NetTestClient::kWait;
 
-// Boots into a room without a title screen, so only the test makes network controllers.
-void boot_quiet(NetTestClient& n) {
-    n.boot();
-    n.c().goto_room("no_internet");
-    n.step();
-}
-
 bool gone(NetTestClient& n) {
     return n.controller() == nullptr;
 }
 
-// Boots quietly and connects over the socket, the server greeting with a class; whether the
-// connection took data.
-[[nodiscard]] bool connect_over_socket(NetTestClient& n) {
-    boot_quiet(n);
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    return n.step_until([&] { return n.controller()->connected == 1; }, 25);
-}
-
 TEST(Connection, SignInTranscriptIsByteExact) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.server().set_greeting("bhv_clientConnected#");
     n.connect();
     ASSERT_TRUE(n.step_until([&] { return n.server().texts().size() >= 1; }, 300));
@@ -67,7 +51,7 @@ TEST(Connection, SignInTranscriptIsByteExact) {
 
 TEST(Connection, KeepAliveEveryThirtyStepsWithZeroPadding) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.server().set_greeting("bhv_SetClass,a#");
     n.connect();
     const long long start = n.c().step_number();
@@ -81,7 +65,7 @@ TEST(Connection, KeepAliveEveryThirtyStepsWithZeroPadding) {
 
 TEST(Connection, SilentServerMovesToTheTunnelAfterNinetySteps) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.connect();
     const long long start = n.c().step_number();
     n.run_until(start + 90);
@@ -108,7 +92,7 @@ TEST(Connection, SilentServerMovesToTheTunnelAfterNinetySteps) {
 
 TEST(Connection, TunnelPollsEveryFiveStepsUnderTheTitle) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.c().world.create("obj_title_controller", 0, 0);
     n.connect();
     const long long start = n.c().step_number();
@@ -120,7 +104,7 @@ TEST(Connection, TunnelPollsEveryFiveStepsUnderTheTitle) {
 
 TEST(Connection, TunnelSignInTranscript) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.server().queue_reply(HttpReply::ok("bhv_clientConnected#bhv_SetClass,delta#"));
     n.connect();
     const long long start = n.c().step_number();
@@ -161,7 +145,7 @@ TEST(Connection, TunnelEndings) {
     };
     for (const Case& k : cases) {
         NetTestClient n;
-        boot_quiet(n);
+        n.boot_quiet();
         k.script(n.server());
         n.connect();
         ASSERT_TRUE(n.step_until([&] { return gone(n); }, 400)) << k.name;
@@ -174,7 +158,7 @@ TEST(Connection, TunnelEndings) {
 
 TEST(Connection, NonOkStatusNeitherCountsNorClears) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.server().queue_reply(HttpReply::hang_up());
     n.server().queue_reply(HttpReply::with_status(500, "bhv_SetClass,zz#"));
     n.connect();
@@ -187,7 +171,7 @@ TEST(Connection, NonOkStatusNeitherCountsNorClears) {
 
 TEST(Connection, LateTunnelReplyOfAnEndedConnectionIsIgnored) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.connect();
     ASSERT_TRUE(n.step_until([&] { return !n.server().held().empty(); }, 200));
     const std::size_t request = n.server().held().front();
@@ -205,7 +189,7 @@ TEST(Connection, LateTunnelReplyOfAnEndedConnectionIsIgnored) {
 TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
     for (const bool suspend : {false, true}) {
         NetTestClient n;
-        ASSERT_TRUE(connect_over_socket(n));
+        ASSERT_TRUE(n.connect_over_socket());
         const long long data_step = n.c().step_number() - 1;
         const std::string id = n.g().ident;
         if (suspend) {
@@ -230,7 +214,7 @@ TEST(Connection, DataTimeOutAndSuspensionEndTheConnectionAndKeepTheIdentity) {
 
 TEST(Connection, DataTimeOutWaitsWhileARewardedAdIsOnScreen) {
     NetTestClient n;
-    ASSERT_TRUE(connect_over_socket(n));
+    ASSERT_TRUE(n.connect_over_socket());
     const long long data_step = n.c().step_number() - 1;
     obj_monetization_controller* money = monetization_controller(n.c()); // the title screen made it
     ASSERT_NE(money, nullptr);
@@ -244,7 +228,7 @@ TEST(Connection, DataTimeOutWaitsWhileARewardedAdIsOnScreen) {
 
 TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.connect();
     ASSERT_TRUE(n.step_until([&] { return n.controller()->network_mode == 1; }, 200));
     n.t().platform().clock.advance(90001);
@@ -254,7 +238,7 @@ TEST(Connection, TunnelSuspensionEndsTheConnectionToo) {
 
 TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
     NetTestClient n;
-    ASSERT_TRUE(connect_over_socket(n));
+    ASSERT_TRUE(n.connect_over_socket());
     n.server().send("bhv_setUserName,Ann,1#bhv_no/such#bhv_SetClass,zz#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().username, "Ann");    // ran before the unknown name
@@ -273,7 +257,7 @@ TEST(Connection, UnknownCommandIsReportedAndEndsTheConnection) {
 
 TEST(Connection, RejectionLetsTheRestOfTheBatchRunAndSendsNothing) {
     NetTestClient n;
-    ASSERT_TRUE(connect_over_socket(n));
+    ASSERT_TRUE(n.connect_over_socket());
     n.server().send("bhv_SignInRejected,versionmismatch,1.14.0#bhv_setUserName,Bob,2#");
     ASSERT_TRUE(n.step_until([&] { return gone(n); }, 50));
     EXPECT_EQ(n.g().reason, "Version too low. Required version is 1.14.0 or later.");
@@ -286,7 +270,7 @@ TEST(Connection, RejectionLetsTheRestOfTheBatchRunAndSendsNothing) {
 
 TEST(Connection, WatchdogReportsALevelWithoutEnemies) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.server().set_greeting("bhv_SetClass,a#");
     n.connect();
     const long long start = n.c().step_number();
@@ -309,7 +293,7 @@ TEST(Connection, WatchdogReportsALevelWithoutEnemies) {
 
 TEST(Connection, TapsAreSingleRawBytesAndNothingOverTheTunnel) {
     NetTestClient n;
-    boot_quiet(n);
+    n.boot_quiet();
     n.connect();
     n.step();
     gTapNetworkInput(n.c(), 0);

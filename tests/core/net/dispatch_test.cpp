@@ -95,7 +95,7 @@ TEST(Dispatch, EmptyDeliveryCountsAsDataAndHoldsNothingBack) {
     r.deliver(std::string(8, '\0'));
     r.step();
     EXPECT_EQ(r.n().connected, 1);
-    EXPECT_EQ(r.n().timer_left(1), 299);
+    EXPECT_EQ(r.n().timer_left(obj_network_controller::kDataTimeoutTimer), 299);
     EXPECT_TRUE(r.n().down_buffer.empty());
     r.deliver("test_echo,a#");
     r.deliver(std::string("\0", 1));

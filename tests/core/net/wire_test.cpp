@@ -44,6 +44,29 @@ TEST(Wire, ReceivedTextEndsAtTheFirstZeroByte) {
     EXPECT_EQ(r.trailing, 2u);
 }
 
+TEST(Wire, CrashReportBodyKeepsWholeLinesUpToItsCap) {
+    const std::size_t cap = kMaxCrashBodyBytes;
+    const std::string fits(cap, 'a');
+    const std::string one_long_line(cap + 1, 'b');
+    const std::string lines = std::string(40000, 'c') + "\n" + std::string(40000, 'd') + "\n";
+    struct Case {
+        const char* name;
+        const std::string& text;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"a text that fits", fits, fits},
+        {"whole lines", lines, std::string(40000, 'c') + "\n[report cut: 80002 bytes in all]"},
+        {"one line longer than the cap", one_long_line,
+         std::string(cap - 33, 'b') + "\n[report cut: 65537 bytes in all]"},
+    };
+    for (const Case& k : cases) {
+        const std::string body = crash_report_body(k.text);
+        EXPECT_LE(body.size(), cap) << k.name;
+        EXPECT_EQ(body, k.body) << k.name;
+    }
+}
+
 TEST(Wire, IdentityIsMaskedInDebugText) {
     EXPECT_EQ(mask_identity("sm_setMobileId,abc123,1.13.6", "abc123"), "sm_setMobileId,<identity>,1.13.6");
     EXPECT_EQ(mask_identity("nothing here", ""), "nothing here");

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/screens/obj_compliance_controller.h"
+#include "core/state/work_files.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/sdl_test_client.h"
 #include "support/test_client.h"

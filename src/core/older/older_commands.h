@@ -1,26 +1,16 @@
-// Server commands of general use, and those left from the older economy.
+// Server commands left from the older economy.
 //
-// The server can open any object by its type name (a screen with a title, the leave-game fly-off, a lone
-// enemy) and ask the client to claim a reward. It also still sends the commands of the older economy: a
-// numbered-slot inventory, upgrade and achievement flags, energy. Nothing in the current game reads what
-// those carry, but a command that names no client script ends the connection, so every one of them is
-// accepted and stores what it brings. Slots, positions and ids come from the server and are checked: one
-// that names nothing is ignored, never read or written past an end.
+// The server still sends the commands of the older economy: a numbered-slot inventory, upgrade and
+// achievement flags, energy. Nothing in the current game reads what those carry, but a command that names no
+// client script ends the connection, so every one of them is accepted and stores what it brings. Slots,
+// positions and ids come from the server and are checked: one that names nothing is ignored, never read or
+// written past an end.
 #pragma once
 
 #include <string_view>
 
 #include "runtime/context.h"
 #include "runtime/scripts.h"
-
-// Server command: object type name, title. Creates an instance of any declared type at (0, 576), where
-// menu screens start their slide, and gives a screen its title. The three controllers that live for the
-// whole run (resolution, network, monetization) exist once and are never made this way; a name that is
-// no declared type is traced and ignored.
-void bhv_openMenu(rt::Context& c, const rt::ScriptArgs& a);
-
-// Server command: no arguments. Asks the server for the reward with "sm_claimReward".
-void bhv_getReward(rt::Context& c, const rt::ScriptArgs& a);
 
 // Server command: flag text. Every character sets the older upgrade flag at its position: 1 for "1",
 // else 0. An empty text changes nothing.

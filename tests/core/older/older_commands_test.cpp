@@ -1,16 +1,14 @@
-// The general server commands and those of the older economy, fed junk and out-of-range values the way a
-// confused server could send them.
+// The commands of the older economy, fed junk and out-of-range values the way a confused server could
+// send them.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/net/other_commands.h"
+#include "core/older/older_commands.h"
 #include "core/register_rules.h"
 #include "core/state/globals.h"
 #include "support/test_client.h"
-#include "ui/obj_menu.h"
-#include "ui/register.h"
 
 namespace {
 
@@ -21,51 +19,7 @@ rt::ScriptArgs args(std::initializer_list<const char*> list) {
     return a;
 }
 
-TEST(OtherCommands, OpenMenuMakesAnyDeclaredType) {
-    test::TestClient t;
-    rt::Context& c = t.c();
-    // The menu screens' classes, until the game registers the toolkit itself.
-    if (!c.types.info(c.types.find(obj_menu::kTypeName)).built) {
-        register_ui(c);
-        ASSERT_TRUE(c.types.finalize().empty());
-    }
-    t.start();
-    t.run_steps(5);
-
-    bhv_openMenu(c, args({"obj_menu", "ARMS"}));
-    auto* screen = dynamic_cast<obj_menu*>(c.world.first("obj_menu"));
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->menu_title, "ARMS");
-    EXPECT_EQ(screen->x, 0);
-    EXPECT_EQ(screen->y, 576);
-
-    // Objects that are no screens come the same way; they simply have no title.
-    for (const char* name : {"obj_leave_game", "obj_new_enemy"}) {
-        ASSERT_NE(c.types.find(name), rt::kNoType) << name;
-        bhv_openMenu(c, args({name, "ignored"}));
-        EXPECT_EQ(c.world.count(name), 1) << name;
-    }
-}
-
-TEST(OtherCommands, OpenMenuRefusesUnknownNamesAndSecondControllers) {
-    test::TestClient t;
-    rt::Context& c = t.c();
-    t.start();
-    t.run_steps(5);
-    const std::size_t live = c.world.live_count();
-    const int resolution = c.world.count("obj_resolution_controller");
-    for (const char* name :
-         {"obj_resolution_controller", "obj_network_controller", "obj_monetization_controller",
-          "obj_no_such_thing", "", "room_start", "spr_logotype"}) {
-        c.trace.clear();
-        bhv_openMenu(c, args({name, "t"}));
-        EXPECT_EQ(c.world.live_count(), live) << name;
-        EXPECT_EQ(c.trace.lines().size(), 1U) << name;
-    }
-    EXPECT_EQ(c.world.count("obj_resolution_controller"), resolution);
-}
-
-TEST(OtherCommands, UpgradeListFlags) {
+TEST(OlderCommands, UpgradeListFlags) {
     test::TestClient t;
     std::vector<int>& flags = t.g().upgradeList;
     bhv_gotUpgradeList(t.c(), args({"1011"}));
@@ -77,7 +31,7 @@ TEST(OtherCommands, UpgradeListFlags) {
     EXPECT_EQ(flags, (std::vector<int>{0, 0, 1, 1}));
 }
 
-TEST(OtherCommands, AchievementPositions) {
+TEST(OlderCommands, AchievementPositions) {
     for (int a = 0; a < 19; ++a)
         EXPECT_EQ(getAchievementFromLocation(getAchievementLocation(a)), a);
     EXPECT_EQ(getAchievementLocation(0), 18);
@@ -89,7 +43,7 @@ TEST(OtherCommands, AchievementPositions) {
     }
 }
 
-TEST(OtherCommands, Achievements) {
+TEST(OlderCommands, Achievements) {
     struct Case {
         const char* flags;
         std::vector<int> first_three; // achievements 0, 1, 2 after the command (all 7 before)
@@ -116,7 +70,7 @@ TEST(OtherCommands, Achievements) {
     }
 }
 
-TEST(OtherCommands, SlotNumbers) {
+TEST(OlderCommands, SlotNumbers) {
     struct Case {
         const char* text;
         int slot;
@@ -139,7 +93,7 @@ TEST(OtherCommands, SlotNumbers) {
 
 // The older commands with every kind of bad value, run as the dispatcher runs them: each refusal is
 // one trace line naming the value, each formula traces its result, and the rest of the state is kept.
-TEST(OtherCommands, OlderCommandsRefuseBadValuesWithOneTraceLineAndKeepTheRest) {
+TEST(OlderCommands, RefuseBadValuesWithOneTraceLineAndKeepTheRest) {
     test::TestClient t;
     t.start();
     t.run_steps(5); // start-up has loaded the tables
