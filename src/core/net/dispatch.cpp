@@ -7,6 +7,7 @@
 #include "core/state/globals.h"
 #include "core/state/player_classes.h"
 #include "core/state/ship_fields.h"
+#include "core/state/ship_ops.h"
 
 namespace {
 
@@ -32,25 +33,25 @@ void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
     const bool centre = x == lanes->ship_center, left = x == lanes->left_lane, right = x == lanes->right_lane;
     if (lane == 'l') {
         if (centre) {
-            c.world.call(ship->id(), 1, nullptr);
+            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
         } else if (right) {
-            c.world.call(ship->id(), 1, nullptr);
-            c.world.call(lanes->_arms_pkg, 6, ship);
+            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
+            c.world.call(lanes->_arms_pkg, package_ops::kTwoLanesLeft, ship);
             lanes->distance_remaining = -256;
         }
     } else if (lane == 'r') {
         if (centre) {
-            c.world.call(ship->id(), 2, nullptr);
+            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
         } else if (left) {
-            c.world.call(ship->id(), 2, nullptr);
-            c.world.call(lanes->_arms_pkg, 7, ship);
+            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
+            c.world.call(lanes->_arms_pkg, package_ops::kTwoLanesRight, ship);
             lanes->distance_remaining = 256;
         }
     } else if (lane == 'c') {
         if (right)
-            c.world.call(ship->id(), 1, nullptr);
+            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
         else if (left)
-            c.world.call(ship->id(), 2, nullptr);
+            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
     }
 }
 
@@ -119,7 +120,8 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
     if (fields[0] == "l" || fields[0] == "r") {
         if (fields.size() > 1) {
             if (rt::Instance* ship = slot_ship(c, fields[1]))
-                c.world.call(ship->id(), fields[0] == "l" ? 1 : 2, nullptr);
+                c.world.call(ship->id(), fields[0] == "l" ? ship_ops::kLaneLeft : ship_ops::kLaneRight,
+                             nullptr);
         }
         return;
     }

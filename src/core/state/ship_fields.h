@@ -6,6 +6,8 @@
 // base. A ship whose type has no class of its own yet carries none of them and is skipped.
 #pragma once
 
+#include <string>
+
 #include "runtime/types.h"
 
 // The lane fields, for the partners' lane moves: they arrive as "l", "c" and "r" commands, and the
@@ -37,4 +39,16 @@ public:
     virtual ~ArmsBonusShip() = default;
     double _arms_damage_bonus = 0;
     int _arms_damage_type = 0;
+};
+
+// The firing fields of everything that carries an arms package (ships, drones, evangel bits), for the
+// guns: a munition copies its carrier's critical level at the moment it is made, and the owner text
+// names whose stats the carrier fights with ("self", or a player class).
+class ShotCarrier {
+public:
+    virtual ~ShotCarrier() = default;
+    std::string _owner;
+    double _critical = 0; // critical level of the next shots; set by whoever makes the carrier fire
+    int destroyed = 0;    // 1 while a ship is down: it neither fires nor moves
+    int is_auto = 0;      // 1 for a ship the AI flies
 };
