@@ -1,6 +1,7 @@
 // A complete headless platform: every backend a context needs, with nothing shown or heard.
 //
-// Tests and benchmarks build a context on one of these; the desktop build uses it for --headless runs.
+// Tests and benchmarks build a context on one of these. The desktop build runs `--headless` on the SDL
+// platform without a window instead, so its screenshots come from the real renderer.
 // The network can be swapped for the real one (or a test's) by replacing the two pointers in platform().
 #pragma once
 
