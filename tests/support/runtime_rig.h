@@ -100,14 +100,17 @@ struct Rig {
     explicit Rig(int window_width = 768, int window_height = 1024)
         : hp(window_width, window_height), c(hp.platform(), rt::Settings{}, rt::Files{}) {
         c.trace.set_capture(1 << 20);
+        c.world.set_trace_unknown_names(true);
     }
 
     platform::HeadlessPlatform hp;
     rt::Context c;
 
+    // Declares a type and builds it with a probe class.
     template <class T = Probe>
     rt::TypeId define(std::string_view name, std::string_view parent = {}, int depth = 0) {
-        return c.types.define<T>(name, parent, depth);
+        c.types.declare(name, parent, depth);
+        return c.types.define_as<T>(name);
     }
     void finalize() {
         const auto problems = c.types.finalize();

@@ -160,22 +160,11 @@ TEST(Menu, HighlightPulsesTowardsItsBaseColour) {
 
 // --- the ARMS and MISSILE base -------------------------------------------------------------------------
 
-// The weapon screens and trees belong to the loadout screens; until they are built the tests stand in
-// the toolkit's own bases for them.
-void stand_in_weapon_types(UiRig& r) {
-    auto& types = r.c().types;
-    if (!types.info(types.find("obj_arms_menu")).built)
-        types.define<obj_branching_menu>("obj_arms_menu", "obj_branching_menu", -45);
-    if (!types.info(types.find("obj_arms_tree_view")).built)
-        types.define<obj_tree_view>("obj_arms_tree_view", "obj_tree_view", -200);
-    ASSERT_TRUE(types.finalize().empty());
-}
-
 TEST(BranchingMenu, ItsButtonsRiseWithItAndComeToRest) {
     UiRig r;
     auto* menu = r.make<obj_branching_menu>("obj_branching_menu", 0, 576);
-    auto* see_all = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->tree_button));
-    auto* help = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->help_button));
+    auto* see_all = r.c().world.find_as<obj_kd_button>(menu->tree_button);
+    auto* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
     ASSERT_NE(see_all, nullptr);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(see_all->label, "SEE ALL");
@@ -190,17 +179,16 @@ TEST(BranchingMenu, ItsButtonsRiseWithItAndComeToRest) {
 
 TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
     UiRig r;
-    stand_in_weapon_types(r);
     auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
     menu->menu_title = "ARMS";
     r.step(11);
-    obj_kd_button* help = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->help_button));
+    obj_kd_button* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
     ASSERT_NE(help, nullptr);
     r.click(help->x + 10, help->y + 10);
     r.step(6);
     EXPECT_EQ(menu->menu_mode, 2);
     EXPECT_EQ(r.c().world.find(menu->tree_button), nullptr);
-    auto* back = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->back_button));
+    auto* back = r.c().world.find_as<obj_kd_button>(menu->back_button);
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->y, 796);
     EXPECT_DOUBLE_EQ(back->x, 348 - 73);
@@ -211,8 +199,9 @@ TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
     EXPECT_FALSE(r.exists(old_menu));
     EXPECT_FALSE(r.exists(old_back));
     ASSERT_EQ(r.c().world.count("obj_arms_menu"), 1);
-    auto* again = dynamic_cast<obj_branching_menu*>(r.c().world.first("obj_arms_menu"));
+    auto* again = r.c().world.first_as<obj_branching_menu>();
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->type_name(), "obj_arms_menu");
     EXPECT_EQ(again->menu_title, "ARMS");
     EXPECT_EQ(again->menu_mode, 0);
     EXPECT_GT(again->y, 256); // rising again
@@ -220,7 +209,6 @@ TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
 
 TEST(BranchingMenu, SeeAllOpensTheTreeAndClosingTakesTheTreeAlong) {
     UiRig r;
-    stand_in_weapon_types(r);
     auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
     menu->menu_type = "arms";
     auto* card = r.make<uitest::CountingPanel>("test_panel", 40, 700);
@@ -229,7 +217,7 @@ TEST(BranchingMenu, SeeAllOpensTheTreeAndClosingTakesTheTreeAlong) {
     EXPECT_FALSE(card->alive());
     EXPECT_EQ(menu->menu_mode, 4);
     EXPECT_EQ(r.c().world.find(menu->tree_button), nullptr);
-    auto* view = dynamic_cast<obj_tree_view*>(r.c().world.find(menu->tree_view));
+    auto* view = r.c().world.find_as<obj_tree_view>(menu->tree_view);
     ASSERT_NE(view, nullptr);
     EXPECT_DOUBLE_EQ(view->x, 50);
     EXPECT_DOUBLE_EQ(view->y, 256 + 84);

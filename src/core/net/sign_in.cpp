@@ -57,7 +57,7 @@ void bhv_setDisplayName(rt::Context& c, const rt::ScriptArgs& a) {
 }
 
 void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_network_controller::kTypeName)));
+    c.world.destroy_all<obj_network_controller>();
     const std::string_view reason = a[0];
     if (reason == "duplicate")
         show_reason(c,
@@ -69,14 +69,4 @@ void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a) {
             c, "This account is banned. This is usually because an unrecognized IAP was credited to your "
                "account or your name was judged unacceptable by the company. Email support to appeal.");
     c.goto_room("room_start");
-}
-
-void register_sign_in(rt::Context& c) {
-    c.scripts.add("bhv_clientConnected", &bhv_clientConnected);
-    c.scripts.add("bhv_SetClass", &bhv_SetClass);
-    c.scripts.add("bhv_setUserName", &bhv_setUserName);
-    c.scripts.add("bhv_getStatChunk", &bhv_getStatChunk);
-    c.scripts.add("bhv_setDisplayName", &bhv_setDisplayName);
-    c.scripts.add("bhv_SignInRejected", &bhv_SignInRejected);
-    c.scripts.add("sio", &sio);
 }
