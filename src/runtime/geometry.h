@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "runtime/instance.h"
@@ -63,7 +64,7 @@ struct Components {
 
 // The gap between two areas; 0 when they overlap or touch. An empty area is infinitely far.
 [[nodiscard]] inline double area_distance(const Area& a, const Area& b) {
-    if (a.empty() || b.empty()) return INFINITY;
+    if (a.empty() || b.empty()) return std::numeric_limits<double>::infinity();
     const double dx = std::max({0.0, a.left - b.right, b.left - a.right});
     const double dy = std::max({0.0, a.top - b.bottom, b.top - a.bottom});
     return std::hypot(dx, dy);
@@ -71,7 +72,7 @@ struct Components {
 
 // The gap between an area and a point; 0 inside it.
 [[nodiscard]] inline double area_point_distance(const Area& a, double px, double py) {
-    if (a.empty()) return INFINITY;
+    if (a.empty()) return std::numeric_limits<double>::infinity();
     const double dx = std::max({0.0, a.left - px, px - a.right});
     const double dy = std::max({0.0, a.top - py, py - a.bottom});
     return std::hypot(dx, dy);
