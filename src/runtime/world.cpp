@@ -39,7 +39,14 @@ Instance* World::create(TypeId type, double x, double y) {
 }
 
 Instance* World::create(std::string_view type_name, double x, double y) {
-    return create(types_->find(type_name), x, y);
+    return create(lookup(type_name), x, y);
+}
+
+TypeId World::lookup(std::string_view type_name) const {
+    const TypeId t = types_->find(type_name);
+    if (t == kNoType && trace_unknown_names_ && unknown_names_.emplace(type_name).second)
+        context_->log("world: no object type \"" + std::string(type_name) + "\"");
+    return t;
 }
 
 void World::mark_dead(Instance* i) {
@@ -60,6 +67,11 @@ void World::destroy(Instance* instance) {
 
 void World::destroy(Target target) {
     for_each(target, [this](Instance& i) { destroy(&i); });
+}
+
+void World::destroy_all(std::string_view family) {
+    const TypeId t = lookup(family);
+    if (t != kNoType) destroy(static_cast<Target>(t));
 }
 
 void World::remove_silently(Instance* instance) {
@@ -95,13 +107,13 @@ Instance* World::first(TypeId family) const {
 }
 
 Instance* World::first(std::string_view family) const {
-    return first(types_->find(family));
+    return first(lookup(family));
 }
 bool World::any(std::string_view family) const {
-    return count(types_->find(family)) > 0;
+    return count(lookup(family)) > 0;
 }
 int World::count(std::string_view family) const {
-    return count(types_->find(family));
+    return count(lookup(family));
 }
 
 void World::call(Target target, int op, Instance* caller) {
@@ -110,7 +122,7 @@ void World::call(Target target, int op, Instance* caller) {
 }
 
 void World::call(std::string_view family, int op, Instance* caller) {
-    const TypeId t = types_->find(family);
+    const TypeId t = lookup(family);
     if (t != kNoType) call(static_cast<Target>(t), op, caller);
 }
 

@@ -4,10 +4,16 @@
 // handler at once, makes the instance absent from lookups, family tests and counts straight away, and
 // removes it at the end of the step. Each type keeps the list of its members and descendants in creation
 // order, so "every instance of this family, oldest first", "any" and "count" need no scan of the world.
+//
+// Lookups take a type id or a type name; the typed helpers (`create<T>`, `first_as<T>`, `find_as<T>`,
+// `destroy_all<T>`) name the type through `T::kTypeName`. A name that is no type finds nothing; in test
+// and debug builds it is also traced, once per name, so that a misspelt name shows in a failing test.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -24,24 +30,31 @@ public:
     // Makes an instance of a type at (x, y) and runs its set-up. Returns null for an unknown type.
     Instance* create(TypeId type, double x, double y);
     Instance* create(std::string_view type_name, double x, double y);
-    // Typed creation: T must be the class registered for the type named `type_name`.
+    // Typed creation: null unless the type's instances have class T (its own class or a built
+    // ancestor's).
     template <class T> T* create_as(std::string_view type_name, double x, double y) {
         return dynamic_cast<T*>(create(type_name, x, y));
     }
+    template <class T> T* create(double x, double y) { return create_as<T>(T::kTypeName, x, y); }
 
     // Runs the destroy handler (once) and marks the instance dead.
     void destroy(Instance* instance);
     void destroy(Target target); // an instance, or every instance of a family
+    void destroy_all(std::string_view family);
+    template <class T> void destroy_all() { destroy_all(T::kTypeName); }
     // Marks dead without the destroy handler (room changes).
     void remove_silently(Instance* instance);
 
     [[nodiscard]] Instance* find(InstanceId id) const;
+    template <class T> [[nodiscard]] T* find_as(InstanceId id) const { return dynamic_cast<T*>(find(id)); }
     // True when the target is an existing instance or a type with at least one live instance; 0 and -1
     // are never present.
     [[nodiscard]] bool exists(Target target) const;
     [[nodiscard]] int count(TypeId family) const;
     [[nodiscard]] Instance* first(TypeId family) const; // oldest live member
     [[nodiscard]] Instance* first(std::string_view family) const;
+    // The oldest live member of T's family, as a T.
+    template <class T> [[nodiscard]] T* first_as() const { return dynamic_cast<T*>(first(T::kTypeName)); }
     [[nodiscard]] bool any(std::string_view family) const;
     [[nodiscard]] int count(std::string_view family) const;
 
@@ -62,7 +75,7 @@ public:
         }
     }
     template <class F> void for_each(std::string_view family, F&& f) {
-        const TypeId t = types_->find(family);
+        const TypeId t = lookup(family);
         if (t != kNoType) for_each(static_cast<Target>(t), std::forward<F>(f));
     }
 
@@ -83,6 +96,11 @@ public:
     void set_step(long long s) { step_ = s; }
     [[nodiscard]] TypeRegistry& types() { return *types_; }
 
+    // The type of a name, or kNoType; with tracing on, an unknown name is traced the first time.
+    [[nodiscard]] TypeId lookup(std::string_view type_name) const;
+    // On by default in debug builds; the tests switch it on in every build.
+    void set_trace_unknown_names(bool on) { trace_unknown_names_ = on; }
+
 private:
     Context* context_;
     TypeRegistry* types_;
@@ -94,6 +112,12 @@ private:
     std::size_t live_ = 0;
     bool any_dead_ = false;
     long long step_ = 0;
+#ifdef NDEBUG
+    bool trace_unknown_names_ = false;
+#else
+    bool trace_unknown_names_ = true;
+#endif
+    mutable std::unordered_set<std::string> unknown_names_; // traced already
 
     void mark_dead(Instance* i);
     void ensure_family_slots();

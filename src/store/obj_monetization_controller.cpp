@@ -9,7 +9,7 @@
 #include "runtime/context.h"
 
 obj_monetization_controller* monetization_controller(rt::Context& c) {
-    return dynamic_cast<obj_monetization_controller*>(c.world.first(obj_monetization_controller::kTypeName));
+    return c.world.first_as<obj_monetization_controller>();
 }
 
 void activateProductList(rt::Context& c) {

@@ -15,9 +15,8 @@ void destroy_id(rt::Context& c, rt::InstanceId id) {
 
 // Rebuilds a weapon screen from scratch: it rises again and starts with its cards.
 void reopen(rt::Context& c, const char* type, const char* title) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(type)));
-    if (auto* menu = dynamic_cast<obj_menu*>(c.world.create(type, 0, obj_menu::kOpeningY)))
-        menu->menu_title = title;
+    c.world.destroy_all(type);
+    if (auto* menu = c.world.create_as<obj_menu>(type, 0, obj_menu::kOpeningY)) menu->menu_title = title;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ void obj_branching_menu::on_create(rt::Context& c) {
 
 void obj_branching_menu::on_destroy(rt::Context& c) {
     obj_menu::on_destroy(c);
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
+    c.world.destroy_all<obj_tappable_panel>();
     destroy_id(c, tree_button);
     destroy_id(c, back_button);
     destroy_id(c, help_button);
@@ -118,8 +117,8 @@ rt::InstanceId obj_branching_menu::make_back_button(rt::Context& c, double top) 
 
 void obj_branching_menu::show_details(rt::Context& c) {
     destroy_id(c, back_button);
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_arms_upgrade_panel")));
-    c.world.destroy(static_cast<rt::Target>(c.types.find("obj_missile_upgrade_panel")));
+    c.world.destroy_all("obj_arms_upgrade_panel");
+    c.world.destroy_all("obj_missile_upgrade_panel");
     destroy_id(c, tree_button);
     destroy_id(c, help_button);
     on_operation(c, kDetailsFirstOp, nullptr);
@@ -130,7 +129,7 @@ void obj_branching_menu::show_details(rt::Context& c) {
 }
 
 void obj_branching_menu::open_tree(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tappable_panel::kTypeName)));
+    c.world.destroy_all<obj_tappable_panel>();
     const char* type = menu_type == "arms"      ? "obj_arms_tree_view"
                        : menu_type == "missile" ? "obj_missile_tree_view"
                                                 : nullptr;

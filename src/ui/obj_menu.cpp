@@ -10,7 +10,7 @@
 #include "ui/ui_look.h"
 
 void close_every_menu(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_menu::kTypeName)));
+    c.world.destroy_all<obj_menu>();
 }
 
 bool any_menu_open(rt::Context& c) {

@@ -8,7 +8,7 @@
 #include "ui/ui_look.h"
 
 void close_every_dialog(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_modal_dialog::kTypeName)));
+    c.world.destroy_all<obj_modal_dialog>();
 }
 
 void obj_modal_dialog::on_create(rt::Context& c) {

@@ -11,7 +11,7 @@ std::vector<obj_scrollable_panel*> obj_scrollable_panel::group_rows(rt::Context&
     std::vector<obj_scrollable_panel*> rows;
     rows.reserve(my_scroll_group.size());
     for (rt::InstanceId id : my_scroll_group)
-        if (auto* row = dynamic_cast<obj_scrollable_panel*>(c.world.find(id))) rows.push_back(row);
+        if (auto* row = c.world.find_as<obj_scrollable_panel>(id)) rows.push_back(row);
     return rows;
 }
 
@@ -81,7 +81,7 @@ void obj_scrollable_panel::on_destroy(rt::Context& c) {
 
 double obj_scrollable_panel::shown_level(rt::Context& c) const {
     // The confirm view shows what the next level brings.
-    const auto* menu = dynamic_cast<const obj_menu*>(c.world.first(obj_menu::kTypeName));
+    const auto* menu = c.world.first_as<obj_menu>();
     return menu && menu->menu_mode == 2 ? level + 1 : level;
 }
 

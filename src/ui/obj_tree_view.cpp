@@ -12,8 +12,8 @@ void obj_tree_view::on_create(rt::Context&) {
 }
 
 void obj_tree_view::on_destroy(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_tree_item::kTypeName)));
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_modal_dialog::kTypeName)));
+    c.world.destroy_all<obj_tree_item>();
+    c.world.destroy_all<obj_modal_dialog>();
 }
 
 obj_tree_item* obj_tree_view::item(rt::Context& c, long long index) const {
@@ -22,7 +22,7 @@ obj_tree_item* obj_tree_view::item(rt::Context& c, long long index) const {
 }
 
 obj_tree_item* obj_tree_view::item_by_id(rt::Context& c, rt::InstanceId id) {
-    return dynamic_cast<obj_tree_item*>(c.world.find(id));
+    return c.world.find_as<obj_tree_item>(id);
 }
 
 void obj_tree_view::on_global_hold(rt::Context& c, double px, double py) {

@@ -1,5 +1,7 @@
 // Instances and families: ids, destruction taking effect at once, which instances a phase or a family
 // loop visits, the target values, operations and their callers, and types that are only declared.
+#include <typeinfo>
+
 #include "support/runtime_rig.h"
 
 namespace {
@@ -278,18 +280,21 @@ TEST(RuntimeTypes, AnOperationReadsTheFieldsItsCallerSetAndTheCaller) {
 
 TEST(RuntimeTypes, ADeclaredTypeWithoutAClassCanBeMadeTestedAndCalled) {
     FamilyRig r;
-    const rt::TypeId ghost = r.c.types.declare("obj_ghost", "obj_mid", -5);
+    // A family nobody has built: its members are plain instances.
+    const rt::TypeId spirit = r.c.types.declare("obj_spirit");
+    const rt::TypeId ghost = r.c.types.declare("obj_ghost", "obj_spirit", -5);
     r.finalize();
     const rt::SpriteId spr = r.sprite("spr_ghost");
     rt::Instance* g = r.c.world.create("obj_ghost", 3, 4);
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(r.c.types.info(ghost).built);
+    EXPECT_EQ(typeid(*g), typeid(rt::Instance));
     EXPECT_EQ(g->depth, -5);
     EXPECT_TRUE(r.c.world.exists(ghost));
-    EXPECT_TRUE(g->is_a(r.root));
-    EXPECT_EQ(r.c.world.count(r.mid), 1);
+    EXPECT_TRUE(g->is_a(spirit));
+    EXPECT_EQ(r.c.world.count(spirit), 1);
     r.c.world.call(ghost, 3);
-    r.c.world.call(r.root, 3);
+    r.c.world.call(spirit, 3);
     g->set_timer(2, 1);
     r.steps(2);
     // It draws its sprite by default once it has one, and nothing before.
@@ -300,6 +305,67 @@ TEST(RuntimeTypes, ADeclaredTypeWithoutAClassCanBeMadeTestedAndCalled) {
     EXPECT_EQ(r.hp.renderer.frame()[0].sprite, spr);
     r.c.world.destroy(ghost);
     EXPECT_FALSE(r.c.world.exists(ghost));
+}
+
+// A type with a class of its own, named through it, and a child of the same class.
+class obj_crate : public Probe {
+public:
+    static constexpr const char* kTypeName = "obj_crate";
+};
+
+struct CrateRig : Rig {
+    CrateRig() {
+        define<obj_crate>(obj_crate::kTypeName);
+        define<obj_crate>("obj_small_crate", obj_crate::kTypeName);
+        define("obj_other");
+        start();
+    }
+};
+
+TEST(RuntimeWorld, TypedHelpersNameTheTypeThroughItsClass) {
+    CrateRig r;
+    Probe* other = r.make("obj_other", "other");
+    obj_crate* small = r.c.world.create_as<obj_crate>("obj_small_crate", 0, 0);
+    obj_crate* big = r.c.world.create<obj_crate>(5, 6);
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(big, nullptr);
+    EXPECT_EQ(big->type_name(), "obj_crate");
+    EXPECT_DOUBLE_EQ(big->x, 5);
+    EXPECT_DOUBLE_EQ(big->y, 6);
+    // The family's oldest member, and lookups by id that answer only for the class asked for.
+    EXPECT_EQ(r.c.world.first_as<obj_crate>(), small);
+    EXPECT_EQ(r.c.world.find_as<obj_crate>(big->id()), big);
+    EXPECT_EQ(r.c.world.find_as<obj_crate>(other->id()), nullptr);
+    EXPECT_EQ(r.c.world.find_as<Probe>(other->id()), other);
+    // By name only the named family goes; by class the whole family of the class.
+    r.c.world.destroy_all("obj_small_crate");
+    EXPECT_FALSE(small->alive());
+    EXPECT_TRUE(big->alive());
+    r.c.world.create_as<obj_crate>("obj_small_crate", 0, 0);
+    r.c.world.destroy_all<obj_crate>();
+    EXPECT_EQ(r.c.world.count(obj_crate::kTypeName), 0);
+    EXPECT_EQ(r.c.world.first_as<obj_crate>(), nullptr);
+    EXPECT_TRUE(other->alive());
+}
+
+TEST(RuntimeWorld, AnUnknownTypeNameIsTracedOnceForEachName) {
+    CrateRig r;
+    r.take();
+    EXPECT_EQ(r.c.world.count("obj_crat"), 0);
+    EXPECT_FALSE(r.c.world.any("obj_crat"));
+    EXPECT_EQ(r.c.world.create("obj_crat", 0, 0), nullptr);
+    EXPECT_EQ(r.c.world.first("obj_crat"), nullptr);
+    r.c.world.destroy_all("obj_nothing");
+    r.c.world.call("obj_nothing", 1);
+    r.c.world.for_each("obj_nothing", [](rt::Instance&) { ADD_FAILURE(); });
+    EXPECT_EQ(r.c.world.count("obj_crate"), 0); // a known name traces nothing
+    EXPECT_EQ(r.take(),
+              (Lines{"world: no object type \"obj_crat\"", "world: no object type \"obj_nothing\""}));
+
+    // Switched off (release builds outside the tests), a lookup says nothing.
+    r.c.world.set_trace_unknown_names(false);
+    EXPECT_FALSE(r.c.world.any("obj_crates"));
+    EXPECT_TRUE(r.take().empty());
 }
 
 } // namespace

@@ -100,6 +100,7 @@ struct Rig {
     explicit Rig(int window_width = 768, int window_height = 1024)
         : hp(window_width, window_height), c(hp.platform(), rt::Settings{}, rt::Files{}) {
         c.trace.set_capture(1 << 20);
+        c.world.set_trace_unknown_names(true);
     }
 
     platform::HeadlessPlatform hp;

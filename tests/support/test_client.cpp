@@ -36,6 +36,7 @@ TestClient::TestClient(const std::string& settings, int window_width, int window
     client_ = app::Client::create(p, std::move(s), error);
     if (!client_) throw std::runtime_error("test client: " + error);
     client_->context().trace.set_capture(100000);
+    client_->context().world.set_trace_unknown_names(true);
     if (auto problem = platform_->fonts.load(client_->context().assets, client_->context().files))
         throw std::runtime_error("test client: " + *problem);
 }

@@ -1,8 +1,9 @@
 // A whole client on the headless platform, for tests.
 //
 // It registers every subsystem exactly as the game does, uses the shipped data directory and a fresh
-// temporary working directory, captures the trace, and steps with the fake clock. command() runs a
-// server command by name as the dispatcher does; a name no command has fails the test.
+// temporary working directory, captures the trace (with every unknown type name a lookup is given), and
+// steps with the fake clock. command() runs a server command by name as the dispatcher does; a name no
+// command has fails the test.
 #pragma once
 
 #include <filesystem>

@@ -29,11 +29,11 @@ constexpr const char* kAnnouncement =
 } // namespace
 
 obj_network_controller* network_controller(rt::Context& c) {
-    return dynamic_cast<obj_network_controller*>(c.world.first(obj_network_controller::kTypeName));
+    return c.world.first_as<obj_network_controller>();
 }
 
 void end_connection(rt::Context& c) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_network_controller::kTypeName)));
+    c.world.destroy_all<obj_network_controller>();
     c.goto_room("room_start");
 }
 
@@ -369,7 +369,7 @@ void obj_network_controller::on_key(rt::Context& c, int code) {
         gNetworkInput(c, kAnnouncement);
     } else if (code == rt::key::f(5)) {
         if (c.world.any("obj_ui_ruler"))
-            c.world.destroy(static_cast<rt::Target>(c.types.find("obj_ui_ruler")));
+            c.world.destroy_all("obj_ui_ruler");
         else
             c.world.create("obj_ui_ruler", 0, 0);
     } else if (code == 'W') {

@@ -57,7 +57,7 @@ void bhv_setDisplayName(rt::Context& c, const rt::ScriptArgs& a) {
 }
 
 void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a) {
-    c.world.destroy(static_cast<rt::Target>(c.types.find(obj_network_controller::kTypeName)));
+    c.world.destroy_all<obj_network_controller>();
     const std::string_view reason = a[0];
     if (reason == "duplicate")
         show_reason(c,

@@ -131,7 +131,7 @@ void obj_compliance_controller::on_draw(rt::Context& c) {
 }
 
 bool obj_compliance_controller::agreed(rt::Context& c) const {
-    const auto* p = dynamic_cast<const obj_kd_button_toggle*>(c.world.find(play_button));
+    const auto* p = c.world.find_as<obj_kd_button_toggle>(play_button);
     return p && p->button_state == 0;
 }
 

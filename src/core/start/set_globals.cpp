@@ -126,8 +126,7 @@ void setGlobals(rt::Context& c) {
 
     // 8. The view as the resolution controller sized it, and the field laid out across it.
     g.view_height = obj_resolution_controller::kViewHeight;
-    if (auto* rc =
-            dynamic_cast<obj_resolution_controller*>(c.world.first(obj_resolution_controller::kTypeName)))
+    if (auto* rc = c.world.first_as<obj_resolution_controller>())
         g.view_width = base::to_int(rc->ideal_width);
     set_field_geometry(g);
 

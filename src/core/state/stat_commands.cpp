@@ -32,7 +32,7 @@ struct StatInput {
 // The ship's own copy of generous mode. A ship of a type that has no class of its own yet has no such
 // field and keeps nothing.
 void copy_generous_mode(rt::Context& c, rt::InstanceId ship, double mode) {
-    if (auto* s = dynamic_cast<GenerousModeShip*>(c.world.find(ship))) s->generous_mode = mode;
+    if (auto* s = c.world.find_as<GenerousModeShip>(ship)) s->generous_mode = mode;
 }
 
 // An operation on one ship, when it exists. A stale or empty id does nothing.
