@@ -63,12 +63,17 @@ public:
 struct Bench {
     Bench() : c(hp.platform(), rt::Settings{}, rt::Files{}) {
         hp.renderer.set_recording(false);
-        root = c.types.define<Unit>("obj_root");
-        mid = c.types.define<Unit>("obj_mid", "obj_root");
-        leaf = c.types.define<Unit>("obj_leaf", "obj_mid");
-        mayfly = c.types.define<Mayfly>("obj_mayfly", "obj_leaf");
-        counter = c.types.define<Counter>("obj_counter");
-        spawner = c.types.define<Spawner>("obj_spawner");
+        // The middle and leaf types make units through their built root.
+        root = c.types.declare("obj_root");
+        mid = c.types.declare("obj_mid", "obj_root");
+        leaf = c.types.declare("obj_leaf", "obj_mid");
+        mayfly = c.types.declare("obj_mayfly", "obj_leaf");
+        counter = c.types.declare("obj_counter");
+        spawner = c.types.declare("obj_spawner");
+        c.types.define_as<Unit>("obj_root");
+        c.types.define_as<Mayfly>("obj_mayfly");
+        c.types.define_as<Counter>("obj_counter");
+        c.types.define_as<Spawner>("obj_spawner");
         (void)c.types.finalize();
         rt::SpriteInfo s;
         s.name = "spr_unit";

@@ -4,19 +4,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "battle/level/declarations.h"
-#include "battle/ships/declarations.h"
-#include "core/declarations.h"
+#include "battle/level/register.h"
+#include "battle/ships/register.h"
 #include "core/net/pending_commands.h"
-#include "core/older/identity_flows.h"
 #include "core/register.h"
-#include "core/register_rules.h"
 #include "core/start/core_rooms.h"
-#include "screens/loadout/declarations.h"
-#include "screens/progression/declarations.h"
-#include "store/declarations.h"
+#include "screens/loadout/register.h"
+#include "screens/progression/register.h"
 #include "store/register.h"
-#include "ui/declarations.h"
 #include "ui/register.h"
 
 namespace app {
@@ -53,21 +48,14 @@ Client::Client(const rt::Platform& platform, rt::Settings settings, rt::Files fi
 }
 
 std::optional<std::string> register_game(rt::Context& c) {
-    declare_core_types(c.types);
-    declare_ui_types(c.types);
-    declare_ships_types(c.types);
-    declare_level_types(c.types);
-    declare_loadout_types(c.types);
-    declare_progression_types(c.types);
-    declare_store_types(c.types);
-    declare_core_rooms(c.rooms);
-    declare_level_rooms(c.rooms);
-    declare_progression_rooms(c.rooms);
-
+    // Each subsystem declares its types and rooms, builds its types, sets its rooms' set-ups and adds its
+    // server commands. A type's family is settled by finalize() below, so the order does not matter.
     register_core(c);
-    register_core_rules(c);
-    register_identity_flows(c);
     register_ui(c);
+    register_ships(c);
+    register_level(c);
+    register_loadout(c);
+    register_progression(c);
     register_store(c);
     // Last: every command name the server may send that no subsystem handles yet is accepted as a no-op.
     register_pending_commands(c);

@@ -2,7 +2,8 @@
 //
 // Every type the core owns is declared here by name, with its parent where it has one, so that the
 // dispatcher, the room definitions and every test for "is there an instance of X" can name it before its
-// class is written. A type built later with its own class replaces the plain one declared here.
+// class is written. This is the one place that states a type's parent and default depth; building the
+// type with its class adds behaviour only.
 #pragma once
 
 #include "runtime/rooms.h"

@@ -1,4 +1,8 @@
-// Registration of the client core: its built types, its rooms' set-ups and its server commands.
+// Registration of the client core.
+//
+// Declares the core's types and rooms, builds its controllers and older identity flows, sets its rooms'
+// set-ups and adds every core server command (sign-in, stats, inventories, the general and older
+// commands and the older economy's formulas) from one table.
 #pragma once
 
 #include "runtime/context.h"

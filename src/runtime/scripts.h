@@ -2,13 +2,16 @@
 //
 // Every server command is a script registered by name in one table, so the dispatcher can tell a known
 // name from an unknown one. A script gets its arguments as text; an argument past the ones the server
-// sent reads as the empty text.
+// sent reads as the empty text. Subsystems add their scripts from a table of TB_SCRIPT entries, which
+// take the name from the function itself, so the two cannot differ.
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace rt {
 
@@ -35,20 +38,44 @@ private:
 
 using Script = void (*)(Context&, const ScriptArgs&);
 
+// One line of a subsystem's script table; written as TB_SCRIPT(name).
+struct ScriptEntry {
+    std::string_view name;
+    Script script;
+};
+
 class ScriptTable {
 public:
     // Registers a script; registering a name again replaces it (a subsystem building a name that was
     // only accepted so far).
     void add(std::string_view name, Script script) { table_[std::string(name)] = script; }
+    void add(std::span<const ScriptEntry> entries) {
+        for (const ScriptEntry& e : entries)
+            add(e.name, e.script);
+    }
     [[nodiscard]] Script find(std::string_view name) const {
         auto it = table_.find(std::string(name));
         return it == table_.end() ? nullptr : it->second;
     }
     [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
     [[nodiscard]] std::size_t size() const { return table_.size(); }
+    // Every registered name, in no particular order.
+    [[nodiscard]] std::vector<std::string_view> names() const {
+        std::vector<std::string_view> out;
+        out.reserve(table_.size());
+        for (const auto& [name, script] : table_)
+            out.push_back(name);
+        return out;
+    }
 
 private:
     std::unordered_map<std::string, Script> table_;
 };
 
 } // namespace rt
+
+// A script table entry named as its function: TB_SCRIPT(bhv_sps) is {"bhv_sps", &bhv_sps}.
+#define TB_SCRIPT(function)                                                                                  \
+    ::rt::ScriptEntry {                                                                                      \
+#function, &function                                                                                 \
+    }

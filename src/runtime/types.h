@@ -2,9 +2,13 @@
 //
 // Every object type of the game has a descriptor: its name, its parent and a bitset of its ancestors
 // (itself included), so "is this instance in that family" is one bit test. Subsystems declare the types
-// they own by name and parent; a declared type that nobody has built yet still gets instances of the
-// plain base class, so code that tests for or calls on it works and does nothing. A type is "built" by
-// defining it with its C++ class, which replaces the plain factory.
+// they own by name, parent and default depth, and the declaration is the only place that states them. A
+// type is "built" by defining it with its C++ class (`define<T>()`, the name taken from `T::kTypeName`),
+// which adds behaviour and restates nothing. A declared type without a class of its own makes instances
+// of its nearest built ancestor's class, keeping its own id, name and depth, so it behaves as its family
+// does from the day it is declared; a type with no built ancestor makes plain instances. `finalize()`
+// settles all of it and reports a built type that was never declared, and a built class that does not
+// derive from the class of its nearest built ancestor.
 #pragma once
 
 #include <bitset>
@@ -31,6 +35,8 @@ inline constexpr InstanceId kFirstInstanceId = 100001;
 inline constexpr int kMaxTypes = 1024;
 
 using Factory = std::unique_ptr<Instance> (*)();
+// Whether an instance is of a built type's class (or a class derived from it).
+using ClassTest = bool (*)(const Instance&);
 
 struct TypeInfo {
     std::string name;
@@ -40,26 +46,36 @@ struct TypeInfo {
     std::bitset<kMaxTypes> ancestors; // bit i set when type i is this type or one of its ancestors
     std::vector<TypeId> lineage;      // this type first, then its parent, up to the root
     int default_depth = 0;
+    // What instances are made with: the type's own class, else its nearest built ancestor's, else plain.
     Factory factory = nullptr;
-    bool built = false; // defined with its own class, not only declared
+    ClassTest is_class = nullptr; // set for built types only
+    // The type whose class the instances have (this type when built); kNoType for plain instances.
+    TypeId class_type = kNoType;
+    bool built = false;    // defined with its own class
+    bool declared = false; // declared by its subsystem
 };
 
 class TypeRegistry {
 public:
     TypeRegistry();
 
-    // Declares a type owned by a subsystem. Declaring a name again only fills what was missing.
+    // Declares a type owned by a subsystem, with its parent and default depth. Declaring a name again only
+    // fills what was missing.
     TypeId declare(std::string_view name, std::string_view parent = {}, int default_depth = 0);
 
-    // Defines a type with the class that implements it. T must be default-constructible.
-    template <class T>
-    TypeId define(std::string_view name, std::string_view parent = {}, int default_depth = 0) {
-        return define(name, parent, default_depth, [] { return std::unique_ptr<Instance>(new T()); });
+    // Builds the declared type `T::kTypeName` with its class T (default-constructible).
+    template <class T> TypeId define() { return define_as<T>(T::kTypeName); }
+    // Builds the type `name` with class T: for one class serving under several names (the tests' probe
+    // types). Game types are built with define<T>(), so that the name is the class's own.
+    template <class T> TypeId define_as(std::string_view name) {
+        return build(
+            name, [] { return std::unique_ptr<Instance>(new T()); },
+            [](const Instance& i) { return dynamic_cast<const T*>(&i) != nullptr; });
     }
-    TypeId define(std::string_view name, std::string_view parent, int default_depth, Factory factory);
 
-    // Resolves parents and ancestor sets. Returns the problems found (unknown parent, cycle); an empty list
-    // means the registry is usable. Types declared after finalize() need another finalize().
+    // Resolves parents, ancestor sets and the class each type's instances have. Returns the problems found
+    // (unknown parent, cycle, a built type never declared, a class outside its built ancestor's); an empty
+    // list means the registry is usable. Types declared or built after finalize() need another finalize().
     [[nodiscard]] std::vector<std::string> finalize();
 
     [[nodiscard]] TypeId find(std::string_view name) const;
@@ -75,6 +91,10 @@ public:
 private:
     std::vector<TypeInfo> types_;
     std::unordered_map<std::string, TypeId> by_name_;
+
+    TypeId slot(std::string_view name);
+    TypeId build(std::string_view name, Factory factory, ClassTest is_class);
+    void resolve_classes(std::vector<std::string>& problems);
 };
 
 } // namespace rt

@@ -2,6 +2,7 @@
 
 void declare_store_types(rt::TypeRegistry& types) {
     // The one link to the platform store and the ad service, alive across room changes.
+    types.declare("obj_monetization_controller");
 
     // SHOP screen with its tab list and rows.
     types.declare("obj_store_menu", "obj_menu");

@@ -1,7 +1,9 @@
 #include "store/register.h"
 
+#include "store/declarations.h"
 #include "store/obj_monetization_controller.h"
 
 void register_store(rt::Context& c) {
-    c.types.define<obj_monetization_controller>(obj_monetization_controller::kTypeName);
+    declare_store_types(c.types);
+    c.types.define<obj_monetization_controller>();
 }

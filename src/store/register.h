@@ -1,4 +1,5 @@
-// Registration of the store and monetization subsystem: its built types and server commands.
+// Registration of the store and monetization subsystem: its declarations, its built types and its server
+// commands.
 #pragma once
 
 #include "runtime/context.h"

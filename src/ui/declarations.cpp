@@ -12,7 +12,7 @@ void declare_ui_types(rt::TypeRegistry& types) {
 
     // Panel bases: a framed panel that turns a press into a tap, and one row of a scrolling list.
     types.declare("obj_tappable_panel", {}, -60);
-    types.declare("obj_scrollable_panel", "obj_tappable_panel");
+    types.declare("obj_scrollable_panel", "obj_tappable_panel", -60);
 
     // Tree view: the pannable canvas and the nodes it lays out.
     types.declare("obj_tree_view", {}, -200);
@@ -24,8 +24,8 @@ void declare_ui_types(rt::TypeRegistry& types) {
 
     // Screen bases: one screen at a time, the rising menu screen, and the ARMS and MISSILE base.
     types.declare("obj_gui_basis", {}, -45);
-    types.declare("obj_menu", "obj_gui_basis");
-    types.declare("obj_branching_menu", "obj_menu");
+    types.declare("obj_menu", "obj_gui_basis", -45);
+    types.declare("obj_branching_menu", "obj_menu", -45);
 
     // Developer ruler, drawn in front of everything.
     types.declare("obj_ui_ruler", {}, -1000);

@@ -4,10 +4,6 @@
 #include "ui/caller_fields.h"
 #include "ui/obj_menu.h"
 
-void obj_menu_controller::on_create(rt::Context&) {
-    depth = kDepth;
-}
-
 bool obj_menu_controller::handle_action(rt::Context& c, rt::Instance* caller) {
     if (caller_text(caller, "action") != "close") return false;
     close_every_menu(c);

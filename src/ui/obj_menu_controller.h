@@ -11,9 +11,7 @@
 class obj_menu_controller : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_menu_controller";
-    static constexpr int kDepth = -200;
 
-    void on_create(rt::Context& c) override;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
     void on_global_press(rt::Context& c, double px, double py) override;
     void on_key(rt::Context& c, int code) override;

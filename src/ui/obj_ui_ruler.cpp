@@ -4,10 +4,6 @@
 #include "runtime/context.h"
 #include "ui/ui_look.h"
 
-void obj_ui_ruler::on_create(rt::Context&) {
-    depth = kDepth;
-}
-
 std::string obj_ui_ruler::measure() const {
     return base::format_number(xEnd - xStart) + "x" + base::format_number(yEnd - yStart);
 }

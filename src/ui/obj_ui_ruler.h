@@ -13,13 +13,11 @@
 class obj_ui_ruler : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_ui_ruler";
-    static constexpr int kDepth = -1000;
 
     int upped = 0; // 1 while a measurement is dragged
     double xStart = 0, yStart = 0;
     double xEnd = 0, yEnd = 0;
 
-    void on_create(rt::Context& c) override;
     void on_global_hold(rt::Context& c, double px, double py) override;
     void on_global_release(rt::Context& c, double px, double py) override;
     void on_draw(rt::Context& c) override;

@@ -1,5 +1,5 @@
-// Registration of the interface toolkit: the classes of its button, panel, tree, dialog, screen and
-// ruler types (and the bar's menu-closing part), replacing their plain declarations.
+// Registration of the interface toolkit: its declarations and the classes of its button, panel, tree,
+// dialog, screen and ruler types (and the bar's menu-closing part, which the loadout screens declare).
 #pragma once
 
 #include "runtime/context.h"

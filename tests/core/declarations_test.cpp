@@ -5,6 +5,7 @@
 #include "screens/loadout/declarations.h"
 #include "screens/progression/declarations.h"
 #include "store/declarations.h"
+#include "support/declared_types.h"
 #include "ui/declarations.h"
 
 #include <gtest/gtest.h>
@@ -15,20 +16,8 @@
 
 namespace {
 
-rt::TypeRegistry all_types() {
-    rt::TypeRegistry types;
-    declare_core_types(types);
-    declare_ui_types(types);
-    declare_ships_types(types);
-    declare_level_types(types);
-    declare_loadout_types(types);
-    declare_progression_types(types);
-    declare_store_types(types);
-    return types;
-}
-
 TEST(Declarations, EveryParentResolvesWithoutCycles) {
-    rt::TypeRegistry types = all_types();
+    rt::TypeRegistry types = test::declared_types();
     const std::vector<std::string> problems = types.finalize();
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -49,11 +38,11 @@ TEST(Declarations, EachTypeHasOneOwner) {
                 << own.info(static_cast<rt::TypeId>(id)).name << " is declared by two subsystems";
         }
     }
-    EXPECT_EQ(all_types().size() - 1, declared);
+    EXPECT_EQ(test::declared_types().size() - 1, declared);
 }
 
 TEST(Declarations, TheFamiliesTheGameReliesOn) {
-    rt::TypeRegistry types = all_types();
+    rt::TypeRegistry types = test::declared_types();
     ASSERT_TRUE(types.finalize().empty());
     struct Case {
         const char* type;
@@ -126,7 +115,7 @@ TEST(Declarations, TheFamiliesTheGameReliesOn) {
 }
 
 TEST(Declarations, DefaultDepthsOrderTheLayers) {
-    rt::TypeRegistry types = all_types();
+    rt::TypeRegistry types = test::declared_types();
     ASSERT_TRUE(types.finalize().empty());
     struct Case {
         const char* type;
@@ -135,7 +124,7 @@ TEST(Declarations, DefaultDepthsOrderTheLayers) {
     const Case cases[] = {
         {"obj_ui_ruler", -1000}, {"obj_tree_item", -500},  {"obj_menu_controller", -200},
         {"obj_gui_basis", -45},  {"obj_munition_base", 6}, {"obj_doodad_base", 50},
-        {"obj_kd_boss", 8},      {"obj_menu", 0},
+        {"obj_kd_boss", 8},      {"obj_menu", -45},
     };
     for (const Case& c : cases)
         EXPECT_EQ(types.info(types.find(c.type)).default_depth, c.depth) << c.type;

@@ -10,6 +10,7 @@ namespace {
 
 class obj_async_probe final : public rt::Instance {
 public:
+    static constexpr const char* kTypeName = "obj_async_probe";
     obj_async_probe() {
         takes_async = true;
         persistent = true;
@@ -26,13 +27,14 @@ AsyncProbe::AsyncProbe(rt::SocketFactory* sockets, rt::HttpClient* http) {
     if (sockets) p.sockets = sockets;
     if (http) p.http = http;
     context_ = std::make_unique<rt::Context>(p, rt::Settings{}, rt::Files{});
-    context_->types.define<obj_async_probe>("obj_async_probe");
+    context_->types.declare(obj_async_probe::kTypeName);
+    context_->types.define<obj_async_probe>();
     [[maybe_unused]] const auto problems = context_->types.finalize();
     rt::RoomDef& room = context_->rooms.declare("room_async_probe");
     room.width = 64;
     room.height = 64;
     room.setup = [this](rt::Context& c) {
-        if (rt::Instance* i = c.world.create("obj_async_probe", 0, 0)) probe_ = i->id();
+        if (rt::Instance* i = c.world.create(obj_async_probe::kTypeName, 0, 0)) probe_ = i->id();
     };
     context_->start("room_async_probe");
 }

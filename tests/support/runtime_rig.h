@@ -106,9 +106,11 @@ struct Rig {
     platform::HeadlessPlatform hp;
     rt::Context c;
 
+    // Declares a type and builds it with a probe class.
     template <class T = Probe>
     rt::TypeId define(std::string_view name, std::string_view parent = {}, int depth = 0) {
-        return c.types.define<T>(name, parent, depth);
+        c.types.declare(name, parent, depth);
+        return c.types.define_as<T>(name);
     }
     void finalize() {
         const auto problems = c.types.finalize();

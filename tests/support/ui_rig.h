@@ -28,6 +28,7 @@ namespace uitest {
 // Notes every action handler call ("op5 <action> from <caller id>") and every timer.
 class Recorder : public rt::Instance {
 public:
+    static constexpr const char* kTypeName = "test_recorder";
     std::vector<std::string> calls;
     std::vector<rt::InstanceId> callers;
     std::vector<long long> steps;
@@ -45,6 +46,7 @@ public:
 // Runs a piece of a test inside the per-step phase of one step, as game code would, then goes.
 class OneShot : public rt::Instance {
 public:
+    static constexpr const char* kTypeName = "test_one_shot";
     std::function<void()> run;
     void on_step(rt::Context& c) override {
         if (run) run();
@@ -55,6 +57,7 @@ public:
 // A menu screen that counts the contents it was asked to build.
 class CountingMenu : public obj_menu {
 public:
+    static constexpr const char* kTypeName = "test_menu";
     int built2 = 0, built3 = 0;
     long long built_at = -1;
     void on_operation(rt::Context& c, int op, rt::Instance*) override {
@@ -69,6 +72,7 @@ public:
 // A panel and a list row that count their taps (operation 0).
 class CountingPanel : public obj_tappable_panel {
 public:
+    static constexpr const char* kTypeName = "test_panel";
     int taps = 0;
     std::vector<long long> layouts; // steps at which timer 0 ran
     void on_operation(rt::Context&, int op, rt::Instance*) override { taps += op == 0 ? 1 : 0; }
@@ -78,6 +82,7 @@ public:
 };
 class CountingRow : public obj_scrollable_panel {
 public:
+    static constexpr const char* kTypeName = "test_row";
     int taps = 0;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override {
         taps += op == 0 ? 1 : 0;
@@ -117,12 +122,18 @@ public:
     // Registers the toolkit (until the game does it itself), the test types and the empty room.
     static void prepare(rt::Context& ctx) {
         if (!ctx.types.info(ctx.types.find("obj_kd_button")).built) register_ui(ctx);
-        ctx.types.define<Recorder>("test_recorder");
-        ctx.types.define<CountingMenu>("test_menu", "obj_menu", -45);
-        ctx.types.define<obj_tree_view>("test_tree_view", "obj_tree_view", -200);
-        ctx.types.define<OneShot>("test_one_shot");
-        ctx.types.define<CountingPanel>("test_panel", "obj_tappable_panel", -60);
-        ctx.types.define<CountingRow>("test_row", "obj_scrollable_panel", -60);
+        auto& t = ctx.types;
+        t.declare(Recorder::kTypeName);
+        t.declare(CountingMenu::kTypeName, obj_menu::kTypeName, -45);
+        t.declare("test_tree_view", obj_tree_view::kTypeName, -200); // a plain tree view
+        t.declare(OneShot::kTypeName);
+        t.declare(CountingPanel::kTypeName, obj_tappable_panel::kTypeName, -60);
+        t.declare(CountingRow::kTypeName, obj_scrollable_panel::kTypeName, -60);
+        t.define<Recorder>();
+        t.define<CountingMenu>();
+        t.define<OneShot>();
+        t.define<CountingPanel>();
+        t.define<CountingRow>();
         if (auto problems = ctx.types.finalize(); !problems.empty()) ADD_FAILURE() << problems.front();
         rt::RoomDef& room = ctx.rooms.declare(kRoom);
         room.height = 928;

@@ -160,17 +160,6 @@ TEST(Menu, HighlightPulsesTowardsItsBaseColour) {
 
 // --- the ARMS and MISSILE base -------------------------------------------------------------------------
 
-// The weapon screens and trees belong to the loadout screens; until they are built the tests stand in
-// the toolkit's own bases for them.
-void stand_in_weapon_types(UiRig& r) {
-    auto& types = r.c().types;
-    if (!types.info(types.find("obj_arms_menu")).built)
-        types.define<obj_branching_menu>("obj_arms_menu", "obj_branching_menu", -45);
-    if (!types.info(types.find("obj_arms_tree_view")).built)
-        types.define<obj_tree_view>("obj_arms_tree_view", "obj_tree_view", -200);
-    ASSERT_TRUE(types.finalize().empty());
-}
-
 TEST(BranchingMenu, ItsButtonsRiseWithItAndComeToRest) {
     UiRig r;
     auto* menu = r.make<obj_branching_menu>("obj_branching_menu", 0, 576);
@@ -190,7 +179,6 @@ TEST(BranchingMenu, ItsButtonsRiseWithItAndComeToRest) {
 
 TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
     UiRig r;
-    stand_in_weapon_types(r);
     auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
     menu->menu_title = "ARMS";
     r.step(11);
@@ -220,7 +208,6 @@ TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
 
 TEST(BranchingMenu, SeeAllOpensTheTreeAndClosingTakesTheTreeAlong) {
     UiRig r;
-    stand_in_weapon_types(r);
     auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
     menu->menu_type = "arms";
     auto* card = r.make<uitest::CountingPanel>("test_panel", 40, 700);

@@ -199,8 +199,10 @@ class UiScreens : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(UiScreens, DrawsEveryScene) {
     SdlUiRig r(std::string("screen=") + GetParam().screen);
     rt::Context& c = r.c();
-    c.types.define<ShotTree>("shot_tree_view", "obj_tree_view", -200);
-    c.types.define<ShotNode>("shot_tree_item", "obj_tree_item", -500);
+    c.types.declare("shot_tree_view", "obj_tree_view", -200);
+    c.types.define_as<ShotTree>("shot_tree_view");
+    c.types.declare("shot_tree_item", "obj_tree_item", -500);
+    c.types.define_as<ShotNode>("shot_tree_item");
     ASSERT_TRUE(c.types.finalize().empty());
     ASSERT_EQ(ui::view_width(c), GetParam().width);
     c.room().background_color = rt::make_color(0x0A, 0x0E, 0x1E);

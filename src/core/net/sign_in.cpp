@@ -70,13 +70,3 @@ void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a) {
                "account or your name was judged unacceptable by the company. Email support to appeal.");
     c.goto_room("room_start");
 }
-
-void register_sign_in(rt::Context& c) {
-    c.scripts.add("bhv_clientConnected", &bhv_clientConnected);
-    c.scripts.add("bhv_SetClass", &bhv_SetClass);
-    c.scripts.add("bhv_setUserName", &bhv_setUserName);
-    c.scripts.add("bhv_getStatChunk", &bhv_getStatChunk);
-    c.scripts.add("bhv_setDisplayName", &bhv_setDisplayName);
-    c.scripts.add("bhv_SignInRejected", &bhv_SignInRejected);
-    c.scripts.add("sio", &sio);
-}

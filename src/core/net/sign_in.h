@@ -27,5 +27,3 @@ void bhv_setUserName(rt::Context& c, const rt::ScriptArgs& a);
 void bhv_getStatChunk(rt::Context& c, const rt::ScriptArgs& a);
 void bhv_setDisplayName(rt::Context& c, const rt::ScriptArgs& a);
 void bhv_SignInRejected(rt::Context& c, const rt::ScriptArgs& a);
-
-void register_sign_in(rt::Context& c);

@@ -102,10 +102,3 @@ void test_ios_handler::on_timer(rt::Context& c, int timer) {
 void test_ios_handler::on_async(rt::Context& c, const rt::AsyncEvent& e) {
     if (e.kind == rt::AsyncKind::Social) trace(c, "m:" + e.value("type"));
 }
-
-void register_identity_flows(rt::Context& c) {
-    c.types.define<obj_login_controller>(obj_login_controller::kTypeName);
-    c.types.define<obj_get_user_controller>(obj_get_user_controller::kTypeName);
-    c.types.define<obj_auto_onboard>(obj_auto_onboard::kTypeName);
-    c.types.define<test_ios_handler>(test_ios_handler::kTypeName);
-}

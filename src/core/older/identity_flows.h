@@ -42,5 +42,3 @@ public:
     void on_timer(rt::Context& c, int timer) override;
     void on_async(rt::Context& c, const rt::AsyncEvent& e) override;
 };
-
-void register_identity_flows(rt::Context& c);

@@ -25,12 +25,14 @@ void test_echo(rt::Context& c, const rt::ScriptArgs& a) {
 // A ship that records the lane operations it gets.
 class lane_test_ship : public rt::Instance, public LaneShip {
 public:
+    static constexpr const char* kTypeName = "lane_test_ship";
     void on_operation(rt::Context& c, int op, rt::Instance*) override {
         c.log("ship op " + std::to_string(op));
     }
 };
 class lane_test_arms : public rt::Instance {
 public:
+    static constexpr const char* kTypeName = "lane_test_arms";
     void on_operation(rt::Context& c, int op, rt::Instance*) override {
         c.log("arms op " + std::to_string(op));
     }
@@ -40,8 +42,10 @@ struct Rig {
     explicit Rig(const std::string& settings = {}) : t(settings) {
         t.write_consent();
         t.c().scripts.add("test_echo", &test_echo);
-        t.c().types.define<lane_test_ship>("lane_test_ship");
-        t.c().types.define<lane_test_arms>("lane_test_arms");
+        t.c().types.declare(lane_test_ship::kTypeName);
+        t.c().types.declare(lane_test_arms::kTypeName);
+        t.c().types.define<lane_test_ship>();
+        t.c().types.define<lane_test_arms>();
         (void)t.c().types.finalize();
         t.start();
         t.run_until(7);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/older/older_commands.h"
-#include "core/register_rules.h"
 #include "core/state/globals.h"
 #include "support/test_client.h"
 
@@ -97,7 +96,6 @@ TEST(OlderCommands, RefuseBadValuesWithOneTraceLineAndKeepTheRest) {
     test::TestClient t;
     t.start();
     t.run_steps(5); // start-up has loaded the tables
-    register_core_rules(t.c());
     Globals& g = t.g();
     ASSERT_EQ(g.game_data_eq.item_count(), 10U);
     g.ourPlayerStats_ds.set_text("ship_type", "2");

@@ -14,7 +14,10 @@
 
 namespace {
 
-class older_test_ship : public rt::Instance, public ArmsBonusShip {};
+class older_test_ship : public rt::Instance, public ArmsBonusShip {
+public:
+    static constexpr const char* kTypeName = "older_test_ship";
+};
 
 TEST(OlderFormulas, PowerLevels) {
     struct Case {
@@ -154,7 +157,8 @@ TEST(OlderFormulas, ArmsBonuses) {
     test::TestClient t;
     rt::Context& c = t.c();
     Globals& g = t.g();
-    c.types.define<older_test_ship>("older_test_ship");
+    c.types.declare(older_test_ship::kTypeName);
+    c.types.define<older_test_ship>();
     c.types.declare("older_plain_ship");
     ASSERT_TRUE(c.types.finalize().empty());
     auto* own = c.world.create_as<older_test_ship>("older_test_ship", 0, 0);

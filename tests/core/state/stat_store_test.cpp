@@ -16,6 +16,7 @@ namespace {
 // A ship that notes the operations it is asked for, and the stat it sees while running them.
 class test_stat_ship final : public rt::Instance, public GenerousModeShip {
 public:
+    static constexpr const char* kTypeName = "test_stat_ship";
     void on_draw(rt::Context&) override {}
     void on_operation(rt::Context& c, int op, rt::Instance*) override {
         ops.push_back(op);
@@ -32,7 +33,8 @@ protected:
     void SetUp() override {
         t.start();
         t.run_until(4);
-        t.c().types.define<test_stat_ship>("test_stat_ship", "obj_ship_base");
+        t.c().types.declare(test_stat_ship::kTypeName, "obj_ship_base");
+        t.c().types.define<test_stat_ship>();
         t.c().types.declare("test_plain_ship", "obj_ship_base");
         ASSERT_TRUE(t.c().types.finalize().empty());
     }
