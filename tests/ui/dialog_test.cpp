@@ -35,7 +35,7 @@ obj_modal_dialog* open_dialog(
 }
 
 obj_kd_button* button(UiRig& r, rt::InstanceId id) {
-    return dynamic_cast<obj_kd_button*>(r.c().world.find(id));
+    return r.c().world.find_as<obj_kd_button>(id);
 }
 
 TEST(ModalDialog, BuildsItsButtonsOneStepLaterWithTheirFieldsSwapped) {

@@ -163,8 +163,8 @@ TEST(Menu, HighlightPulsesTowardsItsBaseColour) {
 TEST(BranchingMenu, ItsButtonsRiseWithItAndComeToRest) {
     UiRig r;
     auto* menu = r.make<obj_branching_menu>("obj_branching_menu", 0, 576);
-    auto* see_all = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->tree_button));
-    auto* help = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->help_button));
+    auto* see_all = r.c().world.find_as<obj_kd_button>(menu->tree_button);
+    auto* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
     ASSERT_NE(see_all, nullptr);
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(see_all->label, "SEE ALL");
@@ -182,13 +182,13 @@ TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
     auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
     menu->menu_title = "ARMS";
     r.step(11);
-    obj_kd_button* help = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->help_button));
+    obj_kd_button* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
     ASSERT_NE(help, nullptr);
     r.click(help->x + 10, help->y + 10);
     r.step(6);
     EXPECT_EQ(menu->menu_mode, 2);
     EXPECT_EQ(r.c().world.find(menu->tree_button), nullptr);
-    auto* back = dynamic_cast<obj_kd_button*>(r.c().world.find(menu->back_button));
+    auto* back = r.c().world.find_as<obj_kd_button>(menu->back_button);
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->y, 796);
     EXPECT_DOUBLE_EQ(back->x, 348 - 73);
@@ -199,8 +199,9 @@ TEST(BranchingMenu, DetailsThenBackRebuildsTheScreen) {
     EXPECT_FALSE(r.exists(old_menu));
     EXPECT_FALSE(r.exists(old_back));
     ASSERT_EQ(r.c().world.count("obj_arms_menu"), 1);
-    auto* again = dynamic_cast<obj_branching_menu*>(r.c().world.first("obj_arms_menu"));
+    auto* again = r.c().world.first_as<obj_branching_menu>();
     ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->type_name(), "obj_arms_menu");
     EXPECT_EQ(again->menu_title, "ARMS");
     EXPECT_EQ(again->menu_mode, 0);
     EXPECT_GT(again->y, 256); // rising again
@@ -216,7 +217,7 @@ TEST(BranchingMenu, SeeAllOpensTheTreeAndClosingTakesTheTreeAlong) {
     EXPECT_FALSE(card->alive());
     EXPECT_EQ(menu->menu_mode, 4);
     EXPECT_EQ(r.c().world.find(menu->tree_button), nullptr);
-    auto* view = dynamic_cast<obj_tree_view*>(r.c().world.find(menu->tree_view));
+    auto* view = r.c().world.find_as<obj_tree_view>(menu->tree_view);
     ASSERT_NE(view, nullptr);
     EXPECT_DOUBLE_EQ(view->x, 50);
     EXPECT_DOUBLE_EQ(view->y, 256 + 84);
