@@ -39,7 +39,7 @@ void apply_button_spec(rt::Context& c, obj_kd_button& button, const ButtonSpec& 
 // Creates a button of type Button (any of the button family) from the spec; null when it could not be
 // made.
 template <class Button = obj_kd_button> Button* make_button(rt::Context& c, const ButtonSpec& spec) {
-    auto* b = c.world.create_as<Button>(Button::kTypeName, spec.x, spec.y);
+    auto* b = c.world.create<Button>(spec.x, spec.y);
     if (b) apply_button_spec(c, *b, spec);
     return b;
 }

@@ -88,12 +88,12 @@ TEST(CallerFieldLists, EveryListedFieldReadsItsMemberAndAChildAddsToItsParent) {
     test::TestClient t;
     rt::Context& c = t.c();
 
-    auto* button = c.world.create_as<obj_kd_button>(obj_kd_button::kTypeName, 0, 0);
+    auto* button = c.world.create<obj_kd_button>(0, 0);
     ASSERT_NE(button, nullptr);
     fill_button(*button);
     expect_fields(button, kButton);
 
-    auto* toggle = c.world.create_as<obj_kd_button_toggle>(obj_kd_button_toggle::kTypeName, 0, 0);
+    auto* toggle = c.world.create<obj_kd_button_toggle>(0, 0);
     ASSERT_NE(toggle, nullptr);
     fill_button(*toggle);
     toggle->button_state = 1;
@@ -101,12 +101,12 @@ TEST(CallerFieldLists, EveryListedFieldReadsItsMemberAndAChildAddsToItsParent) {
     with_state.numbers.emplace_back("button_state", 1);
     expect_fields(toggle, with_state);
 
-    auto* dialog = c.world.create_as<obj_modal_dialog>(obj_modal_dialog::kTypeName, 0, 0);
+    auto* dialog = c.world.create<obj_modal_dialog>(0, 0);
     ASSERT_NE(dialog, nullptr);
     fill_dialog(*dialog);
     expect_fields(dialog, kDialog);
 
-    auto* help = c.world.create_as<obj_help_dialog>(obj_help_dialog::kTypeName, 0, 0);
+    auto* help = c.world.create<obj_help_dialog>(0, 0);
     ASSERT_NE(help, nullptr);
     fill_dialog(*help);
     help->help_index = 9;
@@ -117,7 +117,7 @@ TEST(CallerFieldLists, EveryListedFieldReadsItsMemberAndAChildAddsToItsParent) {
 
 TEST(CallerFieldLists, TheSideListAnswersWhatTheClassDoesNotList) {
     test::TestClient t;
-    auto* button = t.c().world.create_as<obj_kd_button>(obj_kd_button::kTypeName, 0, 0);
+    auto* button = t.c().world.create<obj_kd_button>(0, 0);
     ASSERT_NE(button, nullptr);
     button->action = "buy";
     button->set_extra_text("action", "shadowed"); // the class's own field comes first

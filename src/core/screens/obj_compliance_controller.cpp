@@ -44,7 +44,7 @@ double text_block_height(rt::Context& c, rt::FontId font, std::string_view text,
 
 obj_kd_label* make_label(rt::Context& c, double x, double y, const char* text, rt::FontId font,
                          double width) {
-    auto* l = c.world.create_as<obj_kd_label>(obj_kd_label::kTypeName, x, y);
+    auto* l = c.world.create<obj_kd_label>(x, y);
     if (!l) return nullptr;
     l->text = text;
     l->font = font;

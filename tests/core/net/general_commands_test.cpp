@@ -21,7 +21,7 @@ TEST(GeneralCommands, OpenMenuMakesAnyDeclaredType) {
     t.run_steps(5);
 
     ASSERT_TRUE(t.command("bhv_openMenu", {"obj_menu", "ARMS"}));
-    auto* screen = dynamic_cast<obj_menu*>(c.world.first("obj_menu"));
+    auto* screen = c.world.first_as<obj_menu>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->menu_title, "ARMS");
     EXPECT_EQ(screen->x, 0);

@@ -37,12 +37,8 @@ struct Title {
     }
     rt::Context& c() { return t.c(); }
     Globals& g() { return t.g(); }
-    obj_title_controller* title() {
-        return dynamic_cast<obj_title_controller*>(c().world.first(obj_title_controller::kTypeName));
-    }
-    obj_kd_button* connect_button() {
-        return dynamic_cast<obj_kd_button*>(c().world.find(title()->connect_button));
-    }
+    obj_title_controller* title() { return c().world.first_as<obj_title_controller>(); }
+    obj_kd_button* connect_button() { return c().world.find_as<obj_kd_button>(title()->connect_button); }
     // A press and release in the middle of the connect button, taken at the next step.
     void press_connect() {
         obj_kd_button* b = connect_button();
