@@ -14,7 +14,7 @@ struct Rig {
         t.start();
         t.run_until(8); // the title made the monetization controller
         money = monetization_controller(t.c());
-        t.c().world.create(obj_network_controller::kTypeName, 0, 0);
+        t.c().world.create<obj_network_controller>(0, 0);
     }
     test::TestClient t;
     obj_monetization_controller* money = nullptr;

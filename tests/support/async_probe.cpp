@@ -34,7 +34,7 @@ AsyncProbe::AsyncProbe(rt::SocketFactory* sockets, rt::HttpClient* http) {
     room.width = 64;
     room.height = 64;
     room.setup = [this](rt::Context& c) {
-        if (rt::Instance* i = c.world.create(obj_async_probe::kTypeName, 0, 0)) probe_ = i->id();
+        if (rt::Instance* i = c.world.create<obj_async_probe>(0, 0)) probe_ = i->id();
     };
     context_->start("room_async_probe");
 }

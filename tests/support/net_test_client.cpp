@@ -38,7 +38,7 @@ void NetTestClient::boot_quiet() {
 obj_network_controller* NetTestClient::connect() {
     // Counted first: the server may accept the new connection before create() returns.
     const int before = server_->connection_count();
-    c().world.create(obj_network_controller::kTypeName, 0, 0);
+    c().world.create<obj_network_controller>(0, 0);
     server_->wait_for_connections(before + 1, kWait);
     return controller();
 }

@@ -83,7 +83,7 @@ void obj_title_controller::connect(rt::Context& c) {
         trace(c, "a connection is already open");
         return;
     }
-    c.world.create(obj_network_controller::kTypeName, 0, 0);
+    c.world.create<obj_network_controller>(0, 0);
 }
 
 void obj_title_controller::remove_connect_button(rt::Context& c) {

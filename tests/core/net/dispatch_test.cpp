@@ -51,7 +51,7 @@ struct Rig {
         t.run_until(7);
         t.c().goto_room("no_internet");
         t.run_steps(1);
-        t.c().world.create(obj_network_controller::kTypeName, 0, 0);
+        t.c().world.create<obj_network_controller>(0, 0);
     }
     obj_network_controller& n() { return *network_controller(t.c()); }
     // One socket delivery, taken at the next step.
