@@ -25,7 +25,8 @@ int scr_rollCritical(rt::Context& c, double chance) {
 
 bool land_hit(rt::Context& c, rt::Instance& enemy, EnemyFields& fields, double damage, double explosion_x,
               double explosion_y, bool adds_bits) {
-    const EnemyAfterHit after = enemy_after_hit(fields._hp, fields._flash_ticks, damage, c.g->start_flash_ticks);
+    const EnemyAfterHit after =
+        enemy_after_hit(fields._hp, fields._flash_ticks, damage, c.g->start_flash_ticks);
     fields._hp = after.hp;
     fields._flash_ticks = after.flash_ticks;
     if (!after.killed) return false;

@@ -78,7 +78,8 @@ void updateDamageDealt(rt::Context& c) {
 }
 
 int checkFreecast(rt::Context& c) {
-    if (!freecast_happens(c.random.irandom(kFreecastDraw), getPlayerStat(c, "freecastChance", "self"))) return 0;
+    if (!freecast_happens(c.random.irandom(kFreecastDraw), getPlayerStat(c, "freecastChance", "self")))
+        return 0;
     gNetworkInput(c, "bhv_Freecast");
     return 1;
 }

@@ -14,9 +14,12 @@ constexpr double kShadowOffset = 4;
 
 constexpr std::string_view font_name(NumberFont font) {
     switch (font) {
-    case NumberFont::Small: return "fnt_number_small";
-    case NumberFont::Large: return "fnt_number_large";
-    case NumberFont::Larger: return "fnt_number_larger";
+    case NumberFont::Small:
+        return "fnt_number_small";
+    case NumberFont::Large:
+        return "fnt_number_large";
+    case NumberFont::Larger:
+        return "fnt_number_larger";
     }
     return "fnt_number_small";
 }

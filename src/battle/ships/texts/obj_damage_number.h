@@ -14,9 +14,9 @@ class obj_damage_number : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_damage_number";
 
-    int crit = 0;                  // critical level of the hit; 0 none
+    int crit = 0; // critical level of the hit; 0 none
     std::string damage_string = "x";
-    int ttl = 0;                   // steps left; set at creation
+    int ttl = 0; // steps left; set at creation
     double alpha = 1;
 
     // The random direction of flight is the instance's motion direction (it has no speed).
