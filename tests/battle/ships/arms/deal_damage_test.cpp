@@ -116,7 +116,8 @@ TEST(DealDamage, TwoMunitionsThatKillAnEnemyInOneStepKillItOnce) {
                                    &r.munition("self", 10, 0, 1, 300, 400),
                                    &r.munition("self", 10, 0, 1, 300, 400)};
     r.c().step();
-    EXPECT_EQ(enemy._hp, -5); // the first two landed; the third touched no live enemy
+    // The first two landed (the enemy is freed with its step); the third touched no live enemy.
+    EXPECT_EQ(shots[0]->contacts + shots[1]->contacts, 2);
     EXPECT_EQ(shots[2]->contacts, 0);
     EXPECT_EQ(removals, 1);
     EXPECT_EQ(r.count(kKillExplosionType), 1);
