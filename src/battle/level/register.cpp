@@ -1,8 +1,13 @@
 #include "battle/level/register.h"
 
 #include "battle/level/declarations.h"
+#include "battle/level/effects/obj_master_explosion.h"
+#include "battle/level/enemies/obj_enemy_base.h"
 
 void register_level(rt::Context& c) {
     declare_level_types(c.types);
     declare_level_rooms(c.rooms);
+
+    c.types.define<obj_enemy_base>();
+    c.types.define<obj_master_explosion>();
 }

@@ -2,8 +2,16 @@
 // two cross-attack stacks, the formation cell, and whether a boss module is dead.
 //
 // The ships' code may not include the enemies' classes, so it reads an enemy only through this mixin,
-// found with `dynamic_cast`; the enemy base class inherits it next to its runtime base.
+// found with `dynamic_cast`; the enemy base class inherits it next to its runtime base. The ships make
+// the kill's explosion and test for enemies by the type names below.
 #pragma once
+
+#include "runtime/types.h"
+
+// The enemy family: every plain enemy, powerup enemy, boss module and mini-boss turret.
+inline constexpr const char* kEnemyFamilyType = "obj_enemy_base";
+// The explosion a kill leaves where the enemy stood.
+inline constexpr const char* kKillExplosionType = "obj_master_explosion";
 
 class EnemyFields {
 public:
@@ -15,4 +23,8 @@ public:
     int column = -1, row = 0;    // formation cell; column -1 for none
     int is_boss_module = 0;
     int is_dead_module = 0;
+    // Read and written only by the older damage path: a broken armour raises the critical chance, and
+    // the last ship that hurt the enemy is remembered.
+    int _armor_broke = 0;
+    rt::InstanceId dps_ship = 0;
 };
