@@ -1,7 +1,10 @@
 #include "battle/ships/register.h"
 
 #include "battle/ships/declarations.h"
+#include "battle/ships/input/obj_swipe_ship_controller.h"
 
 void register_ships(rt::Context& c) {
     declare_ships_types(c.types);
+
+    c.types.define<obj_swipe_ship_controller>();
 }
