@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pointer.h"
 #include "support/test_client.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
@@ -168,14 +169,7 @@ public:
 
     // Room coordinates to window pixels: the inverse of the runtime's letterbox and view 0.
     [[nodiscard]] std::pair<double, double> to_window(double rx, double ry) {
-        rt::Context& ctx = c();
-        const rt::View& v = ctx.view(0);
-        double sx = v.port_x + (rx - v.cam_x) * v.port_w / v.cam_w;
-        double sy = v.port_y + (ry - v.cam_y) * v.port_h / v.cam_h;
-        const double sw = ctx.surface_width(), sh = ctx.surface_height();
-        const double ww = ctx.window().width(), wh = ctx.window().height();
-        const double scale = std::min(ww / sw, wh / sh);
-        return {(ww - sw * scale) / 2 + sx * scale, (wh - sh * scale) / 2 + sy * scale};
+        return test::room_to_window(c(), rx, ry);
     }
     void edge(rt::PointerEdge e, double rx, double ry) {
         const auto [wx, wy] = to_window(rx, ry);
