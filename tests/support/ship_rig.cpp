@@ -33,6 +33,16 @@ void set_stat(TestClient& t, const std::string& key, const std::string& value, c
     t.command("bhv_sps", {key, value, owner});
 }
 
+int NewInstances::take(rt::Context& c) {
+    int made = 0;
+    c.world.for_each(family_, [&](rt::Instance& i) {
+        if (std::find(seen_.begin(), seen_.end(), i.id()) != seen_.end()) return;
+        seen_.push_back(i.id());
+        ++made;
+    });
+    return made;
+}
+
 obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship) {
     return c.world.find_as<obj_arms_pkg_a1>(ship._arms_pkg);
 }

@@ -46,6 +46,17 @@ rt::Instance* make_boss_shot(rt::Context& c, double x, double y);
 void set_stat(TestClient& t, const std::string& key, const std::string& value,
               const std::string& owner = "setup");
 
+// Counts the instances of a family not seen before: what a gun made since the last look.
+class NewInstances {
+public:
+    explicit NewInstances(const char* family) : family_(family) {}
+    int take(rt::Context& c);
+
+private:
+    const char* family_;
+    std::vector<rt::InstanceId> seen_;
+};
+
 // A ship's package and gun (null when gone).
 [[nodiscard]] obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship);
 [[nodiscard]] obj_arms_universal* gun_of(rt::Context& c, const obj_ship_base& ship);

@@ -21,16 +21,11 @@ int shots(ShipRig& r) {
 
 // Bullets made over `steps` steps (they fly off the top of the view on their own).
 int bullets_made(ShipRig& r, int steps) {
+    test::NewInstances bullets(obj_shot::kTypeName);
     int made = 0;
-    std::vector<rt::InstanceId> seen;
     for (int i = 0; i < steps; ++i) {
         r.step();
-        r.c().world.for_each(obj_shot::kTypeName, [&](rt::Instance& s) {
-            if (std::find(seen.begin(), seen.end(), s.id()) == seen.end()) {
-                seen.push_back(s.id());
-                ++made;
-            }
-        });
+        made += bullets.take(r.c());
     }
     return made;
 }
