@@ -24,6 +24,29 @@ constexpr const char* kPrestigeRunStart = "obj_prestige_begin";
 
 } // namespace
 
+// A row of munitions at the volley's offsets, each with the gun's owner, the damage of its owner's stats
+// and the critical level its ship has now, flying in the fire direction.
+template <class T>
+std::vector<T*> obj_arms_universal::fire_row(rt::Context& c, double row_y, std::string_view sheet,
+                                             double speed) const {
+    const double damage = munition_damage(c);
+    const double level = ship_critical(c);
+    const rt::SpriteId sprite = c.assets.sprite(sheet);
+    std::vector<T*> row;
+    for (const double offset : volley_offsets(shots_lvl)) {
+        T* m = c.world.create<T>(x + offset, row_y);
+        if (!m) continue;
+        m->_owner = _owner;
+        m->critical = level;
+        m->_damage = damage;
+        m->player_shot = drone_arms == 0 ? 1 : 0;
+        m->sprite_index = sprite;
+        m->set_motion(_fire_angle, speed);
+        row.push_back(m);
+    }
+    return row;
+}
+
 void obj_arms_universal::on_create(rt::Context& c) {
     left_lane = c.g->left_lane;
     right_lane = c.g->right_lane;
@@ -104,20 +127,9 @@ void obj_arms_universal::fire(rt::Context& c) {
     }
     charge = 0;
     play_sound_jitter(c, c.assets.sound("snd_shot"), kPitchSpread);
-    const double damage = munition_damage(c);
-    const double level = ship_critical(c);
-    const rt::SpriteId sheet = c.assets.sprite("spr_shots");
-    for (const double offset : volley_offsets(shots_lvl)) {
-        auto* shot = c.world.create<obj_shot>(x + offset, y);
-        if (!shot) continue;
-        shot->_owner = _owner;
-        shot->critical = level;
-        shot->_damage = damage;
-        shot->player_shot = drone_arms == 0 ? 1 : 0;
-        shot->shot_sprite = sheet;
-        shot->sprite_index = sheet;
+    for (obj_shot* shot : fire_row<obj_shot>(c, y, "spr_shots", kBulletSpeed)) {
+        shot->shot_sprite = shot->sprite_index;
         shot->image_index = static_cast<double>(bullet_frame(sprite_number));
-        shot->set_motion(_fire_angle, kBulletSpeed);
     }
 }
 
@@ -132,20 +144,8 @@ void obj_arms_universal::fire_beam(rt::Context& c, double charge_taps, double sp
 }
 
 void obj_arms_universal::emit_beam(rt::Context& c) {
-    const double damage = munition_damage(c);
-    const double level = ship_critical(c);
-    const rt::SpriteId sheet = c.assets.sprite("spr_beams");
-    for (const double offset : volley_offsets(shots_lvl)) {
-        auto* segment = c.world.create<obj_beam>(x + offset, y + kBeamBelowGun);
-        if (!segment) continue;
-        segment->_owner = _owner;
-        segment->critical = level;
-        segment->_damage = damage;
-        segment->player_shot = drone_arms == 0 ? 1 : 0;
-        segment->sprite_index = sheet;
+    for (obj_beam* segment : fire_row<obj_beam>(c, y + kBeamBelowGun, "spr_beams", kBeamSpeed))
         segment->beam_index = particle_frame_base;
-        segment->set_motion(_fire_angle, kBeamSpeed);
-    }
 }
 
 void obj_arms_universal::on_step(rt::Context& c) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "runtime/context.h"
 #include "runtime/instance.h"
@@ -54,6 +56,8 @@ private:
     void fire(rt::Context& c);
     void fire_beam(rt::Context& c, double charge_taps, double sprite_number);
     void emit_beam(rt::Context& c);
+    template <class T>
+    std::vector<T*> fire_row(rt::Context& c, double row_y, std::string_view sheet, double speed) const;
     [[nodiscard]] double munition_damage(rt::Context& c) const;
     [[nodiscard]] double ship_critical(rt::Context& c) const;
     [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
