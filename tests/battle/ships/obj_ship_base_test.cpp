@@ -181,3 +181,67 @@ TEST(Ship, PremiumArmsRebuildThePackage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Ship, ThePartnersNameShowsAboveItAndTheLocalShipShowsNone) {
+    ShipRig r;
+    r.stat("userName", "Ann");
+    r.stat("userName", "Bo", "alpha");
+    obj_ship_base* local = spawnLocalShip(r.c());
+    obj_ship_base* partner = spawnNetworkShip(r.c(), "alpha", 0.0);
+    r.step(12);
+    const auto& frame = r.t.platform().renderer.frame();
+    EXPECT_TRUE(test::text_calls(frame, "Ann").empty());
+    const auto label = test::text_calls(frame, "Bo");
+    ASSERT_EQ(label.size(), 2u) << "the text and its shadow";
+    r.c().draw.set_font(r.c().assets.font("fnt_text_smallest"));
+    EXPECT_NEAR(label[1]->x + r.c().draw.text_width("Bo") / 2, partner->x, 0.5) << "centred";
+    EXPECT_NEAR(label[1]->y + r.c().draw.text_height("Bo") / 2, partner->y - 50, 0.5) << "50 above";
+    EXPECT_EQ(label[1]->color, rt::c_white);
+    EXPECT_EQ(label[0]->color, rt::c_black);
+    EXPECT_EQ(local->player_name, "Ann");
+}
+
+TEST(Ship, ADragShowsTheLaneBarAndTheShrinkingHexagon) {
+    ShipRig r;
+    obj_ship_base* ship = spawnLocalShip(r.c());
+    r.step();
+    test::pointer_down(r.c(), ship->x, ship->y);
+    r.step();
+    const int glow = rt::make_color(0xBD, 0xFF, 0xFB);
+    const auto& frame = r.t.platform().renderer.frame();
+    int hex_lines = 0;
+    for (const auto* line : test::calls_of_kind(frame, platform::DrawCall::Kind::Line))
+        if (line->color == glow) ++hex_lines;
+    EXPECT_EQ(hex_lines, 6);
+    bool bar = false;
+    for (const auto* rect : test::calls_of_kind(frame, platform::DrawCall::Kind::Rect))
+        bar = bar || (rect->color == glow && rect->x == ship->x - 2 && rect->x2 == ship->x + 2 &&
+                      rect->alpha == 0.5);
+    EXPECT_TRUE(bar);
+    r.step(6);
+    hex_lines = 0;
+    for (const auto* line :
+         test::calls_of_kind(r.t.platform().renderer.frame(), platform::DrawCall::Kind::Line))
+        if (line->color == glow) ++hex_lines;
+    EXPECT_EQ(hex_lines, 0) << "the burst lasts six steps";
+}
+
+TEST(Ship, TheDebugKeysWorkOnEveryShip) {
+    ShipRig r;
+    obj_ship_base* local = spawnLocalShip(r.c());
+    obj_ship_base* partner = spawnNetworkShip(r.c(), "alpha", 0.0);
+    const rt::InstanceId packages[] = {local->_arms_pkg, partner->_arms_pkg};
+    for (const int key : {'1', '1', '2', '1', '3', '4'})
+        r.c().input_queue.key_down(key);
+    r.step();
+    for (obj_ship_base* ship : {local, partner}) {
+        EXPECT_EQ(ship->current_shields, 2);
+        EXPECT_EQ(ship->shield_impact, 29) << "a 30-step flash, counting";
+    }
+    EXPECT_NE(local->_arms_pkg, packages[0]) << "rebuilt";
+    EXPECT_NE(partner->_arms_pkg, packages[1]);
+}
+
+} // namespace
