@@ -146,24 +146,27 @@ TEST(Ship, AutoFireMakesABulletEveryThreeStepsByTheMode) {
 TEST(Ship, ASkinChangeShowsOnClassZeroWithinThirtyStepsAndNeverOnTheOtherClasses) {
     struct Case {
         const char* shp_cl;
-        const char* picture; // after the change
+        const char* sh_sk;
+        const char* picture; // after the ship level went from 1 to 2
     };
-    const Case cases[] = {
-        {"0", "spr_ship_skin_7"}, {"1", "spr_devastator"}, {"2", "spr_xtype"}, {"3", "spr_evangel"}};
+    const Case cases[] = {{"0", "5", "spr_ship_skin_7"},  {"0", "40", "spr_ship_skin_15"},
+                          {"0", "-9", "spr_ship_skin_0"}, {"1", "5", "spr_devastator"},
+                          {"2", "5", "spr_xtype"},        {"3", "5", "spr_evangel"}};
     for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.shp_cl) + " skin " + k.sh_sk);
         ShipRig r;
         r.stat("shp_cl", k.shp_cl);
-        r.stat("sh_sk", "5");
+        r.stat("sh_sk", k.sh_sk);
         r.stat("sh_lvl", "1");
         obj_ship_base* ship = spawnLocalShip(r.c());
-        ASSERT_NE(ship, nullptr) << k.shp_cl;
-        if (std::string(k.shp_cl) == "0") {
-            EXPECT_EQ(ship->sprite_index, r.c().assets.sprite("spr_ship_skin_6"));
-        }
+        ASSERT_NE(ship, nullptr);
+        const rt::SpriteId before = ship->sprite_index;
         r.step();
         r.stat("sh_lvl", "2");
-        r.step(30);
-        EXPECT_EQ(ship->sprite_index, r.c().assets.sprite(k.picture)) << k.shp_cl;
+        r.step(29);
+        EXPECT_EQ(ship->sprite_index, before) << "until the housekeeping";
+        r.step();
+        EXPECT_EQ(ship->sprite_index, r.c().assets.sprite(k.picture));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
 #include "platform/headless/headless_platform.h"
+#include "support/frame_calls.h"
 #include "support/ship_rig.h"
 
 namespace {
@@ -175,6 +176,22 @@ TEST(Arms, GunsGoWithTheirShipOrAtAPrestigeRunStartAndTheirPackageFollows) {
         EXPECT_EQ(r.c().world.find(gun), nullptr);
         EXPECT_EQ(r.c().world.find(package), nullptr);
     }
+}
+
+TEST(Arms, AChargingBeamGunDrawsFiveParticlesOfItsBeam) {
+    ShipRig r;
+    r.stat("a_type", "6"); // Arc Beam: 7 charge taps, sprite 1, so particle frames 2 and 3
+    r.stat("shot", "0");
+    obj_ship_base* ship = spawnLocalShip(r.c());
+    r.step();
+    const rt::SpriteId spark = r.c().assets.sprite("spr_charge_particles");
+    EXPECT_TRUE(test::sprite_calls(r.t.platform().renderer.frame(), spark).empty());
+    r.c().world.call(ship->id(), ship_ops::kFire);
+    r.step();
+    const auto particles = test::sprite_calls(r.t.platform().renderer.frame(), spark);
+    ASSERT_EQ(particles.size(), 5u);
+    for (const auto* p : particles)
+        EXPECT_TRUE(p->frame == 2 || p->frame == 3) << p->frame;
 }
 
 TEST(Arms, ADestroyedShipsGunStopsItsBeam) {
