@@ -42,4 +42,16 @@ void pointer_edge(rt::Context& c, rt::PointerEdge edge, double rx, double ry) {
     c.input_queue.pointer(edge, wx, wy);
 }
 
+void pointer_down(rt::Context& c, double rx, double ry) {
+    pointer_edge(c, rt::PointerEdge::Down, rx, ry);
+}
+
+void pointer_move(rt::Context& c, double rx, double ry) {
+    pointer_edge(c, rt::PointerEdge::Move, rx, ry);
+}
+
+void pointer_up(rt::Context& c, double rx, double ry) {
+    pointer_edge(c, rt::PointerEdge::Up, rx, ry);
+}
+
 } // namespace test

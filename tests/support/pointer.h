@@ -18,5 +18,9 @@ namespace test {
 
 // Queues one pointer edge at a room point; the next step takes it.
 void pointer_edge(rt::Context& c, rt::PointerEdge edge, double rx, double ry);
+// The same as a press, a move and a release.
+void pointer_down(rt::Context& c, double rx, double ry);
+void pointer_move(rt::Context& c, double rx, double ry);
+void pointer_up(rt::Context& c, double rx, double ry);
 
 } // namespace test

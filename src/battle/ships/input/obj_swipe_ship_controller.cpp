@@ -1,7 +1,7 @@
 #include "battle/ships/input/obj_swipe_ship_controller.h"
 
 #include "base/whole.h"
-#include "battle/ships/arms/critical_rules.h"
+#include "battle/ships/arms/deal_damage.h"
 #include "battle/ships/input/drag_rules.h"
 #include "battle/ships/input/second_form_ship.h"
 #include "battle/ships/input/tap_rules.h"
@@ -67,7 +67,7 @@ void obj_swipe_ship_controller::on_global_hold(rt::Context& c, double, double pr
     clicked_up = 0;
     if (outcome != TapOutcome::Fires) return;
 
-    const int critical = roll_critical(own_critical_chance(c), c.random);
+    const int critical = scr_rollCritical(c, own_critical_chance(c));
     if (auto* carrier = dynamic_cast<ShotCarrier*>(ship)) carrier->_critical = critical;
     send_and_fire(c, *ship, critical, this);
     // An X-type's second form fires once more here, on top of the ship's own fire order.

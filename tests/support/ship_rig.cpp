@@ -1,0 +1,98 @@
+#include "support/ship_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/obj_ship_base.h"
+#include "core/state/globals.h"
+
+namespace test {
+
+void add_ship_test_types(rt::Context& c) {
+    c.types.declare(test_enemy::kTypeName, "obj_enemy_base");
+    c.types.define<test_enemy>();
+    c.types.declare(test_drone_carrier::kTypeName);
+    c.types.define<test_drone_carrier>();
+    if (auto problems = c.types.finalize(); !problems.empty()) ADD_FAILURE() << problems.front();
+}
+
+test_enemy* make_enemy(rt::Context& c, double x, double y, double hp) {
+    auto* enemy = c.world.create<test_enemy>(x, y);
+    enemy->mask_index = c.assets.sprite("spr_ship_skin_0");
+    enemy->_hp = hp;
+    enemy->_hp_max = hp;
+    return enemy;
+}
+
+rt::Instance* make_boss_shot(rt::Context& c, double x, double y) {
+    return c.world.create("obj_boss_shot_new", x, y);
+}
+
+void set_stat(TestClient& t, const std::string& key, const std::string& value, const std::string& owner) {
+    t.command("bhv_sps", {key, value, owner});
+}
+
+int NewInstances::take(rt::Context& c) {
+    int made = 0;
+    c.world.for_each(family_, [&](rt::Instance& i) {
+        if (std::find(seen_.begin(), seen_.end(), i.id()) != seen_.end()) return;
+        seen_.push_back(i.id());
+        ++made;
+    });
+    return made;
+}
+
+obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship) {
+    return c.world.find_as<obj_arms_pkg_a1>(ship._arms_pkg);
+}
+
+obj_arms_universal* gun_of(rt::Context& c, const obj_ship_base& ship) {
+    const obj_arms_pkg_a1* package = package_of(c, ship);
+    return package ? c.world.find_as<obj_arms_universal>(package->_center_vulcan) : nullptr;
+}
+
+ShipRig::ShipRig(const std::string& settings) : t(settings) {
+    t.write_consent();
+    t.start();
+    t.run_until(7);
+    t.c().goto_room("no_internet");
+    t.run_steps(1);
+    add_ship_test_types(t.c());
+}
+
+ShipWireRig::ShipWireRig(const std::string& player_class) {
+    if (!n.connect_over_socket()) return;
+    n.server().send("bhv_SetClass," + player_class + "#");
+    signed_in = n.step_until([&] { return n.g().playerClassID == player_class; }, 50);
+    add_ship_test_types(n.c());
+    n.settle();
+    skip_ = n.server().messages().size();
+}
+
+std::vector<ClientMessage> ShipWireRig::sent(std::size_t count) {
+    const std::string keep_alive = "ka," + n.g().playerClassID + "#";
+    const auto read = [&] {
+        std::vector<ClientMessage> out;
+        const std::vector<ClientMessage> all = n.server().messages();
+        for (std::size_t i = skip_; i < all.size(); ++i)
+            if (all[i].is_tap() || all[i].text != keep_alive) out.push_back(all[i]);
+        return out;
+    };
+    if (count == 0)
+        n.settle();
+    else
+        n.wait([&] { return read().size() >= count; });
+    return read();
+}
+
+std::vector<std::string> ShipWireRig::texts(std::size_t count) {
+    std::vector<std::string> out;
+    for (const ClientMessage& m : sent(count))
+        if (!m.is_tap()) out.push_back(m.text);
+    return out;
+}
+
+} // namespace test
