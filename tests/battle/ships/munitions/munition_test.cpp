@@ -39,10 +39,12 @@ TEST(Munitions, FlyUpAndEndOutsideTheField) {
 
 TEST(Munitions, ABulletEndsAtItsFirstEnemyAndABeamSegmentFliesOn) {
     ShipRig r;
-    test::make_enemy(r.c(), 300, 400);
-    test::make_enemy(r.c(), 500, 400);
+    auto* shot_target = test::make_enemy(r.c(), 300, 400, 100);
+    auto* beam_target = test::make_enemy(r.c(), 500, 400, 100);
     obj_shot* shot = fire<obj_shot>(r, "spr_shots", 300, 480, 40);
     obj_beam* beam = fire<obj_beam>(r, "spr_beams", 500, 560, 90);
+    shot->_damage = 1;
+    beam->_damage = 1;
     const rt::InstanceId shot_id = shot->id(), beam_id = beam->id();
     r.step();
     EXPECT_EQ(r.c().world.find(shot_id), nullptr);
@@ -50,6 +52,9 @@ TEST(Munitions, ABulletEndsAtItsFirstEnemyAndABeamSegmentFliesOn) {
     r.step(2);
     EXPECT_NE(r.c().world.find(beam_id), nullptr) << "past the enemy";
     EXPECT_EQ(r.c().world.count(test::test_enemy::kTypeName), 2);
+    // The segment touched its enemy over several steps and hurt it once.
+    EXPECT_EQ(shot_target->_hp, 99);
+    EXPECT_EQ(beam_target->_hp, 99);
 }
 
 TEST(Munitions, CriticalsAreDrawnLargerWithTheSameBox) {
