@@ -1,12 +1,31 @@
 #include "battle/ships/register.h"
 
+#include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/declarations.h"
 #include "battle/ships/input/obj_swipe_ship_controller.h"
+#include "battle/ships/munitions/obj_beam.h"
+#include "battle/ships/munitions/obj_munition_base.h"
+#include "battle/ships/munitions/obj_shot.h"
+#include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_ship_a1.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/obj_ship_shadow.h"
+#include "battle/ships/player_base.h"
 #include "battle/ships/texts/obj_damage_number.h"
 
 void register_ships(rt::Context& c) {
     declare_ships_types(c.types);
-
+    c.types.define<player_base>();
+    c.types.define<obj_ship_base>();
+    c.types.define<obj_ship_a1>();
+    c.types.define<obj_ship_shadow>();
+    c.types.define<obj_arms_pkg_a1>();
+    c.types.define<obj_arms_universal>();
+    c.types.define<obj_munition_base>();
+    c.types.define<obj_shot_base>();
+    c.types.define<obj_shot>();
+    c.types.define<obj_beam>();
     c.types.define<obj_swipe_ship_controller>();
     c.types.define<obj_damage_number>();
 }

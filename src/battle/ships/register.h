@@ -1,5 +1,5 @@
-// Registration of the ships and weapons: the declarations of its types and rooms for now; its built types,
-// room set-ups and server commands join here as they are written.
+// Registration of the ships and weapons: the declarations of its types, its built types (ships, shadow,
+// arms and munitions) and, as they are written, its server commands.
 #pragma once
 
 #include "runtime/context.h"

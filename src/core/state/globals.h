@@ -65,6 +65,7 @@ struct Globals {
     double gold_pitch = 1;
     int start_flash_ticks = 3;
     int numbers_count = 0; // floating battle texts alive, gold numbers aside
+    int beam_frame = 0;    // the beams' shared frame, 0 or 1, flipped every 3 steps by the tap controller
 
     // --- ships and wingmate -----------------------------------------------------------------------
     rt::InstanceId local_ship = 0;

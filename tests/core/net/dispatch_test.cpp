@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
 #include "core/net/identity.h"
 #include "core/net/net_senders.h"
 #include "core/net/obj_network_controller.h"
 #include "core/state/globals.h"
-#include "core/state/ship_fields.h"
 #include "core/state/stat_readers.h"
 #include "support/test_client.h"
 
@@ -22,31 +25,10 @@ void test_echo(rt::Context& c, const rt::ScriptArgs& a) {
     c.log(line);
 }
 
-// A ship that records the lane operations it gets.
-class lane_test_ship : public rt::Instance, public LaneShip {
-public:
-    static constexpr const char* kTypeName = "lane_test_ship";
-    void on_operation(rt::Context& c, int op, rt::Instance*) override {
-        c.log("ship op " + std::to_string(op));
-    }
-};
-class lane_test_arms : public rt::Instance {
-public:
-    static constexpr const char* kTypeName = "lane_test_arms";
-    void on_operation(rt::Context& c, int op, rt::Instance*) override {
-        c.log("arms op " + std::to_string(op));
-    }
-};
-
 struct Rig {
     explicit Rig(const std::string& settings = {}) : t(settings) {
         t.write_consent();
         t.c().scripts.add("test_echo", &test_echo);
-        t.c().types.declare(lane_test_ship::kTypeName);
-        t.c().types.declare(lane_test_arms::kTypeName);
-        t.c().types.define<lane_test_ship>();
-        t.c().types.define<lane_test_arms>();
-        (void)t.c().types.finalize();
         t.start();
         t.run_until(7);
         t.c().goto_room("no_internet");
@@ -116,47 +98,42 @@ TEST(Dispatch, BytesAfterThePacketsEndAreCountedNotRun) {
     EXPECT_TRUE(r.traced("packet carried 12 bytes after its end"));
 }
 
-TEST(Dispatch, LaneCommands) {
+TEST(Dispatch, LaneCommandsGlideThePartnerShipAndItsGun) {
     Rig r;
     rt::Context& c = r.t.c();
-    auto* ship = dynamic_cast<lane_test_ship*>(c.world.create("lane_test_ship", 0, 0));
-    auto* arms = c.world.create("lane_test_arms", 0, 0);
-    ship->ship_center = 261;
-    ship->left_lane = 133;
-    ship->right_lane = 389;
-    ship->_arms_pkg = arms->id();
-    r.t.g().network_ship[1] = ship->id();
+    const Globals& g = r.t.g();
+    obj_ship_base* ship = spawnNetworkShip(c, "beta", 0.0);
+    ASSERT_NE(ship, nullptr);
+    auto* package = c.world.find_as<obj_arms_pkg_a1>(ship->_arms_pkg);
+    ASSERT_NE(package, nullptr);
+    auto* gun = c.world.find_as<obj_arms_universal>(package->_center_vulcan);
+    ASSERT_NE(gun, nullptr);
+    const double left = g.left_lane, centre = g.center_lane, right = g.right_lane;
     struct Case {
         const char* command;
         double x;
-        std::vector<std::string> ops;
-        double distance;
+        double distance;     // the ship's glide afterwards
+        double gun_distance; // its gun's
     };
     const Case cases[] = {
-        {"l,1", 389, {"ship op 1", "arms op 6"}, -256}, // from the right lane: one glide of two lanes
-        {"l,1", 261, {"ship op 1"}, 0},
-        {"l,1", 133, {}, 0},
-        {"r,1", 133, {"ship op 2", "arms op 7"}, 256},
-        {"r,1", 389, {}, 0},
-        {"c,1", 389, {"ship op 1"}, 0},
-        {"c,1", 133, {"ship op 2"}, 0},
-        {"c,1", 200, {}, 0}, // gliding: left alone
-        {"l", 389, {}, 0},   // no slot
-        {"l,1.0", 389, {}, 0},
-        {"l,3", 389, {}, 0},
-        {"c,2", 389, {}, 0}, // no ship in the slot
+        {"l,1", right, -256, -256}, // from the right lane: one glide of two lanes
+        {"l,1", centre, -128, -128}, {"l,1", left, 0, 0},        {"r,1", left, 256, 256},
+        {"r,1", right, 0, 0},        {"c,1", right, -128, -128}, {"c,1", left, 128, 128},
+        {"c,1", centre + 16, 0, 0},                                                    // gliding: left alone
+        {"l", right, 0, 0},                                                            // no slot
+        {"l,1.0", right, 0, 0},      {"l,3", right, 0, 0},       {"c,2", right, 0, 0}, // no ship in the slot
     };
     for (const Case& k : cases) {
         ship->x = k.x;
         ship->distance_remaining = 0;
-        c.trace.clear();
+        gun->distance_remaining = 0;
+        // Delivered now, run in the next step's dispatch, before the ship's own step moves it.
         r.deliver(std::string(k.command) + "#");
-        r.step();
-        std::vector<std::string> ops;
-        for (const auto& l : c.trace.lines())
-            if (l.rfind("ship op", 0) == 0 || l.rfind("arms op", 0) == 0) ops.push_back(l);
-        EXPECT_EQ(ops, k.ops) << k.command << " at " << k.x;
-        EXPECT_EQ(ship->distance_remaining, k.distance) << k.command << " at " << k.x;
+        r.t.run_steps(1);
+        const double glided = k.distance == 0 ? 0 : (k.distance < 0 ? 16 : -16);
+        EXPECT_EQ(ship->distance_remaining, k.distance + glided) << k.command << " at " << k.x;
+        const double gun_glided = k.gun_distance == 0 ? 0 : (k.gun_distance < 0 ? 32 : -32);
+        EXPECT_EQ(gun->distance_remaining, k.gun_distance + gun_glided) << k.command << " at " << k.x;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "battle/ships/obj_ship_base.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
 #include "core/state/ship_fields.h"
@@ -13,17 +14,19 @@
 
 namespace {
 
-// A ship that notes the operations it is asked for, and the stat it sees while running them.
-class test_stat_ship final : public rt::Instance, public GenerousModeShip {
+// A real ship that also notes the operations the stat commands ask of it, and the stat it sees while
+// running them (the drone operation has nothing to show yet).
+class test_stat_ship final : public obj_ship_base {
 public:
     static constexpr const char* kTypeName = "test_stat_ship";
-    void on_draw(rt::Context&) override {}
-    void on_operation(rt::Context& c, int op, rt::Instance*) override {
-        ops.push_back(op);
-        pt_al_seen = getPlayerStat(c, "pt_al", owner);
+    void on_operation(rt::Context& c, int op, rt::Instance* caller) override {
+        if (caller == nullptr) {
+            ops.push_back(op);
+            pt_al_seen = getPlayerStat(c, "pt_al", _owner);
+        }
+        obj_ship_base::on_operation(c, op, caller);
     }
     std::vector<int> ops;
-    std::string owner = "self";
     double pt_al_seen = -1;
 };
 
@@ -38,7 +41,11 @@ protected:
         t.c().types.declare("test_plain_ship", "obj_ship_base");
         ASSERT_TRUE(t.c().types.finalize().empty());
     }
-    test_stat_ship* make_ship() { return t.c().world.create_as<test_stat_ship>("test_stat_ship", 0, 0); }
+    test_stat_ship* make_ship(const char* owner = "self") {
+        auto* ship = t.c().world.create_as<test_stat_ship>("test_stat_ship", 0, 0);
+        ship->_owner = owner;
+        return ship;
+    }
 
     test::TestClient t;
     rt::Context& c = t.c();
@@ -136,9 +143,12 @@ TEST_F(Stats, OwnShipTakesGenerousModeAndPremiumArms) {
     t.command("bhv_sps", {"m_g", "1", "setup"});
     EXPECT_EQ(ship->generous_mode, 1);
     EXPECT_EQ(getPlayerString(c, "m_g", "self"), "1");
+    const rt::InstanceId package = ship->_arms_pkg;
     t.command("bhv_sps", {"pt_al", "2", "setup"});
     EXPECT_EQ(ship->ops, std::vector<int>{3});
     EXPECT_EQ(ship->pt_al_seen, 2) << "the value is stored before the ship rebuilds";
+    EXPECT_NE(ship->_arms_pkg, package);
+    EXPECT_NE(c.world.find(ship->_arms_pkg), nullptr) << "a new package";
     // The older drone keys only reach partner ships, and other keys reach no ship.
     t.command("bhv_sps", {"drones0", "5", "setup"});
     t.command("bhv_sps", {"a_type", "4", "setup"});
@@ -151,9 +161,8 @@ TEST_F(Stats, OwnShipTakesGenerousModeAndPremiumArms) {
 }
 
 TEST_F(Stats, PartnerShipInItsClassSlot) {
-    test_stat_ship* beta = make_ship();
-    test_stat_ship* delta = make_ship();
-    beta->owner = "beta";
+    test_stat_ship* beta = make_ship("beta");
+    test_stat_ship* delta = make_ship("delta");
     g.network_ship = {0, beta->id(), delta->id()};
     t.command("bhv_sps", {"drones2", "11", "beta"});
     t.command("bhv_sps", {"dron", "1", "beta"});
@@ -180,7 +189,7 @@ TEST_F(Stats, MissingOrGoneShipsAreSkipped) {
     t.command("bhv_sps", {"pt_al", "1", "setup"});
     t.command("bhv_sps", {"m_g", "1", "alpha"});
     t.command("bhv_sps", {"drones1", "1", "beta"});
-    // A plain ship of a type that has no class yet takes the operations and has no field to set.
+    // A ship of a declared type without a class of its own flies as the ship base.
     g.local_ship = c.world.create("test_plain_ship", 0, 0)->id();
     t.command("bhv_sps", {"m_g", "1", "setup"});
     t.command("bhv_sps", {"pt_al", "1", "setup"});

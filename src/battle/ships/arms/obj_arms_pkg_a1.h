@@ -3,11 +3,13 @@
 // Its carrier makes it, fills the fields below and runs its set-up; from then on the carrier's orders
 // (fire, a lane glide, a rank change, the respawn) reach it by the package operations of
 // `core/state/ship_ops.h`, and it passes each on to its centre gun and its pods. A package whose gun has
-// gone removes itself; removing it removes the gun and the pods.
+// gone removes itself; removing it removes the gun and the pods. Premium pods come with their own type;
+// until then no package makes any.
 #pragma once
 
 #include <string>
 
+#include "runtime/context.h"
 #include "runtime/instance.h"
 
 class obj_arms_pkg_a1 : public rt::Instance {
@@ -24,6 +26,10 @@ public:
 
     void on_create(rt::Context& c) override;
     void on_step(rt::Context& c) override;
+    void on_draw(rt::Context&) override {}
     void on_destroy(rt::Context& c) override;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
+
+    // Package and gun to x at once, glides stopped, no charge, no beam.
+    void stop_at(rt::Context& c, double to_x);
 };

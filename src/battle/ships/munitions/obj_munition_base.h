@@ -7,11 +7,14 @@
 
 #include <string>
 
+#include "runtime/context.h"
 #include "runtime/instance.h"
 
 class obj_munition_base : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_munition_base";
+    static constexpr const char* kEnemyFamily = "obj_enemy_base";
+    static constexpr double kBelowView = 200; // removed this far below the view
 
     std::string _owner;  // "self" or a player class
     double _damage = 0;  // base damage; the damage rules multiply it
@@ -21,4 +24,8 @@ public:
     void on_create(rt::Context& c) override;
     void on_step(rt::Context& c) override;
     void on_contact(rt::Context& c, rt::Instance& other) override;
+
+protected:
+    // The hit itself: the damage routine, at the munition's position.
+    void hit(rt::Context& c, rt::Instance& enemy);
 };

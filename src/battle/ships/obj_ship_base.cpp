@@ -1,0 +1,272 @@
+#include "battle/ships/obj_ship_base.h"
+
+#include <array>
+#include <string_view>
+
+#include "base/whole.h"
+#include "battle/ships/arms/critical_rules.h"
+#include "battle/ships/arms/gun_rules.h"
+#include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/obj_ship_shadow.h"
+#include "battle/ships/ship_rules.h"
+#include "battle/ships/ship_shadow_rules.h"
+#include "core/common/utilities.h"
+#include "core/net/net_senders.h"
+#include "core/rules/award_rules.h"
+#include "core/state/globals.h"
+#include "core/state/ship_ops.h"
+#include "core/state/stat_readers.h"
+#include "ui/drawing.h"
+#include "ui/ui_look.h"
+
+namespace {
+
+// The class pictures of the ship classes that have no class of their own yet; they keep them.
+struct ClassPicture {
+    std::string_view type;
+    std::string_view sprite;
+};
+constexpr std::array<ClassPicture, 3> kClassPictures = {
+    {{"obj_devastator", "spr_devastator"}, {"obj_xtype", "spr_xtype"}, {"obj_evangel", "spr_evangel"}}};
+
+} // namespace
+
+bool obj_ship_base::is_local_ship(const rt::Context& c) const {
+    return c.g->local_ship == id();
+}
+
+bool obj_ship_base::shows_skin() const {
+    return type_name() == kTypeName;
+}
+
+double obj_ship_base::stat(rt::Context& c, std::string_view key) const {
+    return getPlayerStat(c, key, _owner);
+}
+
+void obj_ship_base::on_create(rt::Context& c) {
+    Globals& g = *c.g;
+    trace(c, "SHIP BEING CREATED FOR " + std::to_string(id()));
+    player_base_setup();
+    ship_center = g.center_lane;
+    left_lane = g.left_lane;
+    right_lane = g.right_lane;
+    x = g.center_lane;
+    image_speed = 0;
+    image_index = 0;
+    for (const ClassPicture& p : kClassPictures)
+        if (type_name() == p.type) sprite_index = c.assets.sprite(p.sprite);
+    set_timer(kShieldTimer, kShieldFirstSteps);
+    set_timer(kMissileTimer, kMissileFirstSteps);
+    set_timer(kFlickerTimer, kFlickerSteps);
+    play_sound(c, c.assets.sound("snd_ship_spawn"));
+    for (int level = 1; level < static_cast<int>(x_pos.size()); ++level) {
+        const auto offsets = volley_offsets(level);
+        x_pos[static_cast<std::size_t>(level)].assign(offsets.begin(), offsets.end());
+    }
+    if (auto* shadow = c.world.create<obj_ship_shadow>(x, y + kShadowBelow)) shadow->my_ship = id();
+}
+
+void obj_ship_base::on_destroy(rt::Context& c) {
+    if (rt::Instance* package = c.world.find(_arms_pkg)) c.world.destroy(package);
+    for (const rt::InstanceId drone : my_drone)
+        if (rt::Instance* d = c.world.find(drone)) c.world.destroy(d);
+}
+
+void obj_ship_base::show_skin(rt::Context& c) {
+    if (!shows_skin()) return;
+    const double skin = stat(c, "sh_sk") + stat(c, "sh_lvl");
+    sprite_index = scr_getShipSkinSprite(c, base::to_whole(skin));
+}
+
+void obj_ship_base::make_arms_package(rt::Context& c) {
+    auto* package = c.world.create<obj_arms_pkg_a1>(x, y - kPackageAboveShip);
+    if (!package) return;
+    package->_owner = _owner;
+    package->_ship = id();
+    package->spawns_prem_arms = is_player_ship;
+    if (is_player_ship == 1) package->obj_to_x_snap = id();
+    _arms_pkg = package->id();
+    c.world.call(package->id(), package_ops::kSetUp, this);
+}
+
+void obj_ship_base::set_up(rt::Context& c) {
+    c.world.call(id(), ship_ops::kCreateDrones, this);
+    set_timer(kHousekeepingTimer, kHousekeepingSteps);
+    make_arms_package(c);
+    show_skin(c);
+    generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
+    missile_lvl = base::to_int(stat(c, "m_x")) + 1;
+    const FireTimers timers = setup_fire_timers(stat(c, "a_f"));
+    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
+    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    c.world.call(id(), is_local_ship(c) ? ship_ops::kToFrontRank : ship_ops::kToRearRank, this);
+    player_name = getPlayerString(c, "userName", _owner);
+    if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
+}
+
+void obj_ship_base::housekeeping(rt::Context& c) {
+    set_timer(kHousekeepingTimer, kHousekeepingSteps);
+    show_skin(c);
+    const FireTimers timers = housekeeping_fire_timers(stat(c, "a_f"), timer_armed(kAutoFireTimer));
+    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
+    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
+}
+
+void obj_ship_base::auto_fire(rt::Context& c) {
+    // A pending two-lane move pauses auto-fire; the housekeeping timer starts it again.
+    if (timer_armed(kSecondLeftTimer) || timer_armed(kSecondRightTimer)) return;
+    if (auto_fire_mode(stat(c, "a_f"))) set_timer(kAutoFireTimer, kAutoFireSteps);
+    _critical = roll_critical(stat(c, "c_ch"), c.random);
+    c.world.call(id(), ship_ops::kFire, this);
+}
+
+void obj_ship_base::on_timer(rt::Context& c, int timer) {
+    switch (timer) {
+    case kMissileTimer:
+    case kShieldTimer:
+        // The missile launcher and the shields come with the weapons; until then they keep their
+        // timers going.
+        set_timer(timer, timer == kMissileTimer ? kMissileIdleSteps : kShieldCheckSteps);
+        break;
+    case kAutopilotTimer:
+        autopilot(c);
+        break;
+    case kInvulnerableTimer:
+        indestructible = 0;
+        break;
+    case kFlickerTimer:
+        image_index = flicker_frame(static_cast<int>(image_index));
+        set_timer(kFlickerTimer, kFlickerSteps);
+        break;
+    case kAutoFireTimer:
+        auto_fire(c);
+        break;
+    case kHousekeepingTimer:
+        housekeeping(c);
+        break;
+    case kSecondLeftTimer:
+    case kSecondRightTimer:
+        gMoveNetworkInput(c, timer == kSecondLeftTimer ? 1 : 3);
+        c.world.call(id(), timer == kSecondLeftTimer ? ship_ops::kLaneLeft : ship_ops::kLaneRight, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void obj_ship_base::fire(rt::Context& c) {
+    if (destroyed == 1) return;
+    c.world.call(_arms_pkg, package_ops::kFire, this);
+}
+
+void obj_ship_base::destroyed_op(rt::Context& c) {
+    destroyed = 1;
+    x = kDestroyedX;
+    distance_remaining = 0;
+    image_index = 0;
+    if (auto* package = c.world.find_as<obj_arms_pkg_a1>(_arms_pkg)) package->stop_at(c, kDestroyedX);
+}
+
+void obj_ship_base::respawn(rt::Context& c) {
+    if (destroyed != 1) return;
+    destroyed = 0;
+    x = c.g->center_lane;
+    distance_remaining = 0;
+    indestructible = 1;
+    set_timer(kInvulnerableTimer, kInvulnerableSteps);
+    current_shields = stat(c, "shld_lv");
+    c.world.call(_arms_pkg, package_ops::kRespawn, this);
+}
+
+void obj_ship_base::on_operation(rt::Context& c, int op, rt::Instance*) {
+    switch (op) {
+    case ship_ops::kFire:
+        fire(c);
+        break;
+    case ship_ops::kLaneLeft:
+    case ship_ops::kLaneRight:
+        lane_glide(c, op);
+        break;
+    case ship_ops::kRebuildArms:
+        if (rt::Instance* package = c.world.find(_arms_pkg)) c.world.destroy(package);
+        make_arms_package(c);
+        break;
+    case ship_ops::kParkBelow:
+        x = kParkX;
+        y = kParkY;
+        break;
+    case ship_ops::kSetUp:
+        set_up(c);
+        break;
+    case ship_ops::kToRearRank:
+        v_distance_remaining = -kRankGlide;
+        c.world.call(_arms_pkg, package_ops::kToRearRank, this);
+        break;
+    case ship_ops::kToFrontRank:
+        v_distance_remaining = kRankGlide;
+        c.world.call(_arms_pkg, package_ops::kToFrontRank, this);
+        break;
+    case ship_ops::kDestroyed:
+        destroyed_op(c);
+        break;
+    case ship_ops::kRespawn:
+        respawn(c);
+        break;
+    case ship_ops::kFlyIn:
+        flyin_y = 0;
+        flyin_ticks = kFlyInSteps;
+        break;
+    default:
+        // Drones (6 and 8) come with the partners' ships; 9 and 14 are the classes' own.
+        break;
+    }
+}
+
+void obj_ship_base::on_key(rt::Context& c, int code) {
+    switch (code) {
+    case '1':
+        current_shields += 1;
+        break;
+    case '2':
+        current_shields -= 1;
+        break;
+    case '3':
+        shield_impact = kShieldFlashSteps;
+        break;
+    case '4':
+        c.world.call(id(), ship_ops::kRebuildArms, this);
+        break;
+    default:
+        break;
+    }
+}
+
+void obj_ship_base::on_step(rt::Context& c) {
+    if (flyin_ticks >= 0) {
+        flyin_ticks -= 1;
+        flyin_y = flyin_offset(flyin_ticks);
+    }
+    if (shield_impact > 0) --shield_impact;
+    shield_frame = shield_frame >= 23 ? 0 : shield_frame + 1;
+    hunter_frame += 0.25;
+    movement(c);
+}
+
+void obj_ship_base::draw_ship(rt::Context& c) {
+    draw_lane_marks(c);
+    c.draw.sprite_ext(sprite_index, image_index, x, y + flyin_y, image_xscale, image_yscale, image_angle,
+                      image_blend, image_alpha);
+}
+
+void obj_ship_base::on_draw(rt::Context& c) {
+    if (!is_local_ship(c) && is_fighter == 0) {
+        c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
+                               .color = rt::c_white,
+                               .halign = rt::HAlign::Center,
+                               .valign = rt::VAlign::Middle,
+                               .alpha = 1});
+        draw_text_outline(c, x, y - kNameLabelAbove, player_name, 2, rt::c_black);
+    }
+    draw_ship(c);
+}
