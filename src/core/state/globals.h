@@ -78,7 +78,6 @@ struct Globals {
     double wing_x = 0;
     rt::SpriteId prestige_ship_sprite = -1;
     rt::SpriteId prestige_ship_new_sprite = -1;
-    int beam_frame = 0; // 0 or 1: added to every beam picture's frame, flipped every 3 steps
 
     // --- currency, inventories, upgrades and hangar -----------------------------------------------
     double gold = 0; // kept outside the stat store; "c_g" writes it
