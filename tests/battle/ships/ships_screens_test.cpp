@@ -126,9 +126,9 @@ struct StatLine {
 };
 
 // Our own ship: skin 2, four bullets of the arrow gun, no auto-fire (the taps fire it).
-constexpr StatLine kOwnStats[] = {{"shp_cl", "0"}, {"sh_sk", "0"}, {"sh_lvl", "2"}, {"shot", "1"},
+constexpr StatLine kOwnStats[] = {{"shp_cl", "0"},  {"sh_sk", "0"}, {"sh_lvl", "2"}, {"shot", "1"},
                                   {"a_type", "42"}, {"a_x", "3"},   {"s_dmg", "10"}, {"ad_x", "1"},
-                                  {"a_f", "0"},    {"c_ch", "0"}};
+                                  {"a_f", "0"},     {"c_ch", "0"}};
 // The partner: another skin and a twin beam that releases on the fourth order.
 constexpr StatLine kPartnerStats[] = {
     {"shp_cl", "0"}, {"sh_sk", "9"},  {"sh_lvl", "2"}, {"shot", "0"}, {"a_type", "8"},           {"a_x", "1"},
