@@ -1,0 +1,131 @@
+// One step of a fight on the headless platform, drawing recorded: three ships on auto-fire every 3 steps
+// (ours and alpha's four bullets each, delta's single beam, which charges on eight orders and then runs
+// while the orders keep it going) at fifteen enemies standing in the three lanes, five rows deep, with hit
+// points that outlast the run. The case times whole steps once the fight is under way, so the steps
+// carry the contacts of bullets and beam segments with the enemies, their hits and the damage numbers;
+// "munitions" is the average count alive after a step.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/client.h"
+#include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/ships/munitions/obj_munition_base.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
+#include "core/net/dispatch.h"
+#include "core/state/globals.h"
+#include "core/state/ship_ops.h"
+#include "core/state/work_files.h"
+#include "platform/headless/headless_platform.h"
+
+namespace {
+
+// The stats of the three players, as the server's "bhv_sps" sends them.
+struct StatLine {
+    const char* key;
+    const char* value;
+    const char* owner;
+};
+constexpr StatLine kStats[] = {
+    {"shp_cl", "0", "setup"}, {"shot", "1", "setup"}, {"a_type", "0", "setup"}, {"a_x", "3", "setup"},
+    {"s_dmg", "10", "setup"}, {"ad_x", "1", "setup"}, {"a_f", "1", "setup"},    {"c_ch", "0", "setup"},
+    {"shp_cl", "0", "alpha"}, {"shot", "1", "alpha"}, {"a_type", "3", "alpha"}, {"a_x", "3", "alpha"},
+    {"s_dmg", "10", "alpha"}, {"ad_x", "1", "alpha"}, {"a_f", "1", "alpha"},    {"c_ch", "0", "alpha"},
+    {"shp_cl", "0", "delta"}, {"shot", "0", "delta"}, {"a_type", "4", "delta"}, {"a_x", "0", "delta"},
+    {"s_dmg", "10", "delta"}, {"ad_x", "1", "delta"}, {"a_f", "1", "delta"},    {"c_ch", "0", "delta"},
+};
+
+struct Fight {
+    Fight() {
+        work = std::filesystem::temp_directory_path() / ("tb-bench-battle-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(work);
+        std::filesystem::create_directories(work);
+        std::ofstream(work / kConsentFile) << "ok";
+        rt::Settings s;
+        s.set("data_dir", TB_DATA_DIR);
+        s.set("working_dir", work.string());
+        client = app::Client::create(hp.platform(), std::move(s), error);
+        if (!client) return;
+        rt::Context& c = client->context();
+        client->start();
+        while (c.step_number() < 7)
+            c.step();
+        c.goto_room("no_internet");
+        c.step();
+        c.g->playerClassID = "beta";
+        c.g->start_received = 1;
+        for (const StatLine& k : kStats)
+            run_script_command(c, {"bhv_sps", k.key, k.value, k.owner});
+        make_ships(c);
+        make_enemies(c);
+        // Until delta's beam has charged (eight orders) and every munition stream is in flight.
+        for (int i = 0; i < 60; ++i)
+            c.step();
+    }
+    ~Fight() {
+        client.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(work, ec);
+    }
+    Fight(const Fight&) = delete;
+    Fight& operator=(const Fight&) = delete;
+
+    // Ours in the centre, alpha on the left lane, delta on the right one.
+    void make_ships(rt::Context& c) {
+        obj_ship_base* own = spawnLocalShip(c);
+        obj_ship_base* alpha = spawnNetworkShip(c, "alpha", 0.0);
+        obj_ship_base* delta = spawnNetworkShip(c, "delta", 0.0);
+        if (!own || !alpha || !delta) {
+            error = "a ship was not made";
+            return;
+        }
+        c.world.call(alpha->id(), ship_ops::kLaneLeft);
+        c.world.call(delta->id(), ship_ops::kLaneRight);
+    }
+    void make_enemies(rt::Context& c) {
+        const Globals& g = *c.g;
+        for (const double lane : {g.left_lane, g.center_lane, g.right_lane})
+            for (int row = 0; row < 5; ++row) {
+                auto* e = c.world.create<obj_enemy_base>(lane, 540 - 110.0 * row);
+                // No enemy has a picture yet; a ship's gives it a box of an enemy's size.
+                e->sprite_index = c.assets.sprite("spr_ship_skin_0");
+                e->image_speed = 0;
+                e->_hp = e->_hp_max = 1e15;
+            }
+    }
+
+    platform::HeadlessPlatform hp;
+    std::filesystem::path work;
+    std::string error;
+    std::unique_ptr<app::Client> client;
+};
+
+void BM_BattleStepThreeShipsFifteenEnemies(benchmark::State& state) {
+    Fight fight;
+    if (!fight.client || !fight.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+        return;
+    }
+    rt::Context& c = fight.client->context();
+    if (c.world.count(obj_enemy_base::kTypeName) != 15 || c.world.count(obj_munition_base::kTypeName) == 0) {
+        state.SkipWithError("the fight is not under way");
+        return;
+    }
+    long long munitions = 0;
+    for (auto _ : state) {
+        c.step();
+        munitions += c.world.count(obj_munition_base::kTypeName);
+    }
+    state.counters["munitions"] =
+        benchmark::Counter(static_cast<double>(munitions), benchmark::Counter::kAvgIterations);
+    state.counters["enemies"] = static_cast<double>(c.world.count(obj_enemy_base::kTypeName));
+}
+BENCHMARK(BM_BattleStepThreeShipsFifteenEnemies)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,253 @@
+// Screenshots of a fight on the software renderer, at three view widths: the local ship mid-drag on the
+// front rank (lane highlight and burst), a partner with its name label on the rear rank charging its beam
+// while its last beam flies on, the local ship's volleys with one critical volley, and the shadows.
+//
+// Every run plays the scene and checks the frame; with TB_SCREENS_DIR set the frames are also written
+// there as PNG files (the pictures in docs/screens come from such a run).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "battle/ships/input/obj_swipe_ship_controller.h"
+#include "battle/ships/munitions/obj_beam.h"
+#include "battle/ships/munitions/obj_shot.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
+#include "core/net/dispatch.h"
+#include "core/state/globals.h"
+#include "core/state/ship_ops.h"
+#include "runtime/geometry.h"
+#include "support/pointer.h"
+#include "support/sdl_test_client.h"
+
+namespace {
+
+constexpr int kViewHeight = 928;
+constexpr const char* kPartner = "alpha";
+constexpr const char* kPartnerName = "Vega";
+
+// Deep space: a fade from black to a deep blue toward the ships, two soft glows of gas and three layers
+// of stars, the same on every run. The level's scenery comes with the level room; until then the
+// screenshots bring their own sky.
+class Starfield : public rt::Instance {
+public:
+    static constexpr const char* kTypeName = "test_starfield";
+
+    void scatter(double width, double height) {
+        base::Random random(11);
+        const int tints[] = {rt::c_white, rt::make_color(0xBD, 0xE6, 0xF5), rt::make_color(0xFF, 0xE8, 0xC8)};
+        for (int i = 0; i < 170; ++i) {
+            const double layer = static_cast<double>(i % 3);
+            stars_.push_back({random.uniform(0, width), random.uniform(0, height), 0.6 + 0.5 * layer,
+                              0.3 + 0.25 * layer + random.uniform(0, 0.2), tints[i % 3]});
+        }
+        glows_ = {{0.82 * width, 0.3 * height, 0.55 * width, rt::make_color(0x6A, 0x3C, 0xB4)},
+                  {0.12 * width, 0.66 * height, 0.5 * width, rt::make_color(0x1E, 0x78, 0xA0)}};
+    }
+    // Painted once into a surface of its own, which every later frame copies.
+    void on_draw(rt::Context& c) override {
+        if (sky_ == rt::kNone) {
+            sky_ = c.draw.create_surface(c.g->view_width, kViewHeight);
+            c.draw.push_target(sky_);
+            paint(c);
+            c.draw.pop_target();
+        }
+        c.draw.surface(sky_, 0, 0);
+    }
+
+private:
+    void paint(rt::Context& c) {
+        const double w = c.g->view_width, h = kViewHeight;
+        const int top = rt::make_color(0x03, 0x04, 0x10), bottom = rt::make_color(0x1C, 0x26, 0x5C);
+        const std::vector<rt::Vertex> sky = {{0, 0, 0, 0, top, 1},    {w, 0, 0, 0, top, 1},
+                                             {0, h, 0, 0, bottom, 1}, {w, 0, 0, 0, top, 1},
+                                             {w, h, 0, 0, bottom, 1}, {0, h, 0, 0, bottom, 1}};
+        c.draw.triangles(rt::kNone, 0, sky);
+        // Each glow is a fan of triangles, full at its heart and clear at its rim.
+        constexpr int kSides = 48;
+        for (const Glow& glow : glows_) {
+            std::vector<rt::Vertex> fan;
+            for (int k = 0; k < kSides; ++k) {
+                const rt::Components a = rt::lengthdir(glow.r, 360.0 * k / kSides);
+                const rt::Components b = rt::lengthdir(glow.r, 360.0 * (k + 1) / kSides);
+                fan.push_back({glow.x, glow.y, 0, 0, glow.color, 0.32});
+                fan.push_back({glow.x + a.x, glow.y + a.y, 0, 0, glow.color, 0});
+                fan.push_back({glow.x + b.x, glow.y + b.y, 0, 0, glow.color, 0});
+            }
+            c.draw.triangles(rt::kNone, 0, fan);
+        }
+        for (const Star& s : stars_) {
+            c.draw.set_color(s.color);
+            c.draw.set_alpha(s.alpha);
+            c.draw.circle(s.x, s.y, s.r, false);
+        }
+        c.draw.set_alpha(1);
+        c.draw.set_color(rt::c_white);
+    }
+
+    struct Star {
+        double x, y, r, alpha;
+        int color;
+    };
+    struct Glow {
+        double x, y, r;
+        int color;
+    };
+    std::vector<Star> stars_;
+    std::vector<Glow> glows_;
+    rt::SurfaceId sky_ = rt::kNone;
+};
+
+// A command as the dispatcher runs it once it has cut a line.
+void command(rt::Context& c, const std::vector<std::string>& fields) {
+    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
+}
+void stat(rt::Context& c, const std::string& key, const std::string& value, const std::string& owner) {
+    command(c, {"bhv_sps", key, value, owner});
+}
+
+// Pixels of a box that are nearly white (every channel above 180).
+int whitish(const platform::Image& frame, double left, double top, double right, double bottom) {
+    int n = 0;
+    for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
+        for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+            const std::uint32_t p = frame.at(x, y);
+            n += ((p >> 16) & 0xFF) > 180 && ((p >> 8) & 0xFF) > 180 && (p & 0xFF) > 180 ? 1 : 0;
+        }
+    return n;
+}
+
+struct StatLine {
+    const char* key;
+    const char* value;
+};
+
+// Our own ship: skin 2, four bullets of the arrow gun, no auto-fire (the taps fire it).
+constexpr StatLine kOwnStats[] = {{"shp_cl", "0"},  {"sh_sk", "0"}, {"sh_lvl", "2"}, {"shot", "1"},
+                                  {"a_type", "42"}, {"a_x", "3"},   {"s_dmg", "10"}, {"ad_x", "1"},
+                                  {"a_f", "0"},     {"c_ch", "0"}};
+// The partner: another skin and a twin beam that releases on the fourth order.
+constexpr StatLine kPartnerStats[] = {
+    {"shp_cl", "0"}, {"sh_sk", "9"},  {"sh_lvl", "2"}, {"shot", "0"}, {"a_type", "8"},           {"a_x", "1"},
+    {"b_tr", "4"},   {"s_dmg", "10"}, {"ad_x", "1"},   {"a_f", "0"},  {"userName", kPartnerName}};
+
+// The two ships on the sky of a quiet room, played up to the step the frame is taken.
+struct Scene {
+    explicit Scene(int width) : s("screen=" + std::to_string(width) + "x928", true), c(s.c()) {
+        s.start();
+        s.run_until(7);
+        c.goto_room("no_internet");
+        c.step();
+        c.types.declare(Starfield::kTypeName, {}, 10000);
+        c.types.define<Starfield>();
+        EXPECT_TRUE(c.types.finalize().empty());
+        c.world.create<Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
+        s.g().playerClassID = "beta";
+        s.g().start_received = 1;
+        for (const auto& [key, value] : kOwnStats)
+            stat(c, key, value, "setup");
+        for (const auto& [key, value] : kPartnerStats)
+            stat(c, key, value, kPartner);
+        own = spawnLocalShip(c);
+        partner = spawnNetworkShip(c, kPartner, 0.0);
+        c.world.create<obj_swipe_ship_controller>(0, 0);
+    }
+
+    // Every order is given between two steps, as the input and the server's commands arrive. Our ship
+    // goes to the left lane and the partner to the right one, as the server's lane commands move them.
+    // Our volleys: taps every 3 steps, the third critical; the press of the fifth starts the drag toward
+    // the centre lane. The partner's beam: charged by three orders, released by the fourth, eight steps
+    // long; one more order, in the last step, starts the next charge.
+    void play() {
+        const Globals& g = *c.g;
+        c.world.call(own->id(), ship_ops::kLaneLeft);
+        c.world.call(partner->id(), ship_ops::kLaneRight);
+        const long long shot = c.step_number() + 40;
+        const double tap_x = g.view_width - 30, tap_y = 420;
+        for (long long at = shot - 20; at <= shot; ++at) {
+            step_to(at);
+            const long long before = shot - at;
+            if (before == 14 || before == 11 || before == 8 || before == 5)
+                test::pointer_edge(c, rt::PointerEdge::Down, tap_x, tap_y);
+            if (before == 13 || before == 10 || before == 7 || before == 4)
+                test::pointer_edge(c, rt::PointerEdge::Up, tap_x, tap_y);
+            if (before == 8) stat(c, "c_ch", "100", "setup");
+            if (before == 7) stat(c, "c_ch", "0", "setup");
+            if (before == 17 || before == 14 || before == 11 || before == 8 || before == 0)
+                c.world.call(partner->id(), ship_ops::kFire);
+            if (before == 2) {
+                EXPECT_EQ(own->x, g.left_lane);
+                test::pointer_edge(c, rt::PointerEdge::Down, own->x, own->y);
+            }
+            if (before == 1) test::pointer_edge(c, rt::PointerEdge::Move, g.center_lane, own->y);
+        }
+        c.step();
+    }
+
+    void step_to(long long step) {
+        while (c.step_number() < step)
+            c.step();
+    }
+
+    test::SdlTestClient s;
+    rt::Context& c;
+    obj_ship_base* own = nullptr;
+    obj_ship_base* partner = nullptr;
+};
+
+class ShipsScreens : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShipsScreens, AFightFitsEveryWidth) {
+    Scene scene(GetParam());
+    rt::Context& c = scene.c;
+    const Globals& g = *c.g;
+    ASSERT_NE(scene.own, nullptr);
+    ASSERT_NE(scene.partner, nullptr);
+    const obj_ship_base* own = scene.own;
+    const obj_ship_base* partner = scene.partner;
+    scene.play();
+
+    // Mid-drag on the front rank, the partner at rest on the rear one.
+    EXPECT_EQ(own->dragging_already, 1);
+    EXPECT_EQ(own->draw_lane, 2);
+    EXPECT_GT(own->move_burst_progress, 0);
+    EXPECT_GT(own->x, g.left_lane);
+    EXPECT_LT(own->x, g.center_lane);
+    EXPECT_EQ(own->y, g.front_rank);
+    EXPECT_EQ(partner->x, g.right_lane);
+    EXPECT_EQ(partner->y, g.rear_rank);
+    EXPECT_EQ(partner->player_name, kPartnerName);
+    // Five volleys of four, one of them critical, and the partner's beam in flight.
+    int bullets = 0, critical = 0, segments = 0;
+    c.world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) {
+        ++bullets;
+        critical += static_cast<obj_shot&>(i).critical != 0 ? 1 : 0;
+    });
+    c.world.for_each(obj_beam::kTypeName, [&](rt::Instance&) { ++segments; });
+    EXPECT_EQ(bullets, 20);
+    EXPECT_EQ(critical, 4);
+    EXPECT_GT(segments, 8);
+
+    const platform::Image frame = scene.s.frame();
+    ASSERT_EQ(frame.width, GetParam());
+    ASSERT_EQ(frame.height, kViewHeight);
+    // The label between the partner's nose and its beam, which has left the gun; the beam above; the
+    // highlight bar over the centre lane up to the top of the view.
+    EXPECT_GT(whitish(frame, g.right_lane - 30, partner->y - 59, g.right_lane + 30, partner->y - 51), 20);
+    EXPECT_EQ(whitish(frame, g.right_lane - 30, partner->y - 100, g.right_lane + 30, partner->y - 90), 0);
+    EXPECT_GT(whitish(frame, g.right_lane - 20, 300, g.right_lane + 20, 300), 2);
+    const auto green = [&](double x, double y) {
+        return (frame.at(static_cast<int>(x), static_cast<int>(y)) >> 8) & 0xFF;
+    };
+    EXPECT_GT(green(g.center_lane, 20), 100u);
+    EXPECT_LT(green(g.center_lane + 10, 20), 60u);
+    EXPECT_TRUE(scene.s.renderer().problems().empty());
+    EXPECT_TRUE(scene.s.save_screen("ships_" + std::to_string(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ShipsScreens, ::testing::Values(430, 522, 696));
+
+} // namespace
