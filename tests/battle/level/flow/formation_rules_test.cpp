@@ -222,7 +222,7 @@ TEST(FormationRules, FormationsFromTheirSeedsPlaceTheirPatternAndPowerups) {
     }
 }
 
-TEST(FormationRules, TutorialEnemiesAreWeakUnlessTheStoryAsksForALargeOne) {
+TEST(FormationRules, TutorialEnemiesAreHalvedUnlessTheStoryAsksForALargeOne) {
     EXPECT_EQ(formation_hp_factor(0, false), 0.5);
     EXPECT_EQ(formation_hp_factor(0, true), 9000);
     EXPECT_EQ(formation_hp_factor(5, true), 1);
@@ -301,7 +301,7 @@ TEST(FormationRules, RandomEnemyPickStaysAmongTheEnemies) {
     EXPECT_EQ(random_enemy_index(3, -1), 0U);
 }
 
-TEST(FormationRules, GridCellsAndRows) {
+TEST(FormationRules, CellsCountDownEachColumnAndRowsStandNinetyApart) {
     EXPECT_EQ(cell_index(0, 0), 0);
     EXPECT_EQ(cell_index(1, 0), 5);
     EXPECT_EQ(cell_index(2, 4), 14);

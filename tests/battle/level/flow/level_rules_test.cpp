@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/level/flow/level_rules.h"
+#include "support/test_client.h"
 
 namespace {
 
@@ -55,6 +56,12 @@ TEST(LevelRules, EachLevelGoesToTheRoomOfItsBand) {
     for (const Case& k : cases)
         EXPECT_EQ(room_of_level(k.level, k.bands), k.room) << k.level << " band length " << k.bands.b_e;
     EXPECT_EQ(room_of_level(45, kBands), kJungleRoom);
+}
+
+TEST(LevelRules, EveryLevelRoomIsADeclaredRoom) {
+    test::TestClient t;
+    for (const std::string_view room : kLevelRooms)
+        EXPECT_NE(t.c().rooms.find(room), nullptr) << room;
 }
 
 TEST(LevelRules, BandsCountFromTheFightersStart) {
