@@ -51,6 +51,7 @@ void obj_leave_game::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_leave_game::tick(rt::Context& c) {
+    // The scenery is not sped up here yet: the doodads have no scroll speed of their own so far.
     --ttl;
     ship_accel += 1;
     const double accel = ship_accel;

@@ -180,6 +180,16 @@ TEST(LeaveGame, DarkensTheViewByATwentiethEveryTickAndIsGoneAtFortyStepsAtFourTe
                    {40, -1, false}});
 }
 
+TEST(LeaveGame, EndsWithTheRoomWhenTheRoomChangesBeforeItsEnd) {
+    ShipRig r;
+    ASSERT_TRUE(open_fly_off(r));
+    r.step(10);
+    r.c().goto_room("no_internet");
+    r.step();
+    EXPECT_EQ(r.c().world.count(obj_leave_game::kTypeName), 0);
+    EXPECT_FALSE(overlay_alpha(r, rt::c_black).has_value());
+}
+
 TEST(FadeIn, ThinsFromNineteenTwentiethsOnItsFirstFrameAndIsGone21StepsAfterItsMaking) {
     ShipRig r;
     r.c().world.create(obj_fade_in::kTypeName, 0, 0);
