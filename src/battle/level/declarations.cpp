@@ -35,10 +35,11 @@ void declare_level_types(rt::TypeRegistry& types) {
     types.declare("obj_boss_shadow", {}, 9);
     types.declare("obj_rescue_module");
 
-    // Checkpoint screen, leave-game fly-off and the full-view fades.
+    // Checkpoint screen, leave-game fly-off and the full-view fades. The fly-off and the fade-in cover
+    // the whole battle, screens and HUD included, but not the notices and dialogs at -100 and nearer.
     types.declare("obj_checkpoint_transition");
-    types.declare("obj_leave_game");
-    types.declare("obj_fade_in");
+    types.declare("obj_leave_game", {}, -90);
+    types.declare("obj_fade_in", {}, -90);
     types.declare("obj_white_fade", {}, 1);
 
     // Tutorial story: the story player, the battle station and its gamma blast, and the charge particles.

@@ -1,7 +1,10 @@
 #include "battle/level/register.h"
 
 #include "battle/level/declarations.h"
+#include "battle/level/effects/obj_fade_in.h"
+#include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/effects/obj_master_explosion.h"
+#include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 
 void register_level(rt::Context& c) {
@@ -10,4 +13,7 @@ void register_level(rt::Context& c) {
 
     c.types.define<obj_enemy_base>();
     c.types.define<obj_master_explosion>();
+    c.types.define<obj_leave_game>();
+    c.types.define<obj_fade_in>();
+    c.types.define<obj_white_fade>();
 }
