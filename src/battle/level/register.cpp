@@ -3,6 +3,7 @@
 #include "battle/level/declarations.h"
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/flow/obj_music_controller.h"
 
 void register_level(rt::Context& c) {
     declare_level_types(c.types);
@@ -10,4 +11,5 @@ void register_level(rt::Context& c) {
 
     c.types.define<obj_enemy_base>();
     c.types.define<obj_master_explosion>();
+    c.types.define<obj_music_controller>();
 }
