@@ -161,7 +161,7 @@ Pcm song_with_intro(const Section& intro_part, double intro, const Section& body
     return pcm;
 }
 
-// Calm and open: C major at a walking pace, a soft bell arpeggio and no drums.
+// Calm and open: C major at a walking pace, a soft bell arpeggio and only a light hat.
 Pcm tutorial_song() {
     Section s{.bpm = 100,
               .beats = 2,
@@ -173,7 +173,7 @@ Pcm tutorial_song() {
     return loop_song(s);
 }
 
-// Urgent: D minor at a run, a driving bass on every sixteenth, kick on every beat.
+// Urgent: D minor at a run, a driving bass on every sixteenth, a kick on every eighth.
 Pcm boss_song() {
     Section s{.bpm = 150,
               .beats = 2,
