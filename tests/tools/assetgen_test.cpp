@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -242,6 +243,46 @@ TEST(AssetTables, EverySoundAndFontRowNamesAFileOfItsKind) {
         EXPECT_TRUE(fs::is_regular_file(kData / "fonts" / row[1])) << row[1];
         const int size = to_int(row[2]);
         EXPECT_TRUE(size >= 6 && size <= 200) << size;
+    }
+}
+
+// Root mean square of the frames from `from` to `to` seconds, over both sides.
+double loudness(const assetgen::Pcm& pcm, double from, double to) {
+    const auto channels = static_cast<std::size_t>(pcm.channels);
+    const auto first = static_cast<std::size_t>(from * pcm.rate) * channels;
+    const std::size_t last = std::min(pcm.samples.size(), static_cast<std::size_t>(to * pcm.rate) * channels);
+    double sum = 0;
+    for (std::size_t i = first; i < last; ++i)
+        sum += pcm.samples[i] * pcm.samples[i];
+    return last > first ? std::sqrt(sum / static_cast<double>(last - first)) : 0;
+}
+
+TEST(AssetGenerator, MakesTheSevenLevelSongsShortAndTheTwoIntroductionsAudible) {
+    struct Case {
+        const char* name;
+        double loop_point; // 0: loops whole
+    };
+    const std::vector<Case> cases = {{"mus_tutorial", 0}, {"mus_boss", 0},   {"mus_desert", 2.838},
+                                     {"mus_ice", 0},      {"mus_jungle", 0}, {"mus_alien", 1.145},
+                                     {"mus_exterior", 0}};
+    const std::vector<assetgen::SoundDef> all = assetgen::all_sounds();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const auto def =
+            std::find_if(all.begin(), all.end(), [&](const auto& d) { return d.name == k.name; });
+        ASSERT_NE(def, all.end());
+        EXPECT_EQ(def->kind, assetgen::SoundKind::Song);
+        const assetgen::Pcm pcm = def->synth();
+        const double seconds = static_cast<double>(pcm.frames()) / pcm.rate;
+        EXPECT_GT(seconds, k.loop_point + 2);
+        EXPECT_LT(seconds, 8.0);
+        // Sound all through: the introduction, and every second of the loop.
+        if (k.loop_point > 0) {
+            EXPECT_GT(loudness(pcm, 0, k.loop_point / 2), 0.02);
+            EXPECT_GT(loudness(pcm, k.loop_point / 2, k.loop_point), 0.02);
+        }
+        for (double t = k.loop_point; t + 1 <= seconds; t += 1)
+            EXPECT_GT(loudness(pcm, t, t + 1), 0.02) << t;
     }
 }
 

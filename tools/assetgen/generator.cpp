@@ -56,6 +56,8 @@ std::vector<SoundDef> all_sounds() {
     std::vector<SoundDef> all = sound_defs();
     for (auto& d : ship_sound_defs())
         all.push_back(std::move(d));
+    for (auto& d : level_song_defs())
+        all.push_back(std::move(d));
     return all;
 }
 

@@ -55,6 +55,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> munition_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
+[[nodiscard]] std::vector<SoundDef> level_song_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();

@@ -1,5 +1,6 @@
 // The sounds of the ships and their guns: a ship warping in, a shot, a tap of beam charge and the
-// beam's release. The guns' sounds play many times a second at a jittered pitch, so they are short
+// beam's release; and of what happens around them: a coin and a powerup picked up, and the warning of a
+// band's end. The guns' sounds play many times a second at a jittered pitch, so they are short
 // and soft, and each one ends in silence without a click.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
@@ -115,6 +116,49 @@ Pcm ship_spawn() {
     });
 }
 
+// A coin picked up: two quick bright pings a fourth apart, as a cash register rings.
+Pcm gold_pickup() {
+    double ph_a = 0, ph_b = 0;
+    return effect(0.3, 0.45, [&](double t) {
+        ph_a += note_hz(83) / kRate;
+        ph_b += note_hz(88) / kRate;
+        const double a =
+            (dm::sin(dm::kTwoPi * ph_a) + 0.25 * dm::sin(dm::kTwoPi * 3 * ph_a)) * env_ad(t, 0.001, 0.03);
+        const double b = (dm::sin(dm::kTwoPi * ph_b) + 0.25 * dm::sin(dm::kTwoPi * 3 * ph_b)) *
+                         env_ad(t - 0.055, 0.001, 0.08);
+        return 0.8 * a + b;
+    });
+}
+
+// A powerup picked up: a fast rising major arpeggio with a shimmer on top.
+Pcm powerup_pickup() {
+    const std::array<double, 4> notes = {note_hz(72), note_hz(76), note_hz(79), note_hz(84)};
+    std::array<double, 4> phases{};
+    return effect(0.5, 0.4, [&](double t) {
+        double v = 0;
+        for (std::size_t k = 0; k < notes.size(); ++k) {
+            phases[k] += notes[k] / kRate;
+            const double local = t - 0.05 * static_cast<double>(k);
+            v += (dm::sin(dm::kTwoPi * phases[k]) + 0.3 * triangle(2 * phases[k])) *
+                 env_ad(local, 0.002, 0.12);
+        }
+        return v * (0.85 + 0.15 * dm::sin(dm::kTwoPi * 18 * t));
+    });
+}
+
+// The warning: a two-tone alarm, high and low twice, soft at the edges so it never clicks.
+Pcm warning() {
+    const Wavetable buzz(5, 0.9);
+    double phase = 0;
+    return effect(0.72, 0.35, [&](double t) {
+        const int half = static_cast<int>(t / 0.18);
+        phase += (half % 2 == 0 ? 880.0 : 660.0) / kRate;
+        const double local = t - 0.18 * half;
+        const double gate = dm::smoothstep(0, 0.01, local) * dm::clamp01((0.18 - local) / 0.02);
+        return buzz.at(phase) * gate;
+    });
+}
+
 } // namespace
 
 std::vector<SoundDef> ship_sound_defs() {
@@ -123,6 +167,9 @@ std::vector<SoundDef> ship_sound_defs() {
         {"snd_shot", SoundKind::Effect, shot, 0},
         {"snd_beam_charge", SoundKind::Effect, beam_charge, 0},
         {"snd_beam_release", SoundKind::Effect, beam_release, 0},
+        {"snd_gold_pickup", SoundKind::Effect, gold_pickup, 0},
+        {"snd_powerup_pickup", SoundKind::Effect, powerup_pickup, 0},
+        {"snd_warning", SoundKind::Effect, warning, 0},
     };
 }
 

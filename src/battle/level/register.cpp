@@ -6,6 +6,7 @@
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/flow/obj_music_controller.h"
 
 void register_level(rt::Context& c) {
     declare_level_types(c.types);
@@ -16,4 +17,5 @@ void register_level(rt::Context& c) {
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();
+    c.types.define<obj_music_controller>();
 }
