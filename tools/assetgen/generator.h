@@ -53,8 +53,10 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> title_sprites();
 [[nodiscard]] std::vector<SpriteDef> ship_sprites();
 [[nodiscard]] std::vector<SpriteDef> munition_sprites();
+[[nodiscard]] std::vector<SpriteDef> drop_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
+[[nodiscard]] std::vector<SoundDef> drop_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();
