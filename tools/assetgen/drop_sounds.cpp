@@ -11,22 +11,6 @@ namespace assetgen {
 
 namespace {
 
-constexpr int kRate = 44100;
-
-// A sound of `seconds` from the time in seconds, with a short fade at the end.
-template <typename Fn> Pcm pickup(double seconds, double gain, Fn sample) {
-    Pcm pcm;
-    pcm.rate = kRate;
-    pcm.channels = 1;
-    const int n = static_cast<int>(seconds * kRate);
-    for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = dm::clamp01((seconds - t) / 0.012);
-        pcm.samples.push_back(gain * sample(t) * fade);
-    }
-    return pcm;
-}
-
 // Notes of `hz` starting at `at`, each a sine with a soft octave, ringing out.
 template <std::size_t N>
 double notes(double t, const std::array<double, N>& hz, const std::array<double, N>& at, double decay) {
@@ -43,13 +27,13 @@ double notes(double t, const std::array<double, N>& hz, const std::array<double,
 Pcm gold_pickup() {
     constexpr std::array<double, 2> hz = {1318.5, 1975.5};
     constexpr std::array<double, 2> at = {0, 0.055};
-    return pickup(0.3, 0.34, [&](double t) { return notes(t, hz, at, 0.08); });
+    return mono_effect(0.3, 0.34, [&](double t) { return notes(t, hz, at, 0.08); });
 }
 
 Pcm powerup_pickup() {
     constexpr std::array<double, 3> hz = {659.3, 987.8, 1318.5};
     constexpr std::array<double, 3> at = {0, 0.07, 0.14};
-    return pickup(0.5, 0.32, [&](double t) {
+    return mono_effect(0.5, 0.32, [&](double t) {
         const double shimmer = 0.8 + 0.2 * dm::sin(dm::kTwoPi * 24 * t);
         return notes(t, hz, at, 0.12) * shimmer;
     });
