@@ -17,6 +17,8 @@
 #include "core/state/stat_readers.h"
 #include "platform/headless/headless_platform.h"
 #include "support/frame_calls.h"
+#include "support/loopback_server.h"
+#include "support/net_test_client.h"
 #include "support/ship_rig.h"
 
 namespace {
@@ -61,6 +63,31 @@ TEST(DropPickup, ACoinAddsItsValueTimesTheGoldMultiplierReportsItAndShowsTheAmou
     EXPECT_EQ(number->prestige, 0);
     r.step(3);
     EXPECT_EQ(test::text_calls(r.n.t().platform().renderer.frame(), "60").size(), 2u) << "shadow and text";
+}
+
+TEST(DropPickup, OverTheTunnelTheCoinsGoldIsFormEncoded) {
+    test::NetTestClient n;
+    n.boot_quiet();
+    n.server().queue_reply(test::HttpReply::ok("bhv_clientConnected#bhv_SetClass,beta#"));
+    n.connect();
+    n.run_until(n.c().step_number() + 91);
+    ASSERT_TRUE(n.step_until([&] { return n.g().playerClassID == "beta"; }, 20));
+    test::set_stat(n.t(), "g_x", "1.5");
+    obj_ship_base* ship = spawnLocalShip(n.c());
+    ASSERT_NE(ship, nullptr);
+    n.c().world.create<obj_gold_new>(ship->x, ship->y)->gold_val = 40;
+    const auto caught = [&] {
+        for (const auto& request : n.server().tunnel_requests())
+            if (request.body.find("i_g,6e%2B1,beta#") != std::string::npos) return true;
+        return false;
+    };
+    for (int poll = 0; poll < 6 && !caught(); ++poll) {
+        n.server().queue_reply(test::HttpReply::ok(""));
+        const std::size_t before = n.server().tunnel_requests().size();
+        ASSERT_TRUE(n.step_until([&] { return n.server().tunnel_requests().size() > before; }, 40));
+    }
+    EXPECT_TRUE(caught());
+    EXPECT_EQ(n.g().gold, 60);
 }
 
 TEST(DropPickup, TheCoinsSoundPlaysAtTheGoldPitch) {
