@@ -1,6 +1,7 @@
 #include "battle/ships/drops/obj_drops.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "base/number.h"
@@ -35,6 +36,13 @@ constexpr std::array<Powerup, 4> kPowerups = {{
 }};
 constexpr int kAllColor = rt::make_color(0xFD, 0xEC, 0xB6);
 constexpr int kAllFade = rt::make_color(0xFF, 0xFF, 0xFF);
+
+// The amount of a coin or stardust; a value that is no number gives nothing rather than spoiling the
+// gold or the stat it is added to.
+double amount_of(rt::Context& c, const char* multiplier, double gold_val) {
+    const double amount = getPlayerStat(c, multiplier, "self") * gold_val;
+    return std::isfinite(amount) ? amount : 0;
+}
 
 void report_stat(rt::Context& c, const char* stat, double amount) {
     // The local echo of this message raises the own stat: nothing else adds it.
@@ -76,7 +84,7 @@ bool generous(const player_base& toucher) {
 } // namespace
 
 void obj_gold_new::credit(rt::Context& c, const player_base&) {
-    const double amount = getPlayerStat(c, "g_x", "self") * gold_val;
+    const double amount = amount_of(c, "g_x", gold_val);
     c.g->gold += amount;
     c.g->gold_string = getNumberString(c.g->gold);
     gNetworkInput(c, "i_g," + scr_forceSciNot(amount));
@@ -85,7 +93,7 @@ void obj_gold_new::credit(rt::Context& c, const player_base&) {
 }
 
 void obj_prestige_drop::credit(rt::Context& c, const player_base&) {
-    const double amount = getPlayerStat(c, "pr_x", "self") * gold_val;
+    const double amount = amount_of(c, "pr_x", gold_val);
     report_stat(c, "c_pr", amount);
     play_sound(c, c.assets.sound("snd_powerup_pickup"));
     show_gold_number(c, *this, amount, 1);

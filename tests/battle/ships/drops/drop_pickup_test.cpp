@@ -3,6 +3,7 @@
 // parked drop reaches a ship of either rank.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,35 @@ TEST(DropPickup, AParkedDropReachesALoneShipOfEitherRankInItsLane) {
         EXPECT_TRUE(gone(r, id));
         EXPECT_EQ(r.g().gold, 1);
     }
+}
+
+TEST(DropPickup, ADropBetweenTwoShipsOfItsLaneIsCreditedOnce) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    r.stat("g_x", "1");
+    obj_ship_base* local = spawnLocalShip(r.c());
+    obj_ship_base* partner = spawnNetworkShip(r.c(), "alpha", 0.0);
+    r.step(12);
+    ASSERT_EQ(local->x, partner->x);
+    r.c().world.create<obj_gold_new>(local->x, 711)->gold_val = 3;
+    r.step(2);
+    EXPECT_EQ(r.g().gold, 3);
+    EXPECT_EQ(r.texts(1), Texts{"i_g,3e+0,beta#"});
+}
+
+TEST(DropPickup, ACoinOrStardustOfNoNumberGivesNothing) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    r.stat("g_x", "1");
+    r.stat("pr_x", "1");
+    r.g().gold = 5;
+    obj_ship_base* ship = local_ship(r);
+    r.c().world.create<obj_gold_new>(ship->x, ship->y)->gold_val = std::nan("");
+    r.c().world.create<obj_prestige_drop>(ship->x, ship->y)->gold_val = INFINITY;
+    r.step(2);
+    EXPECT_EQ(r.g().gold, 5);
+    EXPECT_EQ(getPlayerStat(r.c(), "c_pr", "self"), 0);
+    EXPECT_EQ(r.texts(2), (Texts{"i_g,0e+0,beta#", "sm_incStat,c_pr,0,beta#"}));
 }
 
 TEST(DropPickup, APowerupTextShowsTheHeartForAGenerousCatcherAndForADroneDropOnlyWithAWingmate) {
