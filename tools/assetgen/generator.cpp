@@ -46,7 +46,7 @@ bool valid_name(const std::string& name) {
 
 std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
-    for (auto* family : {title_sprites, ship_sprites, munition_sprites})
+    for (auto* family : {title_sprites, ship_sprites, munition_sprites, drop_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;
@@ -54,10 +54,9 @@ std::vector<SpriteDef> all_sprites() {
 
 std::vector<SoundDef> all_sounds() {
     std::vector<SoundDef> all = sound_defs();
-    for (auto& d : ship_sound_defs())
-        all.push_back(std::move(d));
-    for (auto& d : level_song_defs())
-        all.push_back(std::move(d));
+    for (auto* family : {ship_sound_defs, level_song_defs})
+        for (auto& d : family())
+            all.push_back(std::move(d));
     return all;
 }
 

@@ -27,27 +27,13 @@ private:
     double y_ = 0;
 };
 
-// A sound of `seconds`, built sample by sample from the time in seconds, with a short fade at the end.
-template <typename Fn> Pcm effect(double seconds, double gain, Fn sample) {
-    Pcm pcm;
-    pcm.rate = kRate;
-    pcm.channels = 1;
-    const int n = static_cast<int>(seconds * kRate);
-    for (int i = 0; i < n; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        const double fade = dm::clamp01((seconds - t) / 0.012);
-        pcm.samples.push_back(gain * sample(t) * fade);
-    }
-    return pcm;
-}
-
 // A bright "pew": a buzzy tone diving from high to low, with a tick of noise at its start.
 Pcm shot() {
     const Wavetable buzz(7, 0.7);
     Noise noise(0x5407);
     double phase = 0;
     double prev = 0;
-    return effect(0.12, 0.42, [&](double t) {
+    return mono_effect(0.12, 0.42, [&](double t) {
         phase += (380 + 1500 * dm::exp(-t / 0.022)) / kRate;
         const double nz = noise.next();
         const double tick = 0.5 * (nz - prev) * dm::exp(-t / 0.002);
@@ -60,7 +46,7 @@ Pcm shot() {
 // A rising blip with a fast tremolo: energy pouring into the gun.
 Pcm beam_charge() {
     double phase = 0;
-    return effect(0.16, 0.4, [&](double t) {
+    return mono_effect(0.16, 0.4, [&](double t) {
         phase += (560 + 900 * dm::smoothstep(0, 0.13, t)) / kRate;
         const double tone = dm::sin(dm::kTwoPi * phase) + 0.3 * dm::sin(dm::kTwoPi * 2 * phase);
         const double tremolo = 0.75 + 0.25 * dm::sin(dm::kTwoPi * 32 * t);
@@ -75,7 +61,7 @@ Pcm beam_release() {
     Noise noise(0xBEA3);
     Lowpass roar;
     double ph_a = 0, ph_b = 0, ph_sub = 0, ph_whine = 0;
-    return effect(0.6, 0.5, [&](double t) {
+    return mono_effect(0.6, 0.5, [&](double t) {
         const double hz = 70 + 170 * dm::exp(-t / 0.09);
         ph_a += hz / kRate;
         ph_b += hz * 1.012 / kRate;
@@ -99,7 +85,7 @@ Pcm ship_spawn() {
     std::array<double, 3> ph_chime{};
     const std::array<double, 3> chime_hz = {note_hz(76), note_hz(83), note_hz(88)};
     constexpr double kLand = 0.34; // when the ship arrives
-    return effect(0.9, 0.5, [&](double t) {
+    return mono_effect(0.9, 0.5, [&](double t) {
         const double nz = noise.next();
         const double cutoff = 400 + 5200 * dm::smoothstep(0, kLand, t);
         const double band = whoosh_lp.run(nz, cutoff) - whoosh_floor.run(nz, cutoff * 0.25);
@@ -119,7 +105,7 @@ Pcm ship_spawn() {
 // A coin picked up: two quick bright pings a fourth apart, as a cash register rings.
 Pcm gold_pickup() {
     double ph_a = 0, ph_b = 0;
-    return effect(0.3, 0.45, [&](double t) {
+    return mono_effect(0.3, 0.45, [&](double t) {
         ph_a += note_hz(83) / kRate;
         ph_b += note_hz(88) / kRate;
         const double a =
@@ -134,7 +120,7 @@ Pcm gold_pickup() {
 Pcm powerup_pickup() {
     const std::array<double, 4> notes = {note_hz(72), note_hz(76), note_hz(79), note_hz(84)};
     std::array<double, 4> phases{};
-    return effect(0.5, 0.4, [&](double t) {
+    return mono_effect(0.5, 0.4, [&](double t) {
         double v = 0;
         for (std::size_t k = 0; k < notes.size(); ++k) {
             phases[k] += notes[k] / kRate;
@@ -150,7 +136,7 @@ Pcm powerup_pickup() {
 Pcm warning() {
     const Wavetable buzz(5, 0.9);
     double phase = 0;
-    return effect(0.72, 0.35, [&](double t) {
+    return mono_effect(0.72, 0.35, [&](double t) {
         const int half = static_cast<int>(t / 0.18);
         phase += (half % 2 == 0 ? 880.0 : 660.0) / kRate;
         const double local = t - 0.18 * half;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "assetgen/audio_files.h"
+#include "assetgen/dmath.h"
 
 #include <cstdint>
 #include <vector>
@@ -29,6 +30,22 @@ public:
 private:
     std::vector<double> table_;
 };
+
+// A mono effect of `seconds` at 44100 Hz, built sample by sample from the time in seconds, with a short
+// fade at the end so it stops without a click.
+template <typename Fn> Pcm mono_effect(double seconds, double gain, Fn sample) {
+    constexpr int kEffectRate = 44100;
+    Pcm pcm;
+    pcm.rate = kEffectRate;
+    pcm.channels = 1;
+    const int n = static_cast<int>(seconds * kEffectRate);
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / kEffectRate;
+        const double fade = dm::clamp01((seconds - t) / 0.012);
+        pcm.samples.push_back(gain * sample(t) * fade);
+    }
+    return pcm;
+}
 
 // Attack-decay envelope: rises linearly over `attack` seconds, then falls as e^(-t / decay).
 [[nodiscard]] double env_ad(double t, double attack, double decay);

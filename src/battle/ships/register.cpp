@@ -3,6 +3,8 @@
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/declarations.h"
+#include "battle/ships/drops/obj_drops.h"
+#include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/input/obj_swipe_ship_controller.h"
 #include "battle/ships/munitions/obj_beam.h"
 #include "battle/ships/munitions/obj_munition_base.h"
@@ -13,6 +15,8 @@
 #include "battle/ships/obj_ship_shadow.h"
 #include "battle/ships/player_base.h"
 #include "battle/ships/texts/obj_damage_number.h"
+#include "battle/ships/texts/obj_gold_number.h"
+#include "battle/ships/texts/obj_pulsing_texts.h"
 
 void register_ships(rt::Context& c) {
     declare_ships_types(c.types);
@@ -28,4 +32,18 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_beam>();
     c.types.define<obj_swipe_ship_controller>();
     c.types.define<obj_damage_number>();
+    c.types.define<obj_loot_base>();
+    c.types.define<obj_gold_new>();
+    c.types.define<obj_prestige_drop>();
+    c.types.define<obj_gun_drop>();
+    c.types.define<obj_missile_drop>();
+    c.types.define<obj_drone_drop>();
+    c.types.define<obj_fighter_drop>();
+    c.types.define<obj_gold_drop>();
+    c.types.define<obj_gold_number>();
+    c.types.define<obj_powerup_text>();
+    c.types.define<obj_missile_overflow>();
+    c.types.define<obj_swipe_text>();
+    c.types.define<obj_tap_text>();
+    c.types.define<obj_auto_off>();
 }
