@@ -57,6 +57,13 @@ ServerRun start_server(const std::filesystem::path& log, std::vector<std::string
     return run;
 }
 
+// Ends a server that runs with no transcript (or failed to start); only a child of ours, never "-1".
+void stop_server(const ServerRun& server) {
+    if (server.pid <= 0) return;
+    ::kill(server.pid, SIGTERM);
+    ::waitpid(server.pid, nullptr, 0);
+}
+
 // Runs the client headless against the server for `steps` steps; its exit status.
 int run_client(const std::filesystem::path& dir, const ServerRun& server, int steps) {
     const auto work = dir / "work";
@@ -76,10 +83,10 @@ int run_client(const std::filesystem::path& dir, const ServerRun& server, int st
 TEST(LocalServer, TheExecutableSignsInAgainstTheLocalServer) {
     const auto dir = test::make_temp_dir("local");
     const ServerRun server = start_server(dir / "server.log", {});
+    if (server.game_port.empty()) stop_server(server);
     ASSERT_FALSE(server.game_port.empty()) << slurp(dir / "server.log");
     EXPECT_EQ(run_client(dir, server, 420), 0);
-    ::kill(server.pid, SIGTERM);
-    ::waitpid(server.pid, nullptr, 0);
+    stop_server(server);
 
     const std::string log = slurp(dir / "server.log");
     EXPECT_NE(log.find("client 0: sm_setMobileId,<identity hidden>"), std::string::npos) << log;
@@ -95,29 +102,49 @@ TEST(LocalServer, TheExecutableSignsInAgainstTheLocalServer) {
     std::filesystem::remove_all(dir);
 }
 
+// The server in transcript mode (with `args` besides) and the client for 600 steps: the server's exit
+// status (-1 when it did not exit normally) and its log.
+struct TranscriptOutcome {
+    int status = -1;
+    std::string log;
+};
+
+TranscriptOutcome run_transcript(const std::filesystem::path& dir, const std::string& transcript,
+                                 std::vector<std::string> args = {}) {
+    std::ofstream(dir / "run.transcript") << transcript;
+    args.insert(args.end(), {"--transcript", (dir / "run.transcript").string(), "--timeout", "120"});
+    const ServerRun server = start_server(dir / "server.log", args);
+    TranscriptOutcome out;
+    if (server.game_port.empty()) {
+        stop_server(server);
+        out.log = slurp(dir / "server.log");
+        return out;
+    }
+    EXPECT_EQ(run_client(dir, server, 600), 0);
+    int status = -1;
+    ::waitpid(server.pid, &status, 0);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.log = slurp(dir / "server.log");
+    return out;
+}
+
 // The autopilot profile signs in as beta, a rule answers one stat request and a sent command runs
 // between two keep-alives. (The level loop needs the level rooms, which ask for the inventories.)
 TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
     const auto dir = test::make_temp_dir("local");
-    std::ofstream(dir / "run.transcript") << "// sign-in with the autopilot profile\n"
-                                             "on sm_getMyStats,5,beta send bhv_sps,u_p,0,setup\n"
-                                             "expect sm_setMobileId,* within 3\n"
-                                             "expect sm_getMyStats,0,beta within 3\n"
-                                             "expect sm_getMyStats,10,beta within 3\n"
-                                             "expect ka,beta within 2\n"
-                                             "send bhv_opInvNew,d,x\n"
-                                             "expect ka,beta within 2\n";
-    const ServerRun server = start_server(
-        dir / "server.log", {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile",
-                             "--transcript", (dir / "run.transcript").string(), "--timeout", "120"});
-    ASSERT_FALSE(server.game_port.empty()) << slurp(dir / "server.log");
-    EXPECT_EQ(run_client(dir, server, 600), 0);
-    int status = -1;
-    ::waitpid(server.pid, &status, 0);
-
-    const std::string log = slurp(dir / "server.log");
-    ASSERT_TRUE(WIFEXITED(status)) << log;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    const TranscriptOutcome run =
+        run_transcript(dir,
+                       "// sign-in with the autopilot profile\n"
+                       "on sm_getMyStats,5,beta send bhv_sps,u_p,0,setup\n"
+                       "expect sm_setMobileId,* within 3\n"
+                       "expect sm_getMyStats,0,beta within 3\n"
+                       "expect sm_getMyStats,10,beta within 3\n"
+                       "expect ka,beta within 2\n"
+                       "send bhv_opInvNew,d,x\n"
+                       "expect ka,beta within 2\n",
+                       {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile"});
+    const std::string& log = run.log;
+    EXPECT_EQ(run.status, 0) << log;
     EXPECT_NE(log.find("transcript held"), std::string::npos) << log;
     EXPECT_NE(log.find("send: bhv_SetClass,beta#bhv_setUserName,Autopilot,0#"), std::string::npos) << log;
     EXPECT_NE(log.find("bhv_sps,a_f,3,setup#"), std::string::npos) << log;
@@ -130,21 +157,13 @@ TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
 
 TEST(LocalServer, ATranscriptThatTheClientDoesNotFollowEndsTheServerWithStatusOne) {
     const auto dir = test::make_temp_dir("local");
-    std::ofstream(dir / "run.transcript") << "expect sm_setMobileId,* within 3\n"
-                                             "expect sm_neverSent within 2\n";
-    const ServerRun server = start_server(
-        dir / "server.log", {"--transcript", (dir / "run.transcript").string(), "--timeout", "120"});
-    ASSERT_FALSE(server.game_port.empty()) << slurp(dir / "server.log");
-    EXPECT_EQ(run_client(dir, server, 600), 0);
-    int status = -1;
-    ::waitpid(server.pid, &status, 0);
-
-    const std::string log = slurp(dir / "server.log");
-    ASSERT_TRUE(WIFEXITED(status)) << log;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << log;
-    EXPECT_NE(log.find("transcript: FAILED line 2: expect sm_neverSent within 2 (2 keep-alives, no match)"),
-              std::string::npos)
-        << log;
+    const TranscriptOutcome run =
+        run_transcript(dir, "expect sm_setMobileId,* within 3\nexpect sm_neverSent within 2\n");
+    EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_NE(
+        run.log.find("transcript: FAILED line 2: expect sm_neverSent within 2 (2 keep-alives, no match)"),
+        std::string::npos)
+        << run.log;
     std::filesystem::remove_all(dir);
 }
 

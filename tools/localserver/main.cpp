@@ -187,6 +187,7 @@ void Server::serve_tunnel() {
     const std::vector<test::HttpRecord> records = net_.requests();
     seen_requests_ = records.size();
     for (const std::size_t index : net_.held()) {
+        if (index >= records.size()) continue; // came after the records were read: the next round takes it
         const std::string_view body = records[index].body;
         const std::size_t msg = body.find("&msg=");
         const std::string_view batch =
