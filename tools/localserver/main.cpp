@@ -77,7 +77,8 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
         o.transcript = std::string(value);
     else if (flag == "--mode" && plain(value))
         o.plan.mode = std::string(value);
-    else if (flag == "--seeds" && !seed_list(value).empty())
+    else if (flag == "--seeds" && !seed_list(value).empty() &&
+             value.find_first_of("# \t") == std::string_view::npos)
         o.plan.seeds = seed_list(value);
     else if (flag == "--seed") {
         const std::optional<long long> v = number(value, 0, 4294967295LL);
