@@ -1,5 +1,6 @@
-// The real executable against the stand-alone loopback server, as a developer runs it by hand: the
-// title connects after its 300 steps and the client signs in over the socket.
+// The real executable against the local game server, as a developer runs it by hand: the title connects
+// after its 300 steps and the client signs in over the socket; and the same in the server's transcript
+// mode, whose exit status says whether the client answered as the transcript expects.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -9,21 +10,35 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "core/state/work_files.h"
 #include "support/test_client.h"
 
 namespace {
 
-TEST(LocalServer, TheExecutableSignsInAgainstTheLoopbackServer) {
-    const auto dir = test::make_temp_dir("local");
-    const auto server_log = dir / "server.log";
-    const pid_t server = ::fork();
-    ASSERT_GE(server, 0);
-    if (server == 0) {
-        std::freopen(server_log.c_str(), "w", stdout);
-        ::execl(TB_LOOPBACK_SERVER, TB_LOOPBACK_SERVER, "--port", "0", "--http-port", "0",
-                static_cast<char*>(nullptr));
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The server started with `args` on free ports, its output in `log`, and the ports it printed.
+struct ServerRun {
+    pid_t pid = -1;
+    std::string game_port, http_port;
+};
+
+ServerRun start_server(const std::filesystem::path& log, std::vector<std::string> args) {
+    args.insert(args.begin(), {TB_LOCAL_SERVER, "--port", "0", "--http-port", "0"});
+    ServerRun run;
+    run.pid = ::fork();
+    if (run.pid == 0) {
+        std::freopen(log.c_str(), "w", stdout);
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ::execv(TB_LOCAL_SERVER, argv.data());
         ::_exit(127);
     }
     std::smatch ports;
@@ -32,41 +47,123 @@ TEST(LocalServer, TheExecutableSignsInAgainstTheLoopbackServer) {
          i < 200 && !std::regex_search(first, ports, std::regex(R"(127\.0\.0\.1:(\d+), HTTP on .*:(\d+))"));
          ++i) {
         ::usleep(20000);
-        std::ifstream in(server_log);
+        std::ifstream in(log);
         std::getline(in, first);
     }
-    ASSERT_EQ(ports.size(), 3u) << first;
-    const std::string game_port = ports[1], http_port = ports[2];
+    if (ports.size() == 3) {
+        run.game_port = ports[1];
+        run.http_port = ports[2];
+    }
+    return run;
+}
 
+// Ends a server that runs with no transcript (or failed to start); only a child of ours, never "-1".
+void stop_server(const ServerRun& server) {
+    if (server.pid <= 0) return;
+    ::kill(server.pid, SIGTERM);
+    ::waitpid(server.pid, nullptr, 0);
+}
+
+// Runs the client headless against the server for `steps` steps; its exit status.
+int run_client(const std::filesystem::path& dir, const ServerRun& server, int steps) {
     const auto work = dir / "work";
     std::filesystem::create_directories(work);
     std::ofstream(work / kConsentFile) << "ok";
-    const std::string command = std::string(TB_EXECUTABLE) +
-                                " --headless --speed 4 --steps 420 --set 'display_name=Tap Brevix Test'"
-                                " --set development_host=127.0.0.1 --set socket_port=" +
-                                game_port + " --set tunnel_port=" + http_port +
-                                " --set crash_host=127.0.0.1 --set crash_port=" + http_port +
-                                " --set working_dir=" + work.string() + " > " +
-                                (dir / "client.log").string() + " 2>&1";
+    const std::string command =
+        std::string(TB_EXECUTABLE) + " --headless --speed 4 --steps " + std::to_string(steps) +
+        " --set 'display_name=Tap Brevix Test'"
+        " --set development_host=127.0.0.1 --set socket_port=" +
+        server.game_port + " --set tunnel_port=" + server.http_port +
+        " --set crash_host=127.0.0.1 --set crash_port=" + server.http_port +
+        " --set working_dir=" + work.string() + " > " + (dir / "client.log").string() + " 2>&1";
     const int status = std::system(command.c_str());
-    ::kill(server, SIGTERM);
-    ::waitpid(server, nullptr, 0);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
-    std::ifstream in(server_log);
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+TEST(LocalServer, TheExecutableSignsInAgainstTheLocalServer) {
+    const auto dir = test::make_temp_dir("local");
+    const ServerRun server = start_server(dir / "server.log", {});
+    if (server.game_port.empty()) stop_server(server);
+    ASSERT_FALSE(server.game_port.empty()) << slurp(dir / "server.log");
+    EXPECT_EQ(run_client(dir, server, 420), 0);
+    stop_server(server);
+
+    const std::string log = slurp(dir / "server.log");
     EXPECT_NE(log.find("client 0: sm_setMobileId,<identity hidden>"), std::string::npos) << log;
     EXPECT_NE(log.find("client 0: sm_getMyStats,10,alpha#"), std::string::npos) << log;
+    EXPECT_NE(log.find("send: bhv_startGame,1#"), std::string::npos) << log;
     // The identity the client made never reached either log.
-    std::ifstream id_file(work / "user_info.dat");
+    std::ifstream id_file(dir / "work" / "user_info.dat");
     std::string identity;
     std::getline(id_file, identity);
     ASSERT_EQ(identity.size(), 24u);
-    std::ifstream client_in(dir / "client.log");
-    const std::string client_log((std::istreambuf_iterator<char>(client_in)),
-                                 std::istreambuf_iterator<char>());
     EXPECT_EQ(log.find(identity), std::string::npos);
-    EXPECT_EQ(client_log.find(identity), std::string::npos);
+    EXPECT_EQ(slurp(dir / "client.log").find(identity), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// The server in transcript mode (with `args` besides) and the client for 600 steps: the server's exit
+// status (-1 when it did not exit normally) and its log.
+struct TranscriptOutcome {
+    int status = -1;
+    std::string log;
+};
+
+TranscriptOutcome run_transcript(const std::filesystem::path& dir, const std::string& transcript,
+                                 std::vector<std::string> args = {}) {
+    std::ofstream(dir / "run.transcript") << transcript;
+    args.insert(args.end(), {"--transcript", (dir / "run.transcript").string(), "--timeout", "120"});
+    const ServerRun server = start_server(dir / "server.log", args);
+    TranscriptOutcome out;
+    if (server.game_port.empty()) {
+        stop_server(server);
+        out.log = slurp(dir / "server.log");
+        return out;
+    }
+    EXPECT_EQ(run_client(dir, server, 600), 0);
+    int status = -1;
+    ::waitpid(server.pid, &status, 0);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.log = slurp(dir / "server.log");
+    return out;
+}
+
+// The autopilot profile signs in as beta, a rule answers one stat request and a sent command runs
+// between two keep-alives. (The level loop needs the level rooms, which ask for the inventories.)
+TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
+    const auto dir = test::make_temp_dir("local");
+    const TranscriptOutcome run =
+        run_transcript(dir,
+                       "// sign-in with the autopilot profile\n"
+                       "on sm_getMyStats,5,beta send bhv_sps,u_p,0,setup\n"
+                       "expect sm_setMobileId,* within 3\n"
+                       "expect sm_getMyStats,0,beta within 3\n"
+                       "expect sm_getMyStats,10,beta within 3\n"
+                       "expect ka,beta within 2\n"
+                       "send bhv_opInvNew,d,x\n"
+                       "expect ka,beta within 2\n",
+                       {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile"});
+    const std::string& log = run.log;
+    EXPECT_EQ(run.status, 0) << log;
+    EXPECT_NE(log.find("transcript held"), std::string::npos) << log;
+    EXPECT_NE(log.find("send: bhv_SetClass,beta#bhv_setUserName,Autopilot,0#"), std::string::npos) << log;
+    EXPECT_NE(log.find("bhv_sps,a_f,3,setup#"), std::string::npos) << log;
+    EXPECT_NE(log.find("bhv_sbs,b_e,20#"), std::string::npos) << log;
+    EXPECT_NE(log.find("bhv_getStatChunk,6#bhv_sps,u_p,0,setup#"), std::string::npos) << log;
+    EXPECT_NE(log.find("bhv_opInvNew,d,x#"), std::string::npos) << log;
+    EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LocalServer, ATranscriptThatTheClientDoesNotFollowEndsTheServerWithStatusOne) {
+    const auto dir = test::make_temp_dir("local");
+    const TranscriptOutcome run =
+        run_transcript(dir, "expect sm_setMobileId,* within 3\nexpect sm_neverSent within 2\n");
+    EXPECT_EQ(run.status, 1) << run.log;
+    EXPECT_NE(
+        run.log.find("transcript: FAILED line 2: expect sm_neverSent within 2 (2 keep-alives, no match)"),
+        std::string::npos)
+        << run.log;
     std::filesystem::remove_all(dir);
 }
 

@@ -1,4 +1,5 @@
-// A game server on the loopback interface, for tests that run the real network backends.
+// A game server on the loopback interface, for tests that run the real network backends, and the
+// network side of the local game server (tools/localserver), which links it as the library tb_loopback.
 //
 // Two listeners on 127.0.0.1 (ephemeral ports unless given): the game socket and the HTTP side. One
 // thread of its own serves both with plain POSIX sockets; everything it records is read through the

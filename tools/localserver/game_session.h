@@ -1,0 +1,82 @@
+// The local game server's side of one game: sign-in, the player's profile and the level loop.
+//
+// A session reads each message the client sends (its text without the closing "#", class included, as
+// "sm_LC,5,beta") and says what to send back, with every command closed by "#". It keeps no socket: the
+// program hands it the messages of the newest connection and writes its answers there.
+//
+// Sign-in: the greeting "bhv_clientConnected#"; the client's "sm_setMobileId" is answered with the class
+// and the name; each "sm_getMyStats,<k>" with a tenth of the profile (its stats as "bhv_sps,<key>,<value>,
+// setup" and its balance values as "bhv_sbs,<key>,<value>") and "bhv_getStatChunk,<k + 1>", up to chunk
+// 10, which is answered with "bhv_startGame,<level>". The first "sm_getFS" after that (the last request a
+// level room makes when it is set up) is answered with the first wave, "bhv_sEW,<level>,<seed>,<mode>".
+// Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
+// "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace localserver {
+
+// A player's profile: who signs in and the stats and balance values the server hands out.
+struct Profile {
+    std::string player_class = "alpha";
+    std::string name = "Pilot";
+    int prestige = 0;
+    std::vector<std::pair<std::string, std::string>> stats;   // sent with bhv_sps, owner "setup"
+    std::vector<std::pair<std::string, std::string>> balance; // sent with bhv_sbs
+};
+
+// Reads a profile file: one entry a line, "#" starts a comment, fields separated by blanks:
+//   class <alpha|beta|delta>    name <name>    prestige <count>
+//   stat <key> <value>          balance <key> <value>
+// A key or value may hold no ",", "#" or blank (the framing has no escapes). nullopt with `error` set
+// (file and line) when the file cannot be read or a line is not one of these.
+[[nodiscard]] std::optional<Profile> load_profile(const std::string& path, std::string& error);
+[[nodiscard]] std::optional<Profile> parse_profile(std::string_view text, std::string& error);
+
+// Where the wave seeds come from: a list, taken in turn and from its start again, or (list empty) a
+// generator seeded with `seed`, giving 0 to 999.
+struct WavePlan {
+    int start_level = 1;
+    std::string mode = "1";
+    std::vector<std::string> seeds;
+    std::uint32_t seed = 1;
+};
+
+class GameSession {
+public:
+    GameSession(Profile profile, WavePlan plan);
+
+    [[nodiscard]] static std::string greeting() { return "bhv_clientConnected#"; }
+    // The answer to one client message, "" for none.
+    [[nodiscard]] std::string answer(std::string_view message);
+    // The level of the last wave sent (the start level before the first).
+    [[nodiscard]] int level() const { return level_; }
+
+private:
+    [[nodiscard]] std::string stat_chunk(int chunk) const;
+    [[nodiscard]] std::string wave(const std::string& level);
+    [[nodiscard]] std::string next_seed();
+
+    Profile profile_;
+    WavePlan plan_;
+    std::mt19937 random_;
+    std::size_t next_listed_ = 0;
+    int level_ = 1;
+    bool first_wave_owed_ = false;
+};
+
+// One message for a log: bytes outside printable ASCII as \xNN, and the identity after
+// "sm_setMobileId," (the account's only credential) replaced by "<identity hidden>".
+[[nodiscard]] std::string masked(std::string_view message);
+
+// The message without one closing "#".
+[[nodiscard]] std::string_view without_end(std::string_view message);
+
+} // namespace localserver
