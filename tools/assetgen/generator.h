@@ -53,6 +53,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> title_sprites();
 [[nodiscard]] std::vector<SpriteDef> ship_sprites();
 [[nodiscard]] std::vector<SpriteDef> munition_sprites();
+[[nodiscard]] std::vector<SpriteDef> bar_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 

@@ -86,8 +86,8 @@ void obj_menu_bar::shop_unlock(rt::Context& c) {
     if (shop_level <= 0 || c.g->level < shop_level) return;
     bhv_sps(c, "u_p", 4.0, "setup"); // kept locally: nothing goes to the server
     open_notice(c, 0, ui::view_width(c), "Shop Unlocked",
-                "Buy powerful tools and support the game in the Shop menu.", c.assets.sprite("spr_gem_packs"),
-                false);
+                "Buy powerful tools and support the game in the Shop menu.",
+                c.assets.sprite("spr_notice_shop"), false);
 }
 
 obj_kd_button* obj_menu_bar::button(rt::Context& c, int index) const {
