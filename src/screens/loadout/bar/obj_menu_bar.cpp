@@ -223,7 +223,16 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
 }
 
 void obj_menu_bar::enter_grind(rt::Context& c) {
-    // The boss, the AI fighter and the alert bar join this once they are built.
+    // Every boss clears its modules (operation 0) and goes; the AI fighter in the third partner slot
+    // leaves. The modules' silent removal and the grind alert's removal join this with the boss and
+    // the alert bar.
+    c.world.for_each("obj_kd_boss", [&](rt::Instance& boss) {
+        c.world.call(boss.id(), 0, this);
+        c.world.destroy(&boss);
+    });
+    if (c.g) {
+        if (rt::Instance* fighter = c.world.find(c.g->network_ship[2])) c.world.destroy(fighter);
+    }
     gNetworkInput(c, "sm_GrindMode");
     close_every_dialog(c);
 }

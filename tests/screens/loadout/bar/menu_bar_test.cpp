@@ -204,6 +204,27 @@ TEST(MenuBarOperations, PrestigeScreensTakeTheButtonsAwayAndGiveThemBack) {
     EXPECT_EQ(r.c().world.count("obj_kd_button"), 6);
 }
 
+TEST(MenuBarOperations, OpenRatingOpensTheRatingScreenOnlyWithAWingmate) {
+    for (const char* wingmate : {"", "alpha"}) {
+        uitest::UiRig r;
+        obj_menu_bar* bar = make_bar(r);
+        r.g().wingmate_class = wingmate;
+        obj_kd_button* b = bar->button(r.c(), bar::kArms);
+        b->action = "open_rating";
+        b->uiTextValue = "Rate Player?";
+        b->deliver(r.c());
+        auto* menu = dynamic_cast<obj_menu*>(r.c().world.first("obj_rate_menu"));
+        ASSERT_EQ(menu != nullptr, *wingmate != 0) << wingmate;
+        if (!menu) continue;
+        EXPECT_DOUBLE_EQ(menu->y, 108);
+        EXPECT_EQ(menu->menu_title, "Rate Player?");
+        r.step();
+        b->deliver(r.c()); // a second time closes it
+        r.step();
+        EXPECT_EQ(r.c().world.count("obj_rate_menu"), 0);
+    }
+}
+
 TEST(MenuBarWire, EnterGrindQueuesGrindMode) {
     test::ShipWireRig w("beta");
     auto* bar = w.c().world.create_as<obj_menu_bar>("obj_menu_controller", 0, 0);
