@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
+#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
 #include "screens/loadout/bar/bar_rules.h"
@@ -225,14 +227,18 @@ TEST(MenuBarOperations, OpenRatingOpensTheRatingScreenOnlyWithAWingmate) {
     }
 }
 
-TEST(MenuBarWire, EnterGrindQueuesGrindMode) {
+TEST(MenuBarWire, TheShopUnlockSendsNothingAndEnterGrindSendsGrindMode) {
     test::ShipWireRig w("beta");
+    w.stat("u_p", "1");
+    ASSERT_TRUE(run_script_command(w.c(), {"bhv_sbs", "shp_u", "30"}));
+    w.g().level = 30;
     auto* bar = w.c().world.create_as<obj_menu_bar>("obj_menu_controller", 0, 0);
     ASSERT_NE(bar, nullptr);
+    w.step(3);
+    ASSERT_EQ(getPlayerStat(w.c(), "u_p", "self"), 4) << "unlocked locally";
     obj_kd_button* b = bar->button(w.c(), bar::kArms);
     b->action = "enter_grind";
     b->deliver(w.c());
     w.step(2);
-    const auto texts = w.texts(1);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "sm_GrindMode,beta#"), texts.end());
+    EXPECT_EQ(w.texts(1), std::vector<std::string>{"sm_GrindMode,beta#"}) << "the only message";
 }
