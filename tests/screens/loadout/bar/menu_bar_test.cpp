@@ -100,6 +100,21 @@ TEST(MenuBarToggle, OpensEachScreenWithItsTitleAndPlateThenClosesIt) {
     }
 }
 
+TEST(MenuBarToggle, OperationZeroOpensAtTheDialogHeightAndClosesForACloseControl) {
+    uitest::UiRig r;
+    obj_menu_bar* bar = make_bar(r);
+    obj_kd_button* arms = bar->button(r.c(), bar::kArms);
+    bar->on_operation(r.c(), obj_menu_bar::kToggleOp, arms);
+    auto* menu = dynamic_cast<obj_menu*>(r.c().world.first("obj_arms_menu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_DOUBLE_EQ(menu->y, 128);
+    r.step();
+    arms->uiControlName = "close";
+    bar->on_operation(r.c(), obj_menu_bar::kToggleOp, arms);
+    r.step();
+    EXPECT_EQ(r.c().world.count(obj_menu::kTypeName), 0);
+}
+
 TEST(MenuBarNotice, ShowsTheUnlockTextAndASecondPressTakesItAway) {
     uitest::UiRig r;
     set_own(r, "u_p", "0");
