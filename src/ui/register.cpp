@@ -10,7 +10,6 @@
 #include "ui/obj_kd_label.h"
 #include "ui/obj_kd_scrolling_button.h"
 #include "ui/obj_menu.h"
-#include "ui/obj_menu_controller.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/obj_scrollable_panel.h"
 #include "ui/obj_tappable_panel.h"
@@ -43,6 +42,6 @@ void register_ui(rt::Context& c) {
 
     t.define<obj_ui_ruler>();
 
-    // The bar's menu-closing part; the loadout screens extend it with the bar itself.
-    t.define<obj_menu_controller>();
+    // obj_menu_controller is built by the loadout screens, with the bar's class that extends the
+    // toolkit's menu-closing part; one type, defined once.
 }

@@ -83,7 +83,7 @@ TEST(DeclaredTypes, OpeningADeclaredScreenClosesTheOpenOneInsteadOfPilingUp) {
     EXPECT_EQ(c.world.count("obj_nudrone_menu"), 0);
     EXPECT_EQ(c.world.count("obj_nufighter_menu"), 1);
     EXPECT_EQ(c.world.count(obj_menu::kTypeName), 1);
-    EXPECT_EQ(c.world.count(obj_kd_button::kTypeName), 1); // the one close button
+    EXPECT_EQ(c.world.count(obj_kd_button::kTypeName), 1 + 6); // the one close button and the bar's six
 }
 
 TEST(DeclaredTypes, ADeclaredDialogTheServerOpensClosesTheOpenDialog) {

@@ -145,7 +145,7 @@ TEST(MenuBar, TheMenusCloseButtonClosesItThroughTheBar) {
     EXPECT_TRUE(r.exists(id));
     r.step();
     EXPECT_FALSE(r.exists(id));
-    EXPECT_EQ(r.c().world.count("obj_kd_button"), 0);
+    EXPECT_EQ(r.c().world.count("obj_kd_button"), 6); // only the bar's own six remain
 }
 
 TEST(Menu, HighlightPulsesTowardsItsBaseColour) {

@@ -1,7 +1,10 @@
 #include "screens/loadout/register.h"
 
+#include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
 
 void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
+    // The bottom menu bar, under the toolkit's menu controller's name.
+    c.types.define<obj_menu_bar>();
 }
