@@ -128,6 +128,7 @@ void obj_enemy_shadow::on_create(rt::Context&) {
 }
 
 void obj_enemy_shadow::on_step(rt::Context& c) {
+    if (my_enemy == 0) return; // never given an enemy: nothing to follow or outlive
     const auto* enemy = c.world.find_as<obj_enemy_base>(my_enemy);
     if (enemy == nullptr) {
         c.world.destroy(this);

@@ -51,7 +51,7 @@ public:
 };
 
 // An enemy's shadow, behind the enemies: the enemy's shadow frame, 48 below it with its wobble; it
-// removes itself once its enemy is gone.
+// removes itself once its enemy is gone (one never given an enemy just stands).
 class obj_enemy_shadow : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_enemy_shadow";
