@@ -5,6 +5,8 @@
 #include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
+#include "battle/level/enemies/enemy_member.h"
+#include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_music_controller.h"
 
@@ -13,6 +15,25 @@ void register_level(rt::Context& c) {
     declare_level_rooms(c.rooms);
 
     c.types.define<obj_enemy_base>();
+    c.types.define<obj_enemy_a>();
+    c.types.define<obj_enemy_b>();
+    c.types.define<obj_enemy_c>();
+    c.types.define<obj_enemy_d>();
+    c.types.define<obj_enemy_e>();
+    c.types.define<obj_enemy_f>();
+    c.types.define<obj_enemy_g>();
+    c.types.define<obj_enemy_h>();
+    c.types.define<obj_enemy_i>();
+    c.types.define<obj_enemy_j>();
+    c.types.define<obj_new_enemy>();
+    c.types.define<obj_powerup_base>();
+    c.types.define<obj_gun_powerup>();
+    c.types.define<obj_missile_powerup>();
+    c.types.define<obj_drone_powerup>();
+    c.types.define<obj_fighter_powerup>();
+    c.types.define<obj_gold_powerup>();
+    c.types.define<obj_cross_attack>();
+    c.types.define<obj_enemy_shadow>();
     c.types.define<obj_master_explosion>();
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();

@@ -1,0 +1,146 @@
+// An enemy's life in a running client: its set-up, its step, its drawing, the stack decay, the new
+// enemy's frames, the placeholder, the band warning and the companions that end with it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/level/enemies/obj_enemies.h"
+#include "battle/level/flow/formation_rules.h"
+#include "core/rules/number_format.h"
+#include "core/state/globals.h"
+#include "runtime/context.h"
+#include "support/frame_calls.h"
+#include "support/ship_rig.h"
+
+namespace {
+
+using test::ShipRig;
+
+void balance(ShipRig& r, const char* key, const char* value) {
+    r.g().balanceStats_ds.add_text_if_absent(key, value);
+}
+
+TEST(EnemyLife, SetUpTakesHitPointsAndGoldFromTheLevelAndShowsFullHitPointsUntilItsFirstStep) {
+    ShipRig r;
+    balance(r, "e_hp", "10");
+    r.g().level = 40;
+    auto* e = r.c().world.create<obj_enemy_c>(100, -300);
+    EXPECT_EQ(e->_hp, enemy_hit_points(10, 40, 40));
+    EXPECT_EQ(e->_hp_max, e->_hp);
+    EXPECT_EQ(e->gold_val, enemy_gold_scale(40));
+    EXPECT_EQ(e->shadow, 2);
+    EXPECT_EQ(e->_hp_string, getNumberString(e->_hp));
+    e->_hp = 0.4;
+    r.step();
+    EXPECT_EQ(e->_hp_string, "1");
+    EXPECT_NE(r.c().world.find(e->my_cross_attack), nullptr);
+}
+
+TEST(EnemyLife, TheStacksDecayOneStepAfterSetUpAndThenEveryFifteen) {
+    ShipRig r;
+    auto* e = r.c().world.create<obj_enemy_a>(100, -300);
+    e->emp_stax = 120;
+    e->bleed_stax = 31;
+    r.step(); // made between steps, it counts as made in this one
+    EXPECT_EQ(e->emp_stax, 120);
+    r.step();
+    EXPECT_EQ(e->emp_stax, 114);
+    EXPECT_EQ(e->bleed_stax, 29);
+    r.step(14);
+    EXPECT_EQ(e->emp_stax, 114);
+    r.step();
+    EXPECT_EQ(e->emp_stax, 108);
+    EXPECT_EQ(e->bleed_stax, 28);
+}
+
+TEST(EnemyLife, AnEnemyKeepsToItsLaneStopsAtItsRowAndLeavesBelowTheView) {
+    ShipRig r;
+    auto* e = r.c().world.create<obj_enemy_b>(0, -300);
+    e->column = 2;
+    e->target_y = 250;
+    e->set_vspeed(100);
+    r.step(7);
+    EXPECT_EQ(e->x, r.g().right_lane);
+    EXPECT_EQ(e->y, 250);
+    EXPECT_EQ(e->speed(), 0);
+    rt::Instance* overlay = r.c().world.find(e->my_cross_attack);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->y, 250);
+    e->target_y = 5000;
+    e->y = r.g().view_height + 1;
+    const rt::InstanceId overlay_id = overlay->id();
+    r.step();
+    EXPECT_FALSE(r.c().world.exists(e->id()));
+    EXPECT_FALSE(r.c().world.exists(overlay_id)) << "the overlay ends with its enemy";
+}
+
+TEST(EnemyLife, AHitIsDrawnRedPlainRedPlain) {
+    ShipRig r;
+    auto* e = r.c().world.create<obj_enemy_d>(200, 300);
+    e->target_y = 300;
+    r.step();
+    e->_flash_ticks = 4;
+    std::vector<bool> red;
+    for (int k = 0; k < 4; ++k) {
+        r.step();
+        const auto calls = test::sprite_calls(r.t.platform().renderer.frame(), e->sprite_index);
+        ASSERT_EQ(calls.size(), 1u);
+        red.push_back(calls[0]->color == rt::make_color(255, 0, 0));
+    }
+    EXPECT_EQ(red, (std::vector<bool>{true, false, true, false}));
+}
+
+TEST(EnemyLife, TheNewEnemyFromLevel260ShowsFramesTwoAndThreeInTurnEveryTwoSteps) {
+    ShipRig r;
+    r.g().level = 260;
+    auto* e = r.c().world.create<obj_new_enemy>(100, -300);
+    r.step(); // made between steps, it counts as made in this one
+    std::vector<double> frames{e->image_index};
+    for (int k = 0; k < 3; ++k) {
+        r.step(2);
+        frames.push_back(e->image_index);
+    }
+    EXPECT_EQ(frames, (std::vector<double>{2, 3, 2, 3}));
+}
+
+TEST(EnemyLife, ThePlaceholderIsGoneInItsFirstStepWithItsCoin) {
+    ShipRig r;
+    const rt::InstanceId id = make_empty_cell_placeholder(r.c())->id();
+    r.step(2);
+    EXPECT_FALSE(r.c().world.exists(id));
+    EXPECT_FALSE(r.c().world.any("obj_gold_new"));
+}
+
+TEST(EnemyLife, TheLastEnemyBelowTheViewStillPlaysTheBandWarningWhenTheNextLevelEndsABand) {
+    struct Case {
+        int level;
+        int plays;
+    };
+    for (const Case& k : {Case{8, 1}, Case{7, 0}}) {
+        ShipRig r;
+        balance(r, "m_strt", "10");
+        balance(r, "d_strt", "100");
+        balance(r, "f_strt", "200");
+        r.g().level = k.level;
+        auto* e = r.c().world.create<obj_enemy_a>(100, 2000);
+        r.c().world.destroy(e);
+        EXPECT_EQ(r.t.platform().audio.plays_of(r.c().assets.sound("snd_warning")), k.plays) << k.level;
+    }
+}
+
+TEST(EnemyLife, TheShadowFollowsItsEnemyWithItsFrameAndEndsWithIt) {
+    ShipRig r;
+    auto* e = r.c().world.create<obj_gun_powerup>(100, 300);
+    e->target_y = 300;
+    auto* s = r.c().world.create<obj_enemy_shadow>(0, 0);
+    s->my_enemy = e->id();
+    r.step();
+    EXPECT_EQ(s->image_index, 10);
+    EXPECT_EQ(s->x, e->x + e->x_drift);
+    EXPECT_EQ(s->y, e->y + 48 + e->y_drift);
+    r.c().world.destroy(e);
+    r.step();
+    EXPECT_FALSE(r.c().world.exists(s->id()));
+}
+
+} // namespace
