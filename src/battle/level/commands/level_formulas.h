@@ -3,11 +3,11 @@
 // formulas do, and changes nothing.
 #pragma once
 
+#include "battle/level/flow/level_rules.h"
 #include "runtime/context.h"
 #include "runtime/scripts.h"
 
 // The four balance values that divide the levels, as the server sent them.
-struct LevelBands;
 [[nodiscard]] LevelBands level_bands(rt::Context& c);
 
 void incGetHP(rt::Context& c, const rt::ScriptArgs& a);

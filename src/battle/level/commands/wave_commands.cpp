@@ -1,6 +1,8 @@
 #include "battle/level/commands/wave_commands.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -103,6 +105,11 @@ rt::Instance* make_placeholder(rt::Context& c) {
     return p;
 }
 
+// A level the globals can hold: a wild level from the server is held at the largest one.
+int as_level(long long level) {
+    return static_cast<int>(std::clamp<long long>(level, INT_MIN, INT_MAX));
+}
+
 } // namespace
 
 void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
@@ -116,8 +123,8 @@ void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
 
     const WaveLevels next = wave_levels(a[0], g.level, g.enemy_level);
     if (!next.builds) return;
-    g.level = static_cast<int>(next.level);
-    g.enemy_level = static_cast<int>(next.enemy_level);
+    g.level = as_level(next.level);
+    g.enemy_level = as_level(next.enemy_level);
     build_wave(c, a[1], a[2]);
 }
 
