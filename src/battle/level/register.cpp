@@ -1,5 +1,7 @@
 #include "battle/level/register.h"
 
+#include "battle/level/commands/level_formulas.h"
+#include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
 #include "battle/level/effects/obj_fade_in.h"
 #include "battle/level/effects/obj_leave_game.h"
@@ -9,6 +11,7 @@
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_music_controller.h"
+#include "runtime/scripts.h"
 
 void register_level(rt::Context& c) {
     declare_level_types(c.types);
@@ -39,4 +42,22 @@ void register_level(rt::Context& c) {
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();
     c.types.define<obj_music_controller>();
+
+    const rt::ScriptEntry commands[] = {
+        // Waves and the partners' relayed kills.
+        TB_SCRIPT(bhv_sEW),
+        TB_SCRIPT(bhv_spawn_enemy_array),
+        TB_SCRIPT(bhv_clearEnemies),
+        TB_SCRIPT(b_EC),
+        TB_SCRIPT(bhv_spawnMonster),
+        TB_SCRIPT(scr_randomEnemyDirection),
+
+        // The level's formulas.
+        TB_SCRIPT(incGetHP),
+        TB_SCRIPT(incGetGold),
+        TB_SCRIPT(bhv_getMapFromLevel),
+        TB_SCRIPT(bhv_getPlanetSpriteFromLevel),
+        TB_SCRIPT(bhv_getPlanetSpriteNew),
+    };
+    c.scripts.add(commands);
 }

@@ -1,0 +1,199 @@
+#include "battle/level/commands/wave_commands.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/number.h"
+#include "battle/level/commands/level_formulas.h"
+#include "battle/level/flow/formation_rules.h"
+#include "battle/level/flow/level_rules.h"
+#include "core/common/utilities.h"
+#include "core/net/net_senders.h"
+#include "core/state/enemy_fields.h"
+#include "core/state/globals.h"
+#include "core/state/stat_readers.h"
+#include "runtime/instance.h"
+
+namespace {
+
+constexpr const char* kShipFamily = "obj_ship_base";
+constexpr const char* kBossFamily = "obj_kd_boss";
+constexpr const char* kShadowType = "obj_enemy_shadow";
+constexpr int kShipComesBack = 13; // the ship operation that brings a destroyed ship back
+
+EnemyFields* fields_of(rt::Instance& i) {
+    return dynamic_cast<EnemyFields*>(&i);
+}
+
+// Every live member of the enemy family, taken before any is removed, so removals cannot disturb the walk.
+std::vector<rt::Instance*> enemies(rt::Context& c) {
+    std::vector<rt::Instance*> out;
+    c.world.for_each(kEnemyFamilyType, [&](rt::Instance& i) { out.push_back(&i); });
+    return out;
+}
+
+// A wave's own clean-up: every enemy below the view, unshared and removed, then the shadows.
+void clear_field_silently(rt::Context& c) {
+    for (rt::Instance* enemy : enemies(c)) {
+        enemy->y = c.g->view_height + 128.0;
+        c.world.destroy(enemy);
+    }
+    c.world.destroy_all(kShadowType);
+}
+
+double lane_of_column(const Globals& g, int column) {
+    const std::array<double, kGridColumns> lanes = {g.left_lane, g.center_lane, g.right_lane};
+    return lanes[static_cast<std::size_t>(column)];
+}
+
+// Runs a script by name, as the server would name it; an accepted name without a body does nothing.
+void run_script(rt::Context& c, std::string_view name, const rt::ScriptArgs& args) {
+    if (rt::Script s = c.scripts.find(name)) s(c, args);
+}
+
+void build_wave(rt::Context& c, std::string_view seed, std::string_view mode) {
+    rt::ScriptArgs args;
+    args.push(seed);
+    switch (builder_of_level(c.g->level)) {
+    case WaveBuilder::mini_boss:
+        run_script(c, "bhv_spawn_miniboss", args);
+        return;
+    case WaveBuilder::boss:
+        run_script(c, "bhv_spawn_boss", args);
+        return;
+    case WaveBuilder::formation:
+        args.push(mode);
+        bhv_spawn_enemy_array(c, args);
+        return;
+    }
+}
+
+// The enemy of one formation cell: the powerup enemy of its kind, else a plain variant of the level's set.
+rt::Instance* make_cell_enemy(rt::Context& c, const FormationCell& cell, int column, int row,
+                              int sprite_set) {
+    const std::string_view type =
+        cell.powerup ? powerup_type(cell.kind) : plain_enemy_type(sprite_set, false, c.random.irandom(3));
+    const double lane = lane_of_column(*c.g, column);
+    rt::Instance* enemy = c.world.create(type, lane, -300);
+    if (!enemy) return nullptr;
+    if (EnemyFields* f = fields_of(*enemy)) {
+        f->column = column;
+        f->row = row;
+        const double factor = formation_hp_factor(c.g->level, false);
+        f->_hp *= factor;
+        f->_hp_max *= factor;
+    }
+    enemy->move_towards(lane, row_target_y(row) + 100, 100);
+    return enemy;
+}
+
+// The empty cell's stand-in: far below the view, in no cell; it removes itself in its first step.
+rt::Instance* make_placeholder(rt::Context& c) {
+    rt::Instance* p = c.world.create(kEnemyVariants[0], 0, 2000);
+    if (!p) return nullptr;
+    if (EnemyFields* f = fields_of(*p)) {
+        f->column = -1;
+        f->row = 0;
+        f->_hp = f->_hp_max = 1;
+    }
+    p->move_towards(0, 1300, 100);
+    return p;
+}
+
+// A level the globals can hold: a wild level from the server is held at the largest one.
+int as_level(long long level) {
+    return static_cast<int>(std::clamp<long long>(level, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
+    Globals& g = *c.g;
+    g.just_killed_boss = 0;
+    c.world.call(kShipFamily, kShipComesBack);
+    c.world.destroy_all("obj_boss_shot_new");
+    gNetworkInput(c, "sm_tH" + scr_forceSciNot(g.gold));
+    // The alert upkeep and the story player's next phase wait for the alert bar and the story player.
+    if (!c.world.any(kBossFamily)) clear_field_silently(c);
+
+    const WaveLevels next = wave_levels(a[0], g.level, g.enemy_level);
+    if (!next.builds) return;
+    g.level = as_level(next.level);
+    g.enemy_level = as_level(next.enemy_level);
+    build_wave(c, a[1], a[2]);
+}
+
+void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
+    Globals& g = *c.g;
+    const LevelBands bands = level_bands(c);
+    const double own = getPlayerStat(c, "g_pch", "self");
+    const bool human = !g.wingmate_class.empty();
+    const double mate = human ? getPlayerStat(c, "g_pch", g.wingmate_class) : 0;
+    const FormationInput in{a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), false};
+    const std::array<FormationCell, kGridCells> plan = plan_formation(in);
+    const int sprite_set = sprite_set_of_level(g.level, bands);
+
+    g.enemy_array.assign(kGridCells, 0);
+    for (int column = 0; column < kGridColumns; ++column) {
+        for (int row = 0; row < kGridRows; ++row) {
+            const int i = cell_index(column, row);
+            const FormationCell& cell = plan[static_cast<std::size_t>(i)];
+            rt::Instance* enemy =
+                cell.enemy ? make_cell_enemy(c, cell, column, row, sprite_set) : make_placeholder(c);
+            if (!enemy) continue;
+            g.enemy_array[static_cast<std::size_t>(i)] = enemy->id();
+            if (!cell.enemy) continue;
+            if (rt::Instance* shadow = c.world.create(kShadowType, enemy->x, enemy->y))
+                shadow->image_speed = 0;
+        }
+    }
+}
+
+void bhv_clearEnemies(rt::Context& c, const rt::ScriptArgs& a) {
+    const std::array<bool, kGridCells> cleared = cleared_cells(a[0]);
+    Globals& g = *c.g;
+    for (std::size_t i = 0; i < cleared.size() && i < g.enemy_array.size(); ++i) {
+        if (!cleared[i]) continue;
+        rt::Instance* enemy = c.world.find(g.enemy_array[i]);
+        if (!enemy || !enemy->alive()) continue;
+        // Below the view the removal shares the cell but reports no level clear.
+        const rt::SpriteInfo* picture = c.assets.sprite_info(enemy->sprite_index);
+        enemy->y = g.view_height + (picture ? picture->height : 0);
+        c.world.destroy(enemy);
+    }
+}
+
+void b_EC(rt::Context& c, const rt::ScriptArgs& a) {
+    const std::optional<GridCell> cell = relayed_cell(a[0], a[1]);
+    if (!cell) return;
+    for (rt::Instance* enemy : enemies(c)) {
+        const EnemyFields* f = fields_of(*enemy);
+        if (f && f->column == cell->column && f->row == cell->row) c.world.destroy(enemy);
+    }
+}
+
+void bhv_spawnMonster(rt::Context& c, const rt::ScriptArgs& a) {
+    const double lane = base::to_number(a[0]);
+    struct Start {
+        double x, y;
+    };
+    constexpr std::array<Start, 3> starts = {Start{140, -400}, Start{400, -200}, Start{690, -400}};
+    if (lane != 1 && lane != 2 && lane != 3) return;
+    const Start s = starts[static_cast<std::size_t>(lane) - 1];
+    rt::Instance* monster = c.world.create(kEnemyFamilyType, s.x, s.y);
+    if (!monster) return;
+    monster->set_direction(270);
+    monster->set_speed(5);
+}
+
+void scr_randomEnemyDirection(rt::Context& c, const rt::ScriptArgs&) {
+    const std::vector<rt::Instance*> all = enemies(c);
+    const long long draw = all.empty() ? 0 : c.random.irandom(static_cast<long long>(all.size()) - 1);
+    const std::optional<std::size_t> pick = random_enemy_index(all.size(), draw);
+    trace(c, "scr_randomEnemyDirection = " + (pick ? std::to_string(all[*pick]->id()) : std::string("none")));
+}

@@ -1,0 +1,18 @@
+// The wave commands: the server's wave start, the seeded formation, the relayed kills of the partners,
+// the lone monster and a random enemy pick.
+//
+// `bhv_sEW` clears what is left of the last wave, moves the level on and builds the next wave by its
+// level: a formation here, the boss or the mini boss through the script table by name (so they answer as
+// accepted no-ops until a boss is built). Everything the partners' clients must build alike comes from
+// the pure wave rules; only the look of a plain enemy is a local draw.
+#pragma once
+
+#include "runtime/context.h"
+#include "runtime/scripts.h"
+
+void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a);
+void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a);
+void bhv_clearEnemies(rt::Context& c, const rt::ScriptArgs& a);
+void b_EC(rt::Context& c, const rt::ScriptArgs& a);
+void bhv_spawnMonster(rt::Context& c, const rt::ScriptArgs& a);
+void scr_randomEnemyDirection(rt::Context& c, const rt::ScriptArgs& a);
