@@ -41,6 +41,7 @@ std::vector<rt::Instance*> enemies(rt::Context& c) {
 void clear_field_silently(rt::Context& c) {
     for (rt::Instance* enemy : enemies(c)) {
         enemy->y = c.g->view_height + 128.0;
+        if (EnemyFields* f = fields_of(*enemy)) f->dont_share = 1;
         c.world.destroy(enemy);
     }
     c.world.destroy_all(kShadowType);
@@ -84,6 +85,7 @@ rt::Instance* make_cell_enemy(rt::Context& c, const FormationCell& cell, int col
     if (EnemyFields* f = fields_of(*enemy)) {
         f->column = column;
         f->row = row;
+        f->target_y = row_target_y(row);
         const double factor = formation_hp_factor(c.g->level, false);
         f->_hp *= factor;
         f->_hp_max *= factor;
@@ -99,6 +101,7 @@ rt::Instance* make_placeholder(rt::Context& c) {
     if (EnemyFields* f = fields_of(*p)) {
         f->column = -1;
         f->row = 0;
+        f->target_y = 1200;
         f->_hp = f->_hp_max = 1;
     }
     p->move_towards(0, 1300, 100);

@@ -85,8 +85,26 @@ TEST(WaveCommands, ClearedCellsAreRemovedBelowTheViewWithoutALevelClear) {
     EXPECT_TRUE(types[0].empty());
     EXPECT_EQ(live_cells(r.c()), 14);
     r.step();
-    for (const std::string& t : r.texts())
+    int shared = 0;
+    for (const std::string& t : r.texts()) {
         EXPECT_EQ(t.rfind("sm_LC", 0), std::string::npos) << t;
+        if (t.rfind("b_EC,", 0) == 0) ++shared;
+    }
+    // The removal is shared with the partners; only the wave's own clean-up is silent.
+    EXPECT_EQ(shared, 1);
+}
+
+TEST(WaveCommands, ANewWaveClearsTheFieldSilently) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    r.g().level = 4;
+    ASSERT_TRUE(r.n.t().command("bhv_sEW,5,105,1"));
+    ASSERT_TRUE(r.n.t().command("bhv_sEW,6,106,1"));
+    r.step();
+    for (const std::string& t : r.texts()) {
+        EXPECT_EQ(t.rfind("b_EC", 0), std::string::npos) << t;
+        EXPECT_EQ(t.rfind("sm_LC", 0), std::string::npos) << t;
+    }
 }
 
 TEST(WaveCommands, ARelayedKillRemovesOnlyAWholeCellItNames) {
