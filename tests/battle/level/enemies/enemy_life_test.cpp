@@ -69,8 +69,9 @@ TEST(EnemyLife, AnEnemyKeepsToItsLaneStopsAtItsRowAndLeavesBelowTheView) {
     e->target_y = 5000;
     e->y = r.g().view_height + 1;
     const rt::InstanceId overlay_id = overlay->id();
+    const rt::InstanceId id = e->id();
     r.step();
-    EXPECT_FALSE(r.c().world.exists(e->id()));
+    EXPECT_FALSE(r.c().world.exists(id));
     EXPECT_FALSE(r.c().world.exists(overlay_id)) << "the overlay ends with its enemy";
 }
 
@@ -138,9 +139,10 @@ TEST(EnemyLife, TheShadowFollowsItsEnemyWithItsFrameAndEndsWithIt) {
     EXPECT_EQ(s->image_index, 10);
     EXPECT_EQ(s->x, e->x + e->x_drift);
     EXPECT_EQ(s->y, e->y + 48 + e->y_drift);
+    const rt::InstanceId shadow_id = s->id();
     r.c().world.destroy(e);
     r.step();
-    EXPECT_FALSE(r.c().world.exists(s->id()));
+    EXPECT_FALSE(r.c().world.exists(shadow_id));
 }
 
 } // namespace
