@@ -1,7 +1,7 @@
 #include "ui/obj_branching_menu.h"
 
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_tappable_panel.h"
 #include "ui/obj_tree_view.h"

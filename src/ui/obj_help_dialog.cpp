@@ -4,7 +4,7 @@
 #include "core/state/data_tables.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/ui_look.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/obj_menu_controller.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/obj_tappable_panel.h"

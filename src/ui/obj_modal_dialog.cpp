@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 

@@ -9,7 +9,7 @@
 #include "core/state/globals.h"
 #include "core/state/work_files.h"
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_kd_button_toggle.h"
@@ -54,8 +54,8 @@ obj_kd_label* make_label(rt::Context& c, double x, double y, const char* text, r
 }
 
 // A button in the link look: a pale plate with a black label that turns white while pressed.
-ui::ButtonSpec link(rt::InstanceId target, double x, double y, double width, const char* label,
-                    const char* action) {
+ui::ButtonFields link(rt::InstanceId target, double x, double y, double width, const char* label,
+                      const char* action) {
     return {.x = x,
             .y = y,
             .width = width,
@@ -103,7 +103,7 @@ void obj_compliance_controller::on_create(rt::Context& c) {
     const rt::InstanceId me = id();
     ui::make_button(c, link(me, kMargin, top + links_y, link_w, kLicenseLink, "viewlicense"));
     ui::make_button(c, link(me, kMargin, top + links_y + link_step, link_w, kPrivacyLink, "viewprivacy"));
-    ui::ButtonSpec agree = link(me, kMargin, top + links_y + 2 * link_step, link_w, kAgreeBox, "agree");
+    ui::ButtonFields agree = link(me, kMargin, top + links_y + 2 * link_step, link_w, kAgreeBox, "agree");
     agree.icon = kBoxEmpty;
     if (auto* b = ui::make_button(c, agree)) agree_button = b->id();
 

@@ -10,7 +10,7 @@
 #include "core/state/globals.h"
 #include "core/state/store_link_fields.h"
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"

@@ -8,7 +8,7 @@
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
 #include "runtime/context.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_menu.h"
 #include "ui/obj_modal_dialog.h"

@@ -11,7 +11,7 @@
 #include "battle/level/flow/obj_music_controller.h"
 #include "core/state/globals.h"
 #include "support/ui_rig.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 
 namespace {
 

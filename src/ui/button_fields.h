@@ -1,7 +1,7 @@
 // Making a button from named fields.
 //
 // Every screen makes buttons, and each used to be a block of assignments after its creation. A
-// ButtonSpec names the fields a creator sets, with designated initializers, and make_button creates the
+// ButtonFields names the fields a creator sets, with designated initializers, and make_button creates the
 // button at (x, y) and sets them in one call; a field left out keeps what the button's own set-up gave
 // it (the button window, the button font, white on the released look, its type's depth, ...). Pictures
 // and fonts are given by their names in the data tables.
@@ -18,7 +18,7 @@
 
 namespace ui {
 
-struct ButtonSpec {
+struct ButtonFields {
     double x = 0, y = 0;
     std::optional<double> width{}, height{};
     std::optional<rt::Target> the_object{};
@@ -33,14 +33,14 @@ struct ButtonSpec {
     std::optional<std::string_view> uiTextValue{}, uiControlName{}, going_back_to{};
 };
 
-// Sets the fields the spec names on a button that exists.
-void apply_button_spec(rt::Context& c, obj_kd_button& button, const ButtonSpec& spec);
+// Sets the named fields on a button that exists.
+void apply_button_fields(rt::Context& c, obj_kd_button& button, const ButtonFields& fields);
 
-// Creates a button of type Button (any of the button family) from the spec; null when it could not be
+// Creates a button of type Button (any of the button family) with the named fields; null when it could not be
 // made.
-template <class Button = obj_kd_button> Button* make_button(rt::Context& c, const ButtonSpec& spec) {
-    auto* b = c.world.create<Button>(spec.x, spec.y);
-    if (b) apply_button_spec(c, *b, spec);
+template <class Button = obj_kd_button> Button* make_button(rt::Context& c, const ButtonFields& fields) {
+    auto* b = c.world.create<Button>(fields.x, fields.y);
+    if (b) apply_button_fields(c, *b, fields);
     return b;
 }
 

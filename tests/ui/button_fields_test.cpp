@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "support/test_client.h"
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 #include "ui/obj_kd_button_toggle.h"
 #include "ui/ui_look.h"
 
 namespace {
 
-TEST(ButtonSpec, SetsTheFieldsGivenAndLeavesTheRestAsTheButtonMadeThem) {
+TEST(ButtonFields, SetsTheFieldsGivenAndLeavesTheRestAsTheButtonMadeThem) {
     test::TestClient t;
     rt::Context& c = t.c();
     const obj_kd_button* plain = ui::make_button(c, {.x = 10, .y = 20});
@@ -65,7 +65,7 @@ TEST(ButtonSpec, SetsTheFieldsGivenAndLeavesTheRestAsTheButtonMadeThem) {
     EXPECT_EQ(b->going_back_to, "ARMS");
 }
 
-TEST(ButtonSpec, MakesAnyMemberOfTheButtonFamily) {
+TEST(ButtonFields, MakesAnyMemberOfTheButtonFamily) {
     test::TestClient t;
     auto* toggle = ui::make_button<obj_kd_button_toggle>(t.c(), {.x = 5, .y = 6, .action = "play"});
     ASSERT_NE(toggle, nullptr);

@@ -1,4 +1,4 @@
-#include "ui/button_spec.h"
+#include "ui/button_fields.h"
 
 namespace ui {
 
@@ -10,7 +10,7 @@ template <class T, class U> void set_if(T& field, const std::optional<U>& value)
 
 } // namespace
 
-void apply_button_spec(rt::Context& c, obj_kd_button& b, const ButtonSpec& s) {
+void apply_button_fields(rt::Context& c, obj_kd_button& b, const ButtonFields& s) {
     set_if(b.width, s.width);
     set_if(b.height, s.height);
     set_if(b.the_object, s.the_object);
