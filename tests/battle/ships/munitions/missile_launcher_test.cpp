@@ -143,6 +143,23 @@ TEST(MissileLauncher, VolleysAndPodsLaunchAtTheirOffsetsWithTheirDamage) {
     }
 }
 
+TEST(MissileLauncher, TheFirstMissileOfTheVolleyAndOfThePodsEachRollForABarrage) {
+    struct Case {
+        const char* m_ch; // plus the row's 3 percent
+        int made;
+    };
+    // Two missiles and two pods a period; a barrage of n = 2 - 1 + 1 fires two rounds of two.
+    for (const Case k : {Case{"97", 2 + 2 + 2 * 4}, Case{"-3", 2 + 2}}) {
+        ShipRig r;
+        arm(r, "1", "2");
+        r.stat("m_ch", k.m_ch);
+        r.stat("mc_mp", "1");
+        spawnLocalShip(r.c());
+        r.step(kFirstLaunch);
+        EXPECT_EQ(r.c().world.count(obj_missile::kTypeName), k.made) << k.m_ch;
+    }
+}
+
 TEST(MissileLauncher, AVolleyDropsBackThenClimbsFasterAndWobbles) {
     ShipRig r;
     arm(r, "0", "0");

@@ -147,6 +147,24 @@ TEST(Barrage, ATimedBarrageFiresThreeHundredShiftedVolleys) {
     EXPECT_EQ(total, 600) << "300 volleys of two";
 }
 
+TEST(Barrage, TheServersTimedBarrageFiresTheLocalShipsMissilesAndSendsNothing) {
+    test::ShipWireRig r("beta");
+    ASSERT_TRUE(r.signed_in);
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
+             {"m_type", "1"}, {"m_lvl", "1"}, {"m_dmg", "10"}, {"m_ch", "-100"}, {"m_x", "2"}})
+        r.stat(key, value);
+    obj_ship_base* ship = spawnLocalShip(r.c());
+    ASSERT_NE(ship, nullptr);
+    r.n.server().send("bhv_mBarrage,setup#bhv_mBarrage,beta#bhv_mCrt,alpha#");
+    ASSERT_TRUE(r.n.step_until([&] { return r.c().world.count(obj_barrage_creator::kTypeName) > 0; }, 50));
+    r.step(3);
+    EXPECT_EQ(r.c().world.count(obj_barrage_creator::kTypeName), 1) << "the partner's slot is empty";
+    EXPECT_GE(r.c().world.count(obj_missile::kTypeName), 3);
+    EXPECT_EQ(r.c().world.count(obj_missile::kTypeName), ship->current_missiles);
+    for (const std::string& text : r.texts())
+        EXPECT_EQ(text.find("bhv_m"), std::string::npos) << text;
+}
+
 TEST(Missile, TheNextHitTakesTheWholeBank) {
     ShipRig r;
     obj_ship_base* ship = armed_ship(r, "0");
