@@ -105,8 +105,8 @@ private:
     void auto_fire(rt::Context& c);
     void shield_check(rt::Context& c);
     void missile_launcher(rt::Context& c);
-    void launch_volley(rt::Context& c, double interval);
-    void launch_pods(rt::Context& c, double interval);
+    void launch_volley(rt::Context& c);
+    void launch_pods(rt::Context& c);
     void roll_barrage(rt::Context& c);
     void draw_shields(rt::Context& c);
     void draw_pods(rt::Context& c);

@@ -5,6 +5,7 @@
 // the owner's regeneration once every 62 checks. The launcher fires a volley every interval through the
 // ship's live limit; what the limit refuses goes into the overflow bank, shown once a period as the
 // "Missile" overflow text. A volley's first missile and the first pod missile each roll for a barrage.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -62,11 +63,11 @@ void obj_ship_base::missile_launcher(rt::Context& c) {
         set_timer(kMissileTimer, kIdleSteps);
         return;
     }
-    const double interval = launcher_interval(table_interval, stat(c, "mi_r"));
-    // Re-armed before anything is made, so a period with nothing to launch still comes round again.
-    set_timer(kMissileTimer, interval);
-    launch_volley(c, interval);
-    launch_pods(c, interval);
+    // Re-armed before anything is made: every missile of the period, launched or banked, leaves the
+    // timer at the interval, and a period with nothing to launch still comes round again.
+    set_timer(kMissileTimer, launcher_interval(table_interval, stat(c, "mi_r")));
+    launch_volley(c);
+    launch_pods(c);
 }
 
 void obj_ship_base::roll_barrage(rt::Context& c) {
@@ -74,7 +75,7 @@ void obj_ship_base::roll_barrage(rt::Context& c) {
     if (static_cast<double>(c.random.irandom(99)) < chance) start_barrage(c, _owner);
 }
 
-void obj_ship_base::launch_volley(rt::Context& c, double interval) {
+void obj_ship_base::launch_volley(rt::Context& c) {
     const double plain = plain_missile_damage(c, _owner);
     const double damage = plain * stat(c, "md_x");
     for (int i = 0; i < missile_slots(); ++i) {
@@ -87,7 +88,6 @@ void obj_ship_base::launch_volley(rt::Context& c, double interval) {
                                  .speed = missile_rules::kVolleySpeed,
                                  .climb_steps = missile_rules::kClimbSteps,
                                  .original_x = offset};
-        set_timer(kMissileTimer, interval);
         if (launch_counted_missile(c, *this, order)) {
             if (i == 0) roll_barrage(c);
             continue;
@@ -103,7 +103,7 @@ void obj_ship_base::launch_volley(rt::Context& c, double interval) {
     }
 }
 
-void obj_ship_base::launch_pods(rt::Context& c, double interval) {
+void obj_ship_base::launch_pods(rt::Context& c) {
     using namespace missile_rules;
     const int pods = pod_count(draw_missiles);
     const double plain = plain_missile_damage(c, _owner);
@@ -117,7 +117,6 @@ void obj_ship_base::launch_pods(rt::Context& c, double interval) {
                                  .speed = kVolleySpeed,
                                  .climb_steps = kClimbSteps,
                                  .original_x = pod_offset(pods)};
-        set_timer(kMissileTimer, interval);
         if (launch_counted_missile(c, *this, order)) {
             if (i == 0) roll_barrage(c);
         } else {

@@ -27,12 +27,12 @@ void obj_missile::on_create(rt::Context& c) {
     sprite_index = missile_sprite; // its box
 }
 
-void obj_missile::on_timer(rt::Context&, int timer) {
+void obj_missile::on_timer(rt::Context& c, int timer) {
     if (timer == kClimbTimer) {
         set_motion(90, 1);
         accel = 1;
     } else if (timer == kRemoveTimer) {
-        // Off when a missile is made; nothing in the game arms it.
+        c.world.destroy(this); // off when a missile is made; a maker may arm it
     }
 }
 

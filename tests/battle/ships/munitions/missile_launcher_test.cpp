@@ -19,26 +19,6 @@ using test::ShipRig;
 
 constexpr int kFirstLaunch = 31; // steps until the launcher first fires: armed at 30 as the ship is made
 
-// The own stats of a launcher: the first missile row (interval 87), damage (1 + 1) x 10, times 2 on
-// the launcher's own missiles, and no barrages.
-void arm(ShipRig& r, const std::string& m_x, const std::string& pods) {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"m_type", "1"},
-                                                                                     {"m_lvl", "1"},
-                                                                                     {"m_dmg", "10"},
-                                                                                     {"md_x", "2"},
-                                                                                     {"m_ch", "-100"},
-                                                                                     {"m_x", m_x},
-                                                                                     {"pt_ml", pods}})
-        r.stat(key, value);
-}
-
-std::vector<obj_missile*> missiles(ShipRig& r) {
-    std::vector<obj_missile*> out;
-    r.c().world.for_each(obj_missile::kTypeName,
-                         [&](rt::Instance& i) { out.push_back(static_cast<obj_missile*>(&i)); });
-    return out;
-}
-
 TEST(MissileLauncher, ThePeriodByTypeCutAndState) {
     struct Case {
         const char* name;
@@ -63,7 +43,7 @@ TEST(MissileLauncher, ThePeriodByTypeCutAndState) {
     };
     for (const Case& k : cases) {
         ShipRig r;
-        arm(r, "0", "2");
+        r.arm_missiles("0", "2");
         r.stat("m_type", k.m_type);
         r.stat("mi_r", k.mi_r);
         ASSERT_TRUE(r.g().missile_data.set(2, 7, k.interval_cell));
@@ -89,7 +69,7 @@ TEST(MissileLauncher, AtTheLimitMissilesGoToTheBankWithOneTextForAFullVolley) {
     // Three missiles and two pods a period.
     for (const Case k : {Case{49, 2, 60, 0}, Case{50, 1, 80, 0}, Case{51, 0, 100, 1}}) {
         ShipRig r;
-        arm(r, "2", "2");
+        r.arm_missiles("2", "2");
         obj_ship_base* ship = spawnLocalShip(r.c());
         r.step(kFirstLaunch - 1);
         ship->current_missiles = k.live;
@@ -127,11 +107,11 @@ TEST(MissileLauncher, VolleysAndPodsLaunchAtTheirOffsetsWithTheirDamage) {
     };
     for (const Case& k : cases) {
         ShipRig r;
-        arm(r, k.m_x, k.pods);
+        r.arm_missiles(k.m_x, k.pods);
         obj_ship_base* ship = spawnLocalShip(r.c());
         r.step(kFirstLaunch);
         std::vector<double> dx, dy, damage;
-        const std::vector<obj_missile*> made = missiles(r);
+        const std::vector<obj_missile*> made = test::missiles_in_flight(r.c());
         for (const obj_missile* m : made) {
             dx.push_back(m->x - ship->x);
             dy.push_back(m->y - made.front()->y);
@@ -151,7 +131,7 @@ TEST(MissileLauncher, TheFirstMissileOfTheVolleyAndOfThePodsEachRollForABarrage)
     // Two missiles and two pods a period; a barrage of n = 2 - 1 + 1 fires two rounds of two.
     for (const Case k : {Case{"97", 2 + 2 + 2 * 4}, Case{"-3", 2 + 2}}) {
         ShipRig r;
-        arm(r, "1", "2");
+        r.arm_missiles("1", "2");
         r.stat("m_ch", k.m_ch);
         r.stat("mc_mp", "1");
         spawnLocalShip(r.c());
@@ -162,10 +142,10 @@ TEST(MissileLauncher, TheFirstMissileOfTheVolleyAndOfThePodsEachRollForABarrage)
 
 TEST(MissileLauncher, AVolleyDropsBackThenClimbsFasterAndWobbles) {
     ShipRig r;
-    arm(r, "0", "0");
+    r.arm_missiles("0", "0");
     obj_ship_base* ship = spawnLocalShip(r.c());
     r.step(kFirstLaunch);
-    obj_missile* m = missiles(r).at(0);
+    obj_missile* m = test::missiles_in_flight(r.c()).at(0);
     EXPECT_EQ(m->vspeed(), 5) << "down at 5 a step";
     EXPECT_EQ(m->timer_left(obj_missile::kClimbTimer), 15 - 1) << "armed at 15 in the step just run";
     r.step(15);

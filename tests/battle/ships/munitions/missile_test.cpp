@@ -18,24 +18,10 @@ namespace {
 
 using test::ShipRig;
 
-// The first missile row (barrage multiple 2), damage (1 + 1) x 10; no barrage rolls of our own.
+// A local ship with the rig's launcher stats.
 obj_ship_base* armed_ship(ShipRig& r, const std::string& m_x, const std::string& mc_mp = "0") {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"m_type", "1"},
-                                                                                     {"m_lvl", "1"},
-                                                                                     {"m_dmg", "10"},
-                                                                                     {"md_x", "3"},
-                                                                                     {"m_ch", "-100"},
-                                                                                     {"m_x", m_x},
-                                                                                     {"mc_mp", mc_mp}})
-        r.stat(key, value);
+    r.arm_missiles(m_x, "0", mc_mp);
     return spawnLocalShip(r.c());
-}
-
-std::vector<obj_missile*> missiles(ShipRig& r) {
-    std::vector<obj_missile*> out;
-    r.c().world.for_each(obj_missile::kTypeName,
-                         [&](rt::Instance& i) { out.push_back(static_cast<obj_missile*>(&i)); });
-    return out;
 }
 
 obj_missile* missile_at(ShipRig& r, const char* owner, double x, double y, double damage) {
@@ -58,7 +44,7 @@ TEST(Barrage, FansOutByItsCountAndTurnsUpTenStepsApart) {
         ShipRig r;
         obj_ship_base* ship = armed_ship(r, "1", k.mc_mp); // two slots: +13 and -13
         ASSERT_TRUE(r.t.command("bhv_mCrt", {"self"}));
-        const std::vector<obj_missile*> made = missiles(r);
+        const std::vector<obj_missile*> made = test::missiles_in_flight(r.c());
         ASSERT_EQ(made.size(), 2 * k.angles.size()) << k.mc_mp;
         for (std::size_t n = 0; n < made.size(); ++n) {
             const std::size_t i = n / 2;
@@ -136,7 +122,7 @@ TEST(Barrage, ATimedBarrageFiresThreeHundredShiftedVolleys) {
         ASSERT_EQ(now, step >= 4 && (step - 4) % 3 == 0 ? 2 : 0) << "step " << step;
         if (now == 2) {
             // The pair, 26 apart, shifted together by at most 20.
-            const std::vector<obj_missile*> all = missiles(r);
+            const std::vector<obj_missile*> all = test::missiles_in_flight(r.c());
             const obj_missile& left = *all[all.size() - 2];
             const obj_missile& right = *all.back();
             EXPECT_LE(std::fabs(left.x - 13 - ship->x), 20) << "step " << step;
