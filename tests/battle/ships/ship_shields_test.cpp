@@ -81,6 +81,7 @@ TEST(Shields, TheBitsOrbitBySizeAndCount) {
     const Case cases[] = {
         {0, 0, nullptr, {}},
         {-1, 30, "spr_shield_hit", {}}, // relayed hits below none: the flash alone
+        {-1, 0, nullptr, {}},
         {1, 0, "spr_shield", {{0, false}}},
         {1.5, 0, "spr_shield", {{0, false}}},
         {2, 0, "spr_shield", {{0, false}, {kPi, false}}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -67,7 +68,9 @@ TEST(Barrage, AHugeBarrageFillsTheLimitAndBanksTheRestAsOneSum) {
         const char* mc_mp;
         double banked; // missiles refused, each (1 + 1) x 10
     };
-    for (const Case k : {Case{"30", 2 * 31 - 51}, Case{"1e15", 2 * (1e15 + 1) - 51}}) {
+    // The last sum overflows to infinity, still in one step.
+    for (const Case k : {Case{"30", 2 * 31 - 51}, Case{"1e15", 2 * (1e15 + 1) - 51},
+                         Case{"1e308", std::numeric_limits<double>::infinity()}}) {
         ShipRig r;
         obj_ship_base* ship = armed_ship(r, "1", k.mc_mp);
         ASSERT_TRUE(r.t.command("bhv_mCrt", {"self"}));
