@@ -179,6 +179,3 @@ void obj_title_controller::on_draw(rt::Context& c) {
     draw_loading_bar(c, w / 2 - kBarHalfWidth, 0.6 * h);
 }
 
-void scr_hideReconnectButton(rt::Context& c) {
-    if (rt::Instance* b = c.world.find(c.g->reconnect_button)) c.world.destroy(b);
-}
