@@ -178,4 +178,3 @@ void obj_title_controller::on_draw(rt::Context& c) {
     c.draw.set_halign(rt::HAlign::Left);
     draw_loading_bar(c, w / 2 - kBarHalfWidth, 0.6 * h);
 }
-
