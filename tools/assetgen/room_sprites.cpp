@@ -406,20 +406,28 @@ SpriteDef approach_lights() {
 } // namespace
 
 std::vector<SpriteDef> room_sprites() {
+    struct Named {
+        const char* name;
+        Rgba (*ground)(double, double);
+    };
+    const Named grounds[] = {
+        {"spr_bg_desert_planet", desert},
+        {"spr_bg_ice_planet", ice},
+        {"spr_bg_jungle_planet", jungle},
+        {"spr_bg_alien_planet", alien},
+        {"spr_bg_cinder_planet", cinder},
+        {"spr_bg_urtara_planet", urtara},
+        {"spr_bg_atmos_planet", atmos},
+        {"spr_bg_ocean_planet", ocean},
+        {"spr_bg_base_approach", base_approach},
+        {"spr_bg_base_exterior", base_exterior},
+        {"spr_bg_base_interior", base_interior},
+        {"spr_bg_base_core", base_core},
+        {"spr_bg_space", space},
+    };
     std::vector<SpriteDef> out;
-    out.push_back(background("spr_bg_desert_planet", desert));
-    out.push_back(background("spr_bg_ice_planet", ice));
-    out.push_back(background("spr_bg_jungle_planet", jungle));
-    out.push_back(background("spr_bg_alien_planet", alien));
-    out.push_back(background("spr_bg_cinder_planet", cinder));
-    out.push_back(background("spr_bg_urtara_planet", urtara));
-    out.push_back(background("spr_bg_atmos_planet", atmos));
-    out.push_back(background("spr_bg_ocean_planet", ocean));
-    out.push_back(background("spr_bg_base_approach", base_approach));
-    out.push_back(background("spr_bg_base_exterior", base_exterior));
-    out.push_back(background("spr_bg_base_interior", base_interior));
-    out.push_back(background("spr_bg_base_core", base_core));
-    out.push_back(background("spr_bg_space", space));
+    for (const Named& g : grounds)
+        out.push_back(background(g.name, g.ground));
     out.push_back(green_planet());
     out.push_back(approach_lights());
     return out;

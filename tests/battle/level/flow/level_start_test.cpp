@@ -110,13 +110,19 @@ TEST(LevelStart, BothStartsTopUpTheEnergyAndRefreshTheGoldText) {
     }
 }
 
-TEST(LevelStart, ALevelThatIsNoNumberStartsNothing) {
-    ShipRig r;
-    const std::string room = r.c().room_name();
-    ASSERT_TRUE(r.t.command("bhv_startGame,abc"));
-    r.step();
-    EXPECT_EQ(r.c().room_name(), room);
-    EXPECT_EQ(r.g().start_received, 0);
+TEST(LevelStart, ALevelThatIsNoNumberStartsNothingAndAWildOneIsHeld) {
+    struct Case {
+        const char* level;
+        bool starts;
+    };
+    for (const Case k : {Case{"abc", false}, Case{"", false}, Case{"1e400", true}, Case{"-3", true}}) {
+        ShipRig r;
+        const std::string room = r.c().room_name();
+        ASSERT_TRUE(r.t.command(std::string("bhv_startGame,") + k.level));
+        r.step(2);
+        EXPECT_EQ(r.c().room_name() != room, k.starts) << k.level;
+        EXPECT_EQ(r.g().start_received, k.starts ? 1 : 0) << k.level;
+    }
 }
 
 TEST(LevelStart, TheUnlockProgressMovesOnAndShowsAtMostOneBox) {
