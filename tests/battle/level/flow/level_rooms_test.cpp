@@ -109,4 +109,33 @@ TEST(LevelRooms, EveryRoomScrollsItsOwnGround) {
     }
 }
 
+// Stands in for the alert bar, counting the prestige alerts it is asked to add.
+class AlertBarProbe : public rt::Instance {
+public:
+    int alerts = 0;
+    void on_operation(rt::Context&, int op, rt::Instance*) override { alerts += op == 0 ? 1 : 0; }
+};
+
+TEST(LevelRooms, OnlyTheJungleBandAddsThePrestigeAlertAndOnlyWhenAnAlertBarExists) {
+    struct Case {
+        const char* line;
+        int alerts;
+    };
+    const Case cases[] = {
+        {"bhv_getMapFromLevel,35", 1}, {"bhv_getMapFromLevel,5", 0}, {"bhv_getMapFromLevel,65", 0},
+        {"bhv_startGame,35", 1},       {"bhv_startNewLevel,15", 0},
+    };
+    for (const Case& k : cases) {
+        RoomClient r;
+        rt::Context& c = r.t.c();
+        ASSERT_TRUE(r.t.command(k.line)) << "no alert bar: nothing to call";
+        c.types.define_as<AlertBarProbe>("obj_alert_display");
+        ASSERT_TRUE(c.types.finalize().empty());
+        auto* bar = c.world.create_as<AlertBarProbe>("obj_alert_display", 0, 0);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(r.t.command(k.line));
+        EXPECT_EQ(bar->alerts, k.alerts) << k.line;
+    }
+}
+
 } // namespace
