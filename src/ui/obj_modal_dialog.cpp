@@ -1,6 +1,7 @@
 #include "ui/obj_modal_dialog.h"
 
 #include <cmath>
+#include <utility>
 
 #include "runtime/context.h"
 #include "ui/button_fields.h"
@@ -9,6 +10,23 @@
 
 void close_every_dialog(rt::Context& c) {
     c.world.destroy_all<obj_modal_dialog>();
+}
+
+obj_modal_dialog* open_information_box(rt::Context& c, InformationBox box) {
+    auto* d = c.world.create<obj_modal_dialog>(box.x, 128);
+    if (!d) return nullptr;
+    d->width = box.width;
+    d->height = 456;
+    d->depth = -100;
+    d->title_string = std::move(box.title);
+    d->body_string = std::move(box.body);
+    d->action_object = rt::kUnset;
+    d->action = "close";
+    d->uncancelable = box.cancelable ? 0 : 1;
+    // Set after the set-up, which gives every dialog the default picture sheet.
+    d->things_sprite = box.picture;
+    d->icon = box.frame;
+    return d;
 }
 
 void obj_modal_dialog::on_create(rt::Context& c) {

@@ -65,3 +65,17 @@ private:
 
 // Closes whatever dialog is open.
 void close_every_dialog(rt::Context& c);
+
+// What an information box shows: its place and width (128 from the top, 456 high), its texts, a frame of
+// a picture sheet in its picture box, and whether it has a close cross.
+struct InformationBox {
+    double x = 0;
+    double width = 0;
+    std::string title;
+    std::string body;
+    rt::SpriteId picture = rt::kNone;
+    int frame = 0;
+    bool cancelable = false;
+};
+// Opens an information box at depth -100: a dialog that closes itself with its OK.
+obj_modal_dialog* open_information_box(rt::Context& c, InformationBox box);

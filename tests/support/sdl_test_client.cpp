@@ -1,7 +1,9 @@
 #include "support/sdl_test_client.h"
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "core/state/work_files.h"
 #include "platform/sdl/sdl_renderer.h"
@@ -53,7 +55,10 @@ platform::Image SdlTestClient::frame() {
 bool SdlTestClient::save_screen(const std::string& name) {
     const char* dir = std::getenv("TB_SCREENS_DIR");
     if (!dir) return true;
-    return platform::save_png(std::filesystem::path(dir) / (name + ".png"), frame());
+    const std::filesystem::path file = std::filesystem::path(dir) / (name + ".png");
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored); // a name may hold a folder
+    return platform::save_png(file, frame());
 }
 
 } // namespace test

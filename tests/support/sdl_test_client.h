@@ -36,7 +36,8 @@ public:
     void run_until(long long step);
     // The last finished frame.
     [[nodiscard]] platform::Image frame();
-    // Writes the last frame as NAME.png into the folder TB_SCREENS_DIR names, when it is set. Returns
+    // Writes the last frame as NAME.png into the folder TB_SCREENS_DIR names (NAME may start with a
+    // subfolder, which is made), when it is set. Returns
     // false only when writing was asked for and failed.
     bool save_screen(const std::string& name);
 

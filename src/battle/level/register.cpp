@@ -10,12 +10,17 @@
 #include "battle/level/enemies/enemy_member.h"
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/flow/level_rooms.h"
+#include "battle/level/flow/level_start.h"
 #include "battle/level/flow/obj_music_controller.h"
+#include "battle/level/hud/obj_hud.h"
+#include "battle/level/hud/obj_player_profile.h"
 #include "runtime/scripts.h"
 
 void register_level(rt::Context& c) {
     declare_level_types(c.types);
     declare_level_rooms(c.rooms);
+    setup_level_rooms(c.rooms);
 
     c.types.define<obj_enemy_base>();
     c.types.define<obj_enemy_a>();
@@ -42,8 +47,14 @@ void register_level(rt::Context& c) {
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();
     c.types.define<obj_music_controller>();
+    c.types.define<obj_hud>();
+    c.types.define<obj_player_profile>();
 
     const rt::ScriptEntry commands[] = {
+        // The level start.
+        TB_SCRIPT(bhv_startGame),
+        TB_SCRIPT(bhv_startNewLevel),
+
         // Waves and the partners' relayed kills.
         TB_SCRIPT(bhv_sEW),
         TB_SCRIPT(bhv_spawn_enemy_array),

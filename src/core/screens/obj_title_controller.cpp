@@ -178,7 +178,3 @@ void obj_title_controller::on_draw(rt::Context& c) {
     c.draw.set_halign(rt::HAlign::Left);
     draw_loading_bar(c, w / 2 - kBarHalfWidth, 0.6 * h);
 }
-
-void scr_hideReconnectButton(rt::Context& c) {
-    if (rt::Instance* b = c.world.find(c.g->reconnect_button)) c.world.destroy(b);
-}

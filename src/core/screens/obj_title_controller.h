@@ -41,9 +41,6 @@ private:
     void draw_loading_bar(rt::Context& c, double left, double top);
 };
 
-// Removes the reconnect button, when one is kept in `reconnect_button`; level rooms call it at set-up.
-void scr_hideReconnectButton(rt::Context& c);
-
 // The settings key of the test identity of developer key A to G ("test_identity_a" ...); empty for any
 // other key.
 [[nodiscard]] std::string test_identity_key(int key_code);

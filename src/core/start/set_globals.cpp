@@ -162,11 +162,3 @@ void setGlobals(rt::Context& c) {
     setupProductGlobals(c);
     c.log("globals set: every data table loaded");
 }
-
-void setDualGlobals(rt::Context& c) {
-    Globals& g = *c.g;
-    g.numbers_count = 0;
-    g.damage_min = 0;
-    g.dark_energy = 0;
-    g.target_matrix = 0;
-}

@@ -8,10 +8,7 @@
 // reconnection keeps every global; only the title room clears the wingmate.
 #pragma once
 
+#include "core/state/room_resets.h" // setDualGlobals, which setGlobals ends with
 #include "runtime/context.h"
 
 void setGlobals(rt::Context& c);
-
-// Resets the floating-text count and the older damage values; run at the end of setGlobals and by every
-// level room's set-up.
-void setDualGlobals(rt::Context& c);

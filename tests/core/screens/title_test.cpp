@@ -17,6 +17,7 @@
 
 #include "core/net/obj_network_controller.h"
 #include "core/screens/obj_title_controller.h"
+#include "core/state/room_resets.h"
 #include "platform/sdl/sdl_platform.h"
 #include "support/frame_calls.h"
 #include "support/sdl_test_client.h"

@@ -13,20 +13,18 @@
 
 namespace {
 
-// A level argument as a whole level: junk reads 0 and anything too large for a level is held at the
-// largest one, so a bad field still gives a defined answer.
+void report(rt::Context& c, std::string_view name, std::string_view value) {
+    trace(c, std::string(name) + " = " + std::string(value));
+}
+
+} // namespace
+
 long long level_arg(std::string_view text) {
     const double v = base::to_number(text);
     if (!std::isfinite(v)) return v > 0 ? 1LL << 52 : -(1LL << 52);
     const double limit = 4503599627370496.0; // 2^52: every whole number below it is exact
     return static_cast<long long>(std::trunc(std::fmax(-limit, std::fmin(limit, v))));
 }
-
-void report(rt::Context& c, std::string_view name, std::string_view value) {
-    trace(c, std::string(name) + " = " + std::string(value));
-}
-
-} // namespace
 
 LevelBands level_bands(rt::Context& c) {
     return LevelBands{getBalanceStat(c, "m_strt"), getBalanceStat(c, "d_strt"), getBalanceStat(c, "f_strt"),
@@ -42,9 +40,14 @@ void incGetGold(rt::Context& c, const rt::ScriptArgs& a) {
     report(c, "incGetGold", base::format_number(enemy_gold_scale(base::to_number(a[1]))));
 }
 
+std::string_view map_from_level(rt::Context& c, long long level) {
+    const std::string_view room = room_of_level(level, level_bands(c));
+    if (room == kJungleRoom) c.world.call(kAlertBarType, kAddPrestigeAlertOp);
+    return room;
+}
+
 void bhv_getMapFromLevel(rt::Context& c, const rt::ScriptArgs& a) {
-    // The jungle's prestige alert needs the alert bar, which no level room makes yet.
-    report(c, "bhv_getMapFromLevel", room_of_level(level_arg(a[0]), level_bands(c)));
+    report(c, "bhv_getMapFromLevel", map_from_level(c, level_arg(a[0])));
 }
 
 void bhv_getPlanetSpriteFromLevel(rt::Context& c, const rt::ScriptArgs& a) {

@@ -20,24 +20,6 @@ double view_height(rt::Context& c) {
     return c.view(0).cam_h > 0 ? c.view(0).cam_h : c.surface_height();
 }
 
-// A dialog that closes itself with its OK (and its close cross, when it has one).
-obj_modal_dialog* open_notice(rt::Context& c, double x, double width, std::string title, std::string body,
-                              rt::SpriteId picture, bool cancelable) {
-    auto* d = c.world.create<obj_modal_dialog>(x, 128);
-    if (!d) return nullptr;
-    d->width = width;
-    d->height = 456;
-    d->depth = -100;
-    d->title_string = std::move(title);
-    d->body_string = std::move(body);
-    d->action_object = rt::kUnset;
-    d->action = "close";
-    d->uncancelable = cancelable ? 0 : 1;
-    d->things_sprite = picture;
-    d->icon = 0;
-    return d;
-}
-
 } // namespace
 
 void obj_menu_bar::on_create(rt::Context& c) {
@@ -85,9 +67,9 @@ void obj_menu_bar::shop_unlock(rt::Context& c) {
     const double shop_level = getBalanceStat(c, "shp_u");
     if (shop_level <= 0 || c.g->level < shop_level) return;
     bhv_sps(c, "u_p", 4.0, "setup"); // kept locally: nothing goes to the server
-    open_notice(c, 0, ui::view_width(c), "Shop Unlocked",
-                "Buy powerful tools and support the game in the Shop menu.",
-                c.assets.sprite("spr_notice_shop"), false);
+    open_information_box(c, {0, ui::view_width(c), "Shop Unlocked",
+                             "Buy powerful tools and support the game in the Shop menu.",
+                             c.assets.sprite("spr_notice_shop"), 0, false});
 }
 
 obj_kd_button* obj_menu_bar::button(rt::Context& c, int index) const {
@@ -219,7 +201,7 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
     const std::string level = caller_text(caller, "unlockLevel");
     const std::string body = level == "-1" ? "Unlocked after first prestige." : "Unlocked at level " + level;
     const auto picture = static_cast<rt::SpriteId>(caller_number(caller, "unlockThing", rt::kNone));
-    open_notice(c, 32, ui::view_width(c) - 64, name, body, picture, true);
+    open_information_box(c, {32, ui::view_width(c) - 64, name, body, picture, 0, true});
 }
 
 void obj_menu_bar::enter_grind(rt::Context& c) {

@@ -1,0 +1,108 @@
+// Screenshots of the level rooms on the software renderer: every room's ground at 522 wide with the
+// ships and the bar, and the unlock box at three widths.
+//
+// Every run draws the rooms and checks the frames; with TB_SCREENS_DIR set the frames are also written
+// there as PNG files (docs/screens/rooms/<room>_522.png and docs/screens/unlock_dialog_<width>.png).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "battle/level/flow/level_rooms.h"
+#include "core/net/dispatch.h"
+#include "core/state/globals.h"
+#include "support/sdl_test_client.h"
+#include "ui/obj_modal_dialog.h"
+
+namespace {
+
+// A client at this width, booted, with the band values and the unlock progress sent.
+void boot(test::SdlTestClient& s, int u_p) {
+    rt::Context& c = s.c();
+    s.start();
+    s.run_until(7);
+    c.goto_room("no_internet");
+    c.step();
+    for (const auto& [key, value] :
+         {std::pair{"m_strt", "10"}, {"d_strt", "30"}, {"f_strt", "60"}, {"b_e", "20"}})
+        EXPECT_TRUE(run_script_command(c, {"bhv_sbs", key, value}));
+    EXPECT_TRUE(run_script_command(c, {"bhv_sps", "u_p", std::to_string(u_p), "setup"}));
+}
+
+// Starts a level and steps past the fade-in and the first refresh of the bar.
+void start(test::SdlTestClient& s, int level) {
+    rt::Context& c = s.c();
+    EXPECT_TRUE(run_script_command(c, {"bhv_startGame", std::to_string(level)}));
+    for (int i = 0; i < 40; ++i)
+        c.step();
+    s.run_until(c.step_number() + 1);
+}
+
+// Distinct colours along a row: a painted ground has many, a plain fill one.
+int colours_in_row(const platform::Image& frame, int y) {
+    std::vector<std::uint32_t> seen;
+    for (int x = 0; x < frame.width; ++x) {
+        const std::uint32_t p = frame.at(x, y);
+        bool known = false;
+        for (std::uint32_t q : seen)
+            known = known || q == p;
+        if (!known) seen.push_back(p);
+    }
+    return static_cast<int>(seen.size());
+}
+
+struct RoomCase {
+    const char* room;
+    int level;
+};
+
+class RoomScreens : public ::testing::TestWithParam<RoomCase> {};
+
+TEST_P(RoomScreens, EachRoomShowsItsPaintedGroundUnderTheShips) {
+    test::SdlTestClient s("screen=522x928", true);
+    boot(s, 4);
+    s.g().wingmate_class = "alpha";
+    s.g().wing_x = 522 / 2.0 - 128;
+    start(s, GetParam().level);
+    rt::Context& c = s.c();
+    ASSERT_EQ(c.room_name(), GetParam().room);
+    const platform::Image frame = s.frame();
+    ASSERT_EQ(frame.width, 522);
+    EXPECT_GT(colours_in_row(frame, 300), 20) << "the ground is painted";
+    EXPECT_FALSE(c.world.any(obj_modal_dialog::kTypeName));
+    EXPECT_TRUE(s.renderer().problems().empty());
+    EXPECT_TRUE(s.save_screen(std::string("rooms/") + GetParam().room + "_522"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rooms, RoomScreens,
+    ::testing::Values(RoomCase{"lvl_desert_planet", 5}, RoomCase{"lvl_ice_planet", 15},
+                      RoomCase{"lvl_jungle_planet", 35}, RoomCase{"lvl_alien_planet", 65},
+                      RoomCase{"lvl_cinder_planet", 85}, RoomCase{"lvl_urtara_planet", 105},
+                      RoomCase{"lvl_atmos_planet", 125}, RoomCase{"lvl_ocean_planet", 145},
+                      RoomCase{"lvl_base_approach", 165}, RoomCase{"lvl_base_exterior", 185},
+                      RoomCase{"lvl_base_interior", 205}, RoomCase{"lvl_base_core", 225},
+                      RoomCase{"lvl_space", 425}),
+    [](const ::testing::TestParamInfo<RoomCase>& p) { return std::string(p.param.room); });
+
+class UnlockScreens : public ::testing::TestWithParam<int> {};
+
+TEST_P(UnlockScreens, TheUnlockBoxFitsEveryWidth) {
+    test::SdlTestClient s("screen=" + std::to_string(GetParam()) + "x928", true);
+    boot(s, 3);
+    start(s, 62);
+    rt::Context& c = s.c();
+    const auto* box = c.world.first_as<obj_modal_dialog>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title_string, "Fighters Unlocked");
+    EXPECT_EQ(box->width, GetParam());
+    const platform::Image frame = s.frame();
+    ASSERT_EQ(frame.width, GetParam());
+    EXPECT_TRUE(s.renderer().problems().empty());
+    EXPECT_TRUE(s.save_screen("unlock_dialog_" + std::to_string(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, UnlockScreens, ::testing::Values(430, 522, 696));
+
+} // namespace
