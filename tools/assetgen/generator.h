@@ -55,6 +55,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> munition_sprites();
 [[nodiscard]] std::vector<SpriteDef> drop_sprites();
 [[nodiscard]] std::vector<SpriteDef> bar_sprites();
+[[nodiscard]] std::vector<SpriteDef> enemy_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();

@@ -1,0 +1,437 @@
+// The enemies: the ten formation variants, the five powerup enemies, the new enemy and the shadow sheet.
+//
+// An enemy faces down the field towards the ships, its engines glowing at its back (the top). Every
+// picture fits a 96 x 88 frame round its centre, so the formation's rows (90 apart) and lanes (128
+// apart) never overlap and the collision box, the picture's own pixels, stays inside its cell. Each
+// look is a mirrored armoured body, a pair of wings and a pair of fins or claws, painted in the house
+// style (glow, ink outline, gradient fills, bevels, a glowing trim line) with a glowing core. The
+// variants go by the planets their sets fly over: a to d the desert's warm sand and rust, c to f
+// turning to the ice's blues, e to h the jungle's greens, g to j the alien violets and magentas.
+//
+// The powerup enemies share one carrier hull in dark steel, trimmed in the colour of the drop it carries
+// in its cradle (the drop's capsule and initial, or the star of "All"); they share shadow frame 10. The
+// shadow sheet holds the variants' outlines in frames 0 to 9 and the carrier's in frame 10, at 0.8 of
+// their size, soft and translucent; the game puts a shadow 48 below its enemy, and the origin lifts it
+// back so it falls a little below and to the right of the enemy.
+#include "assetgen/dmath.h"
+#include "assetgen/generator.h"
+#include "assetgen/lettering.h"
+#include "assetgen/shapes.h"
+#include "assetgen/style.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+namespace {
+
+using namespace palette;
+
+constexpr int kFrameW = 96;
+constexpr int kFrameH = 88;
+constexpr double kCx = kFrameW / 2.0;
+constexpr double kCy = kFrameH / 2.0;
+// The looks are described in a box of about 92 x 84 units and drawn smaller, so their glow stays inside
+// the frame.
+constexpr double kLookScale = 0.88;
+constexpr int kShadowW = 96;
+constexpr int kShadowH = 96;
+constexpr double kShadowScale = 0.8;
+constexpr double kShadowDx = 10; // where the outline falls, from the enemy's centre
+constexpr double kShadowDy = 18;
+constexpr double kShadowBelow = 48; // where the game puts the shadow, below the enemy's centre
+
+// An enemy's look, in units round its centre, y growing towards its nose (down the field).
+struct EnemyLook {
+    std::vector<Point> body; // right half from the top of the centre line round to its bottom, mirrored
+    std::vector<Point> wing; // the right wing, mirrored; it must not cross the centre line
+    std::vector<Point> fin;  // the right fin or claw, mirrored; empty for none
+    Point core{0, 4};        // the glowing core (a pair when off the centre line)
+    double core_r = 6;
+    std::vector<Point> engines; // right-hand engine glows at the back, mirrored
+    std::uint32_t hull_top, hull_bottom, wing_top, wing_bottom, fin_colour, trim, glow, core_colour;
+};
+
+std::vector<Point> mirrored(const std::vector<Point>& half) {
+    std::vector<Point> out = half;
+    for (auto it = half.rbegin(); it != half.rend(); ++it)
+        if (it->x != 0) out.push_back({-it->x, it->y});
+    return out;
+}
+
+// The shapes of a look at a scale, centred on (cx, cy).
+struct LookShapes {
+    Sdf body, wing, fin, silhouette;
+};
+
+LookShapes shapes_of(const EnemyLook& look, double cx, double cy, double scale) {
+    auto body = std::make_shared<std::vector<Point>>(mirrored(look.body));
+    auto wing = std::make_shared<std::vector<Point>>(look.wing);
+    auto fin = std::make_shared<std::vector<Point>>(look.fin);
+    LookShapes s;
+    s.body = [=](double x, double y) {
+        return sd_polygon((x - cx) / scale, (y - cy) / scale, *body) * scale;
+    };
+    s.wing = [=](double x, double y) {
+        return sd_polygon(std::fabs(x - cx) / scale, (y - cy) / scale, *wing) * scale;
+    };
+    s.fin = [=](double x, double y) {
+        if (fin->empty()) return 1e9;
+        return sd_polygon(std::fabs(x - cx) / scale, (y - cy) / scale, *fin) * scale;
+    };
+    const Sdf b = s.body, w = s.wing, f = s.fin;
+    s.silhouette = [=](double x, double y) { return std::min({b(x, y), w(x, y), f(x, y)}); };
+    return s;
+}
+
+Sdf grown(const Sdf& sdf, double by) {
+    return [sdf, by](double x, double y) { return sdf(x, y) - by; };
+}
+
+// One part: a dark line round it where it lies over the others, its gradient and a bevel.
+void paint_part(Canvas& c, const Sdf& sdf, const Rgba& top, const Rgba& bottom, double bevel) {
+    paint_rim(c, grown(sdf, 0.9), rgb(kInk, 0.8), 0.9);
+    paint_fill(c, sdf, top, bottom, kCy - 40, kCy + 40);
+    if (bevel > 0) paint_bevel(c, sdf, bevel, 0.5, 0.5);
+}
+
+void paint_core(Canvas& c, Point at, double r, std::uint32_t colour) {
+    r *= kLookScale;
+    for (const int side : {-1, 1}) {
+        if (at.x == 0 && side < 0) continue;
+        const double x = kCx + at.x * side * kLookScale, y = kCy + at.y * kLookScale;
+        const Sdf eye = [=](double px, double py) { return sd_circle(px, py, x, y, r); };
+        const Sdf socket = [=](double px, double py) { return sd_circle(px, py, x, y, r + 1.6); };
+        paint_fill(c, socket, rgb(kInk), rgb(kInk), y - r, y + r);
+        paint_glow(c, eye, rgb(colour, 0.8), r * 0.9);
+        paint_fill(c, eye, lighten(rgb(colour), 0.55), darken(rgb(colour), 0.25), y - r, y + r);
+        const Sdf pupil = [=](double px, double py) { return sd_circle(px, py, x, y + r * 0.15, r * 0.38); };
+        paint_fill(c, pupil, rgb(0xffffff), lighten(rgb(colour), 0.8), y - r, y + r);
+        paint_gloss(c, eye, y - r, y, 0.45);
+    }
+}
+
+void paint_engines(Canvas& c, const EnemyLook& look) {
+    for (const Point& e : look.engines)
+        for (const int side : {-1, 1}) {
+            const double x = kCx + e.x * side * kLookScale, y = kCy + e.y * kLookScale;
+            const Sdf flame = [=](double px, double py) { return sd_ellipse(px, py, x, y - 3, 3.2, 5.5); };
+            paint_glow(c, flame, rgb(look.glow, 0.7), 5);
+            paint_fill(c, flame, rgb(0xffffff, 0.95), rgb(look.glow, 0.8), y - 9, y + 2);
+        }
+}
+
+void paint_look(Canvas& c, const EnemyLook& look) {
+    const LookShapes s = shapes_of(look, kCx, kCy, kLookScale);
+    paint_engines(c, look);
+    paint_glow(c, s.silhouette, rgb(look.glow, 0.4), 4);
+    c.paint([&](const Sample& p) { return rgb(kInk).with_alpha(c.aa(s.silhouette(p.x, p.y) - 1.3)); });
+    paint_part(c, s.wing, rgb(look.wing_top), rgb(look.wing_bottom), 2.2);
+    paint_rim(c, s.wing, rgb(look.trim, 0.75), 1.0, 2.4);
+    if (!look.fin.empty())
+        paint_part(c, s.fin, lighten(rgb(look.fin_colour), 0.35), darken(rgb(look.fin_colour), 0.4), 1.5);
+    paint_part(c, s.body, rgb(look.hull_top), rgb(look.hull_bottom), 3.0);
+    paint_rim(c, s.body, rgb(look.trim, 0.85), 1.1, 3.2);
+    // A bright ridge down the spine.
+    c.paint([&](const Sample& p) {
+        const double cov = c.aa(s.body(p.x, p.y) + 2);
+        if (cov <= 0) return Rgba{};
+        const double k = dm::clamp01(1 - std::fabs(p.x - kCx) / 2.5);
+        return rgb(0xffffff).with_alpha(0.28 * k * k * cov);
+    });
+    paint_gloss(c, s.body, kCy - 36, kCy - 4, 0.3);
+    paint_core(c, look.core, look.core_r, look.core_colour);
+}
+
+// ---- The ten variants ----
+
+EnemyLook variant(int v) {
+    switch (v) {
+    case 0: // a scarab: a round shell with curved mandibles
+        return {{{0, -30}, {12, -28}, {20, -18}, {22, -2}, {18, 14}, {8, 24}, {0, 26}},
+                {{18, -20}, {34, -24}, {42, -12}, {38, 6}, {24, 10}},
+                {{14, 16}, {24, 20}, {26, 34}, {20, 40}, {16, 28}, {8, 24}},
+                {0, 4},
+                7,
+                {{8, -30}},
+                0xf2c27a,
+                0x8a4a12,
+                0xd98a3a,
+                0x5a2a0a,
+                0xffd27a,
+                kOrange,
+                kOrange,
+                kRed};
+    case 1: // a wasp: a slim striped body, wings swept forward
+        return {{{0, -38}, {7, -34}, {9, -18}, {7, -4}, {10, 10}, {6, 30}, {0, 40}},
+                {{8, -10}, {30, -6}, {44, 8}, {40, 18}, {16, 8}},
+                {{6, -30}, {18, -38}, {22, -34}, {10, -24}},
+                {0, 16},
+                5,
+                {{4, -38}},
+                0xffe066,
+                0x7a4a00,
+                0xffc834,
+                0x3a2a10,
+                0x2a1f10,
+                kGold,
+                kGold,
+                kRed};
+    case 2: // a manta: a flat wide ray with a stinger
+        return {{{0, -22}, {10, -20}, {16, -10}, {14, 8}, {6, 22}, {0, 38}},
+                {{12, -16}, {30, -14}, {46, 2}, {40, 10}, {14, 10}},
+                {{10, 14}, {18, 22}, {14, 30}, {6, 24}},
+                {0, 0},
+                6,
+                {{10, -20}, {22, -14}},
+                0xb8e0d8,
+                0x2e6a70,
+                0x8ac0b8,
+                0x1c3e48,
+                0xd8a060,
+                0xffe0a0,
+                kCyan,
+                kOrange};
+    case 3: // a crab: an armoured carapace with two claws reaching down
+        return {{{0, -24}, {14, -24}, {22, -12}, {22, 6}, {14, 16}, {0, 18}},
+                {{20, -14}, {34, -20}, {40, -10}, {30, 0}, {22, -2}},
+                {{16, 10}, {30, 12}, {38, 26}, {34, 40}, {28, 30}, {22, 38}, {18, 24}},
+                {9, 0},
+                5,
+                {{6, -24}},
+                0xff9a7a,
+                0x8a1e1a,
+                0xd8503a,
+                0x5a100a,
+                0xff6a4a,
+                0xffc0a0,
+                kRed,
+                kGold};
+    case 4: // a frost shard: a crystal diamond with ice spikes
+        return {{{0, -36}, {10, -20}, {16, 0}, {10, 20}, {0, 40}},
+                {{12, -12}, {40, -26}, {30, -2}, {16, 6}},
+                {{12, 10}, {34, 22}, {22, 26}, {10, 22}},
+                {0, 2},
+                6,
+                {{6, -30}},
+                0xffffff,
+                0x6a9ad8,
+                0xe4f6ff,
+                0x5a86c0,
+                0xaef0ff,
+                kCyanGlow,
+                kCyan,
+                kCyan};
+    case 5: // a snow moth: broad soft wings, feelers forward
+        return {{{0, -28}, {8, -24}, {10, -6}, {8, 16}, {4, 28}, {0, 30}},
+                {{8, -24}, {28, -36}, {46, -22}, {42, 2}, {26, 10}, {10, 4}},
+                {{6, 20}, {16, 30}, {22, 42}, {16, 40}, {4, 28}},
+                {0, 6},
+                5,
+                {{4, -28}},
+                0xf0e8ff,
+                0x7a6ab0,
+                0xd8d0ff,
+                0x5a4a9a,
+                0xb8a8ff,
+                kIce,
+                kPurple,
+                kCyan};
+    case 6: // a mantis: a narrow green body with blade arms
+        return {{{0, -36}, {8, -30}, {12, -12}, {10, 8}, {6, 22}, {0, 26}},
+                {{10, -24}, {26, -34}, {36, -26}, {22, -12}, {12, -8}},
+                {{10, 0}, {24, 6}, {30, 26}, {24, 42}, {22, 24}, {10, 12}},
+                {0, 12},
+                5,
+                {{5, -34}},
+                0xb8ff8a,
+                0x2a7a20,
+                0x7ad85a,
+                0x1a4a18,
+                0xd0ff6a,
+                0xe8ffb0,
+                kGreen,
+                kGold};
+    case 7: // a horned beetle: a heavy dark shell and a forward horn
+        return {{{0, -30}, {14, -28}, {24, -14}, {24, 6}, {16, 20}, {6, 26}, {3, 42}, {0, 42}},
+                {{22, -18}, {38, -14}, {44, 2}, {34, 14}, {22, 8}},
+                {{12, 18}, {22, 30}, {18, 36}, {8, 26}},
+                {11, -4},
+                5,
+                {{10, -28}},
+                0x6ad870,
+                0x0e3a2a,
+                0x3a9a5a,
+                0x0a2418,
+                0x8a6bff,
+                kGreen,
+                kGreen,
+                kMagenta};
+    case 8: // an alien eye: a saucer with tendrils reaching down
+        return {{{0, -26}, {16, -22}, {26, -10}, {28, 2}, {20, 14}, {8, 20}, {0, 22}},
+                {{24, -6}, {42, -2}, {46, 8}, {28, 12}},
+                {{12, 16}, {20, 22}, {22, 40}, {16, 42}, {14, 26}, {6, 20}},
+                {0, -2},
+                9,
+                {{12, -24}},
+                0xff8ad8,
+                0x6a1050,
+                0xd84aa8,
+                0x40082e,
+                0xa86bff,
+                0xffc0ec,
+                kMagenta,
+                kGreen};
+    default: // a crown: three prongs of violet armour
+        return {{{0, -30}, {12, -28}, {18, -14}, {16, 6}, {8, 20}, {4, 40}, {0, 42}},
+                {{14, -22}, {30, -32}, {44, -20}, {36, 4}, {18, 2}},
+                {{14, 4}, {30, 14}, {34, 36}, {26, 30}, {16, 18}},
+                {0, -6},
+                6,
+                {{8, -30}, {24, -28}},
+                0xd0b8ff,
+                0x3a1a7a,
+                0xa86bff,
+                0x2a1060,
+                0xff3fa8,
+                kCyanGlow,
+                kPurple,
+                kCyan};
+    }
+}
+
+// ---- The powerup carrier ----
+
+struct PowerupPaint {
+    const char* name;
+    std::uint32_t colour, light;
+    const char* initial; // empty: the star of "All"
+};
+
+EnemyLook carrier(const PowerupPaint& p) {
+    return {{{0, -30}, {12, -30}, {20, -20}, {22, 10}, {14, 24}, {0, 28}},
+            {{20, -14}, {40, -20}, {46, -4}, {40, 14}, {22, 16}},
+            {{14, 22}, {24, 28}, {24, 38}, {12, 30}},
+            {0, -22},
+            3.5,
+            {{8, -30}, {30, -18}},
+            0x9aaac4,
+            0x2a3446,
+            0x6a7a94,
+            0x1a2230,
+            p.colour,
+            p.light,
+            p.colour,
+            p.colour};
+}
+
+// The drop in the carrier's cradle: its capsule with its initial, or the star.
+void paint_cargo(Canvas& c, const PowerupPaint& p) {
+    const double y = kCy + 4;
+    const Sdf cradle = [=](double x, double yy) { return sd_round_box(x, yy, kCx, y, 15, 15, 7); };
+    const Sdf shell = [=](double x, double yy) { return sd_round_box(x, yy, kCx, y, 12, 12, 6); };
+    paint_fill(c, cradle, rgb(kInk), rgb(kInk), y - 15, y + 15);
+    paint_glow(c, shell, rgb(p.colour, 0.85), 5);
+    paint_fill(c, shell, rgb(p.light), rgb(p.colour), y - 12, y + 12);
+    paint_bevel(c, shell, 2, 0.35, 0.35);
+    paint_rim(c, shell, rgb(kInk), 1.2);
+    if (std::string_view(p.initial).empty()) {
+        const Sdf star = [=](double x, double yy) { return sd_sparkle(x, yy, kCx, y, 9, 0.3); };
+        paint_caption(c, star, rgb(0xffffff), rgb(0xfff3c4), y - 9, y + 9, 1.2, 1.2);
+    } else {
+        Lettering letter(p.initial, {13, 2.2, 0, 2.2});
+        letter.centre_on(kCx, y);
+        paint_caption(
+            c, [&](double x, double yy) { return letter.sdf(x, yy); }, rgb(0xffffff),
+            lighten(rgb(p.light), 0.4), y - 7, y + 7, 1.2, 1.2);
+    }
+    paint_gloss(c, shell, y - 12, y, 0.35);
+}
+
+constexpr PowerupPaint kPowerups[] = {
+    {"spr_gun_powerup", 0xeb0023, 0xff9dac, "A"},   {"spr_missile_powerup", 0x8668ff, 0xd1bbff, "M"},
+    {"spr_drone_powerup", 0x00b800, 0xa6ff89, "D"}, {"spr_fighter_powerup", 0x9e00e0, 0xf877ec, "F"},
+    {"spr_gold_powerup", 0xd9a521, 0xfdecb6, ""},
+};
+
+// ---- The new enemy ----
+
+// Frames 0 and 1: a living orb, its tendrils out and then in; frames 2 and 3 the same creature clad
+// in gold-trimmed armour, as it comes from level 260.
+EnemyLook new_enemy_look(int frame) {
+    const bool armoured = frame >= 2;
+    const double reach = frame % 2 == 0 ? 1.0 : 0.82;
+    EnemyLook look{{{0, -26}, {14, -22}, {22, -10}, {24, 4}, {18, 18}, {8, 26}, {0, 28}},
+                   {{20, -10}, {20 + 20 * reach, -16 * reach}, {20 + 24 * reach, 4}, {22, 8}},
+                   {{10, 20}, {14 + 8 * reach, 20 + 20 * reach}, {10 + 6 * reach, 22 + 20 * reach}, {6, 24}},
+                   {0, 2},
+                   frame % 2 == 0 ? 9.0 : 8.0,
+                   {{10, -24}},
+                   0x8afff0,
+                   0x0a5a6a,
+                   0x38d8c8,
+                   0x0a3a4a,
+                   kCyanGlow,
+                   kIce,
+                   kCyan,
+                   kGreen};
+    if (armoured) {
+        look.hull_top = 0x9aa4c4;
+        look.hull_bottom = 0x1a1e3a;
+        look.wing_top = 0x6a7494;
+        look.wing_bottom = 0x141a2e;
+        look.fin_colour = kGold;
+        look.trim = kGold;
+        look.glow = kOrange;
+        look.core_colour = kRed;
+    }
+    return look;
+}
+
+SpriteDef enemy_sprite(std::string name, int frames, std::function<void(Canvas&, int)> paint) {
+    SpriteDef def{std::move(name), kFrameW, kFrameH, frames, kCx, kCy, 3, {}};
+    def.paint = std::move(paint);
+    return def;
+}
+
+SpriteDef shadow_sheet() {
+    const double mx = kShadowW / 2.0, my = kShadowH / 2.0;
+    // Soft all over: one sample a pixel is smooth enough.
+    SpriteDef def{
+        "spr_enemy_shadow", kShadowW, kShadowH, 11, mx - kShadowDx, my - kShadowDy + kShadowBelow, 1, {}};
+    def.paint = [mx, my](Canvas& c, int f) {
+        const EnemyLook look = f < 10 ? variant(f) : carrier(kPowerups[0]);
+        const LookShapes s = shapes_of(look, mx, my, kShadowScale * kLookScale);
+        c.paint([&](const Sample& p) {
+            return rgb(0x02050e).with_alpha(0.42 * dm::smoothstep(2.5, -2.5, s.silhouette(p.x, p.y)));
+        });
+    };
+    return def;
+}
+
+} // namespace
+
+std::vector<SpriteDef> enemy_sprites() {
+    std::vector<SpriteDef> out;
+    for (int v = 0; v < 10; ++v)
+        out.push_back(enemy_sprite(std::string("spr_enemy_") + static_cast<char>('a' + v), 1,
+                                   [v](Canvas& c, int) { paint_look(c, variant(v)); }));
+    for (const PowerupPaint& p : kPowerups)
+        out.push_back(enemy_sprite(p.name, 1, [p](Canvas& c, int) {
+            paint_look(c, carrier(p));
+            paint_cargo(c, p);
+        }));
+    out.push_back(
+        enemy_sprite("spr_new_enemy", 4, [](Canvas& c, int f) { paint_look(c, new_enemy_look(f)); }));
+    out.push_back(shadow_sheet());
+    return out;
+}
+
+} // namespace assetgen
