@@ -7,9 +7,10 @@
 #include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
-#include "battle/level/enemies/enemy_member.h"
+#include "battle/level/enemies/obj_cross_attack.h"
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/obj_music_controller.h"
 #include "runtime/scripts.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/level/enemies/obj_enemies.h"
+#include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/formation_rules.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
