@@ -12,7 +12,8 @@
 // in its cradle (the drop's capsule and initial, or the star of "All"); they share shadow frame 10. The
 // shadow sheet holds the variants' outlines in frames 0 to 9 and the carrier's in frame 10, at 0.8 of
 // their size, soft and translucent; the game puts a shadow 48 below its enemy, and the origin lifts it
-// back so it falls a little below and to the right of the enemy.
+// back a little, so it falls 36 below and 14 to the right of the enemy's centre: behind the enemy of
+// the next row down, as the formation flies high over the ground.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
@@ -44,8 +45,8 @@ constexpr double kLookScale = 0.88;
 constexpr int kShadowW = 96;
 constexpr int kShadowH = 96;
 constexpr double kShadowScale = 0.8;
-constexpr double kShadowDx = 10; // where the outline falls, from the enemy's centre
-constexpr double kShadowDy = 18;
+constexpr double kShadowDx = 14; // where the outline falls, from the enemy's centre
+constexpr double kShadowDy = 36;
 constexpr double kShadowBelow = 48; // where the game puts the shadow, below the enemy's centre
 
 // An enemy's look, in units round its centre, y growing towards its nose (down the field).
@@ -410,7 +411,7 @@ SpriteDef shadow_sheet() {
         const EnemyLook look = f < 10 ? variant(f) : carrier(kPowerups[0]);
         const LookShapes s = shapes_of(look, mx, my, kShadowScale * kLookScale);
         c.paint([&](const Sample& p) {
-            return rgb(0x02050e).with_alpha(0.42 * dm::smoothstep(2.5, -2.5, s.silhouette(p.x, p.y)));
+            return rgb(0x02050e).with_alpha(0.5 * dm::smoothstep(2.5, -2.5, s.silhouette(p.x, p.y)));
         });
     };
     return def;
