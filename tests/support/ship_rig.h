@@ -3,8 +3,8 @@
 // coordinates, and a wire rig (the same on the loopback server, signed in under a class).
 //
 // The enemies are plain members of the enemy family (`test_enemy`), so munitions touch them and the
-// autopilot sees them; they carry the enemy fields and a collision box, and nothing else. The drone carrier stands in for a drone: it
-// carries a package in drone mode and has a drone slot.
+// autopilot sees them; they carry the enemy fields and a collision box, and nothing else. The drone carrier
+// stands in for a drone: it carries a package in drone mode and has a drone slot.
 #pragma once
 
 #include <string>
@@ -17,8 +17,8 @@
 #include "runtime/context.h"
 #include "support/net_test_client.h"
 #include "support/pointer.h"
-#include "support/test_enemy.h"
 #include "support/test_client.h"
+#include "support/test_enemy.h"
 
 class obj_ship_base;
 class obj_arms_pkg_a1;

@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kBossFamily = "obj_kd_boss";
 constexpr const char* kAlertBarType = "obj_alert_display";
-constexpr int kShipComesBack = 13;    // the ship operation that brings a destroyed ship back
+constexpr int kShipComesBack = 13;     // the ship operation that brings a destroyed ship back
 constexpr int kAddPrestigeAlertOp = 0; // alert bar operations
 constexpr int kRemoveJoinAlertOp = 2;
 constexpr int kPrestigeAlertLevel = 80;
@@ -144,7 +144,8 @@ void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
     const bool human = !g.wingmate_class.empty();
     const double mate = human ? getPlayerStat(c, "g_pch", g.wingmate_class) : 0;
     const StoryFlags story = story_flags(c);
-    const FormationInput in{a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), story.can_drop_powerup};
+    const FormationInput in{
+        a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), story.can_drop_powerup};
     const std::array<FormationCell, kGridCells> plan = plan_formation(in);
     const int sprite_set = sprite_set_of_level(g.level, bands);
     // The seed's line on the debug display waits for the display; the hit points go to the trace.
@@ -155,9 +156,9 @@ void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
         for (int row = 0; row < kGridRows; ++row) {
             const int i = cell_index(column, row);
             const FormationCell& cell = plan[static_cast<std::size_t>(i)];
-            rt::Instance* enemy = cell.enemy ? make_cell_enemy(c, cell, column, row, sprite_set,
-                                                               story.spawn_large_enemy)
-                                             : make_empty_cell_placeholder(c);
+            rt::Instance* enemy =
+                cell.enemy ? make_cell_enemy(c, cell, column, row, sprite_set, story.spawn_large_enemy)
+                           : make_empty_cell_placeholder(c);
             if (!enemy) continue;
             g.enemy_array[static_cast<std::size_t>(i)] = enemy->id();
             if (!cell.enemy) continue;
