@@ -1,12 +1,12 @@
 // The enemies: the ten formation variants, the five powerup enemies, the new enemy and the shadow sheet.
 //
-// An enemy faces down the field towards the ships, its engines glowing at its back (the top). Every
-// picture fits a 96 x 88 frame round its centre, so the formation's rows (90 apart) and lanes (128
-// apart) never overlap and the collision box, the picture's own pixels, stays inside its cell. Each
-// look is a mirrored armoured body, a pair of wings and a pair of fins or claws, painted in the house
-// style (glow, ink outline, gradient fills, bevels, a glowing trim line) with a glowing core. The
-// variants go by the planets their sets fly over: a to d the desert's warm sand and rust, c to f
-// turning to the ice's blues, e to h the jungle's greens, g to j the alien violets and magentas.
+// An enemy faces down the field towards the ships, its engines glowing at its back (the top); its shape
+// and colours are its look (`enemy_looks.h`). Every picture fits a 96 x 88 frame round its centre, so the
+// formation's rows (90 apart) and lanes (128 apart) never overlap and the collision box, the picture's own
+// pixels, stays inside its cell. Each look is a mirrored armoured body, a pair of wings and a pair of fins or
+// claws, painted in the house style (glow, ink outline, gradient fills, bevels, a glowing trim line) with a
+// glowing core. The variants go by the planets their sets fly over: a to d the desert's warm sand and rust, c
+// to f turning to the ice's blues, e to h the jungle's greens, g to j the alien violets and magentas.
 //
 // The powerup enemies share one carrier hull in dark steel, trimmed in the colour of the drop it carries
 // in its cradle (the drop's capsule and initial, or the star of "All"); they share shadow frame 10. The
@@ -15,6 +15,7 @@
 // back a little, so it falls 36 below and 14 to the right of the enemy's centre: behind the enemy of
 // the next row down, as the formation flies high over the ground.
 #include "assetgen/dmath.h"
+#include "assetgen/enemy_looks.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
 #include "assetgen/shapes.h"
@@ -48,17 +49,6 @@ constexpr double kShadowScale = 0.8;
 constexpr double kShadowDx = 14; // where the outline falls, from the enemy's centre
 constexpr double kShadowDy = 36;
 constexpr double kShadowBelow = 48; // where the game puts the shadow, below the enemy's centre
-
-// An enemy's look, in units round its centre, y growing towards its nose (down the field).
-struct EnemyLook {
-    std::vector<Point> body; // right half from the top of the centre line round to its bottom, mirrored
-    std::vector<Point> wing; // the right wing, mirrored; it must not cross the centre line
-    std::vector<Point> fin;  // the right fin or claw, mirrored; empty for none
-    Point core{0, 4};        // the glowing core (a pair when off the centre line)
-    double core_r = 6;
-    std::vector<Point> engines; // right-hand engine glows at the back, mirrored
-    std::uint32_t hull_top, hull_bottom, wing_top, wing_bottom, fin_colour, trim, glow, core_colour;
-};
 
 std::vector<Point> mirrored(const std::vector<Point>& half) {
     std::vector<Point> out = half;
@@ -149,163 +139,6 @@ void paint_look(Canvas& c, const EnemyLook& look) {
     });
     paint_gloss(c, s.body, kCy - 36, kCy - 4, 0.3);
     paint_core(c, look.core, look.core_r, look.core_colour);
-}
-
-// ---- The ten variants ----
-
-EnemyLook variant(int v) {
-    switch (v) {
-    case 0: // a scarab: a round shell with curved mandibles
-        return {{{0, -30}, {12, -28}, {20, -18}, {22, -2}, {18, 14}, {8, 24}, {0, 26}},
-                {{18, -20}, {34, -24}, {42, -12}, {38, 6}, {24, 10}},
-                {{14, 16}, {24, 20}, {26, 34}, {20, 40}, {16, 28}, {8, 24}},
-                {0, 4},
-                7,
-                {{8, -30}},
-                0xf2c27a,
-                0x8a4a12,
-                0xd98a3a,
-                0x5a2a0a,
-                0xffd27a,
-                kOrange,
-                kOrange,
-                kRed};
-    case 1: // a wasp: a slim striped body, wings swept forward
-        return {{{0, -38}, {7, -34}, {9, -18}, {7, -4}, {10, 10}, {6, 30}, {0, 40}},
-                {{8, -10}, {30, -6}, {44, 8}, {40, 18}, {16, 8}},
-                {{6, -30}, {18, -38}, {22, -34}, {10, -24}},
-                {0, 16},
-                5,
-                {{4, -38}},
-                0xffe066,
-                0x7a4a00,
-                0xffc834,
-                0x3a2a10,
-                0x2a1f10,
-                kGold,
-                kGold,
-                kRed};
-    case 2: // a manta: a flat wide ray with a stinger
-        return {{{0, -22}, {10, -20}, {16, -10}, {14, 8}, {6, 22}, {0, 38}},
-                {{12, -16}, {30, -14}, {46, 2}, {40, 10}, {14, 10}},
-                {{10, 14}, {18, 22}, {14, 30}, {6, 24}},
-                {0, 0},
-                6,
-                {{10, -20}, {22, -14}},
-                0xb8e0d8,
-                0x2e6a70,
-                0x8ac0b8,
-                0x1c3e48,
-                0xd8a060,
-                0xffe0a0,
-                kCyan,
-                kOrange};
-    case 3: // a crab: an armoured carapace with two claws reaching down
-        return {{{0, -24}, {14, -24}, {22, -12}, {22, 6}, {14, 16}, {0, 18}},
-                {{20, -14}, {34, -20}, {40, -10}, {30, 0}, {22, -2}},
-                {{16, 10}, {30, 12}, {38, 26}, {34, 40}, {28, 30}, {22, 38}, {18, 24}},
-                {9, 0},
-                5,
-                {{6, -24}},
-                0xff9a7a,
-                0x8a1e1a,
-                0xd8503a,
-                0x5a100a,
-                0xff6a4a,
-                0xffc0a0,
-                kRed,
-                kGold};
-    case 4: // a frost shard: a crystal diamond with ice spikes
-        return {{{0, -36}, {10, -20}, {16, 0}, {10, 20}, {0, 40}},
-                {{12, -12}, {40, -26}, {30, -2}, {16, 6}},
-                {{12, 10}, {34, 22}, {22, 26}, {10, 22}},
-                {0, 2},
-                6,
-                {{6, -30}},
-                0xffffff,
-                0x6a9ad8,
-                0xe4f6ff,
-                0x5a86c0,
-                0xaef0ff,
-                kCyanGlow,
-                kCyan,
-                kCyan};
-    case 5: // a snow moth: broad soft wings, feelers forward
-        return {{{0, -28}, {8, -24}, {10, -6}, {8, 16}, {4, 28}, {0, 30}},
-                {{8, -24}, {28, -36}, {46, -22}, {42, 2}, {26, 10}, {10, 4}},
-                {{6, 20}, {16, 30}, {22, 42}, {16, 40}, {4, 28}},
-                {0, 6},
-                5,
-                {{4, -28}},
-                0xf0e8ff,
-                0x7a6ab0,
-                0xd8d0ff,
-                0x5a4a9a,
-                0xb8a8ff,
-                kIce,
-                kPurple,
-                kCyan};
-    case 6: // a mantis: a narrow green body with blade arms
-        return {{{0, -36}, {8, -30}, {12, -12}, {10, 8}, {6, 22}, {0, 26}},
-                {{10, -24}, {26, -34}, {36, -26}, {22, -12}, {12, -8}},
-                {{10, 0}, {24, 6}, {30, 26}, {24, 42}, {22, 24}, {10, 12}},
-                {0, 12},
-                5,
-                {{5, -34}},
-                0xb8ff8a,
-                0x2a7a20,
-                0x7ad85a,
-                0x1a4a18,
-                0xd0ff6a,
-                0xe8ffb0,
-                kGreen,
-                kGold};
-    case 7: // a horned beetle: a heavy dark shell and a forward horn
-        return {{{0, -30}, {14, -28}, {24, -14}, {24, 6}, {16, 20}, {6, 26}, {3, 42}, {0, 42}},
-                {{22, -18}, {38, -14}, {44, 2}, {34, 14}, {22, 8}},
-                {{12, 18}, {22, 30}, {18, 36}, {8, 26}},
-                {11, -4},
-                5,
-                {{10, -28}},
-                0x6ad870,
-                0x0e3a2a,
-                0x3a9a5a,
-                0x0a2418,
-                0x8a6bff,
-                kGreen,
-                kGreen,
-                kMagenta};
-    case 8: // an alien eye: a saucer with tendrils reaching down
-        return {{{0, -26}, {16, -22}, {26, -10}, {28, 2}, {20, 14}, {8, 20}, {0, 22}},
-                {{24, -6}, {42, -2}, {46, 8}, {28, 12}},
-                {{12, 16}, {20, 22}, {22, 40}, {16, 42}, {14, 26}, {6, 20}},
-                {0, -2},
-                9,
-                {{12, -24}},
-                0xff8ad8,
-                0x6a1050,
-                0xd84aa8,
-                0x40082e,
-                0xa86bff,
-                0xffc0ec,
-                kMagenta,
-                kGreen};
-    default: // a crown: three prongs of violet armour
-        return {{{0, -30}, {12, -28}, {18, -14}, {16, 6}, {8, 20}, {4, 40}, {0, 42}},
-                {{14, -22}, {30, -32}, {44, -20}, {36, 4}, {18, 2}},
-                {{14, 4}, {30, 14}, {34, 36}, {26, 30}, {16, 18}},
-                {0, -6},
-                6,
-                {{8, -30}, {24, -28}},
-                0xd0b8ff,
-                0x3a1a7a,
-                0xa86bff,
-                0x2a1060,
-                0xff3fa8,
-                kCyanGlow,
-                kPurple,
-                kCyan};
-    }
 }
 
 // ---- The powerup carrier ----
@@ -408,7 +241,7 @@ SpriteDef shadow_sheet() {
     SpriteDef def{
         "spr_enemy_shadow", kShadowW, kShadowH, 11, mx - kShadowDx, my - kShadowDy + kShadowBelow, 1, {}};
     def.paint = [mx, my](Canvas& c, int f) {
-        const EnemyLook look = f < 10 ? variant(f) : carrier(kPowerups[0]);
+        const EnemyLook look = f < 10 ? variant_look(f) : carrier(kPowerups[0]);
         const LookShapes s = shapes_of(look, mx, my, kShadowScale * kLookScale);
         c.paint([&](const Sample& p) {
             return rgb(0x02050e).with_alpha(0.5 * dm::smoothstep(2.5, -2.5, s.silhouette(p.x, p.y)));
@@ -423,7 +256,7 @@ std::vector<SpriteDef> enemy_sprites() {
     std::vector<SpriteDef> out;
     for (int v = 0; v < 10; ++v)
         out.push_back(enemy_sprite(std::string("spr_enemy_") + static_cast<char>('a' + v), 1,
-                                   [v](Canvas& c, int) { paint_look(c, variant(v)); }));
+                                   [v](Canvas& c, int) { paint_look(c, variant_look(v)); }));
     for (const PowerupPaint& p : kPowerups)
         out.push_back(enemy_sprite(p.name, 1, [p](Canvas& c, int) {
             paint_look(c, carrier(p));
