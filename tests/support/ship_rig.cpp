@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/munitions/obj_missile.h"
 #include "battle/ships/obj_ship_base.h"
 #include "core/state/globals.h"
 
@@ -51,6 +53,22 @@ obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship) {
 obj_arms_universal* gun_of(rt::Context& c, const obj_ship_base& ship) {
     const obj_arms_pkg_a1* package = package_of(c, ship);
     return package ? c.world.find_as<obj_arms_universal>(package->_center_vulcan) : nullptr;
+}
+
+std::vector<obj_missile*> missiles_in_flight(rt::Context& c) {
+    std::vector<obj_missile*> out;
+    c.world.for_each(obj_missile::kTypeName, [&](rt::Instance& i) {
+        if (auto* m = dynamic_cast<obj_missile*>(&i)) out.push_back(m);
+    });
+    return out;
+}
+
+void ShipRig::arm_missiles(const std::string& m_x, const std::string& pods, const std::string& mc_mp) {
+    const std::pair<const char*, std::string> stats[] = {{"m_type", "1"}, {"m_lvl", "1"},   {"m_dmg", "10"},
+                                                         {"md_x", "2"},   {"m_ch", "-100"}, {"m_x", m_x},
+                                                         {"pt_ml", pods}, {"mc_mp", mc_mp}};
+    for (const auto& [key, value] : stats)
+        stat(key, value);
 }
 
 ShipRig::ShipRig(const std::string& settings) : t(settings) {

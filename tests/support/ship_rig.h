@@ -21,6 +21,7 @@
 #include "support/test_enemy.h"
 
 class obj_ship_base;
+class obj_missile;
 class obj_arms_pkg_a1;
 class obj_arms_universal;
 
@@ -56,6 +57,9 @@ private:
 [[nodiscard]] obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship);
 [[nodiscard]] obj_arms_universal* gun_of(rt::Context& c, const obj_ship_base& ship);
 
+// The missiles flying now, oldest first.
+[[nodiscard]] std::vector<obj_missile*> missiles_in_flight(rt::Context& c);
+
 // A client started and parked in the quiet room, with the test types.
 class ShipRig {
 public:
@@ -66,6 +70,10 @@ public:
         set_stat(t, key, value, owner);
     }
     void step(long long n = 1) { t.run_steps(n); }
+    // The own missile stats of a launcher: the first missile row (interval 87, barrage multiple 2),
+    // damage (1 + 1) x 10, times 2 on the launcher's own missiles, no barrage rolls; `m_x`, the pods
+    // and the barrage bonus as given.
+    void arm_missiles(const std::string& m_x, const std::string& pods = "0", const std::string& mc_mp = "0");
 
     TestClient t;
 };

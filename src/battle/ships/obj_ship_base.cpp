@@ -95,7 +95,7 @@ void obj_ship_base::set_up(rt::Context& c) {
     make_arms_package(c);
     show_skin(c);
     generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
-    missile_lvl = base::to_int(stat(c, "m_x")) + 1;
+    missile_lvl = volley_level(stat(c, "m_x"));
     const FireTimers timers = setup_fire_timers(stat(c, "a_f"));
     if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
     if (timers.autopilot) set_timer(kAutopilotTimer, 1);
@@ -124,10 +124,10 @@ void obj_ship_base::auto_fire(rt::Context& c) {
 void obj_ship_base::on_timer(rt::Context& c, int timer) {
     switch (timer) {
     case kMissileTimer:
+        missile_launcher(c);
+        break;
     case kShieldTimer:
-        // The missile launcher and the shields come with the weapons; until then they keep their
-        // timers going.
-        set_timer(timer, timer == kMissileTimer ? kMissileIdleSteps : kShieldCheckSteps);
+        shield_check(c);
         break;
     case kAutopilotTimer:
         autopilot(c);
@@ -257,6 +257,8 @@ void obj_ship_base::draw_ship(rt::Context& c) {
     draw_lane_marks(c);
     c.draw.sprite_ext(sprite_index, image_index, x, y + flyin_y, image_xscale, image_yscale, image_angle,
                       image_blend, image_alpha);
+    draw_shields(c);
+    draw_pods(c);
 }
 
 void obj_ship_base::on_draw(rt::Context& c) {

@@ -9,8 +9,9 @@
 // drags with the pointer (the local ship only), and, with auto-fire mode 3 or as an AI ship, picks its
 // lane on its own.
 //
-// The numbered operations are those of `core/state/ship_ops.h`. Operation 6 (drones) and the launcher,
-// shields and pods arrive with the weapons, drones and boss; until then they do nothing.
+// The numbered operations are those of `core/state/ship_ops.h`. The shields, the missile launcher and
+// the premium missile pods run on their own timers from the owner's stats (`ship_weapons.cpp`);
+// operation 6 (drones) arrives with the drones and does nothing until then.
 #pragma once
 
 #include <array>
@@ -84,11 +85,16 @@ public:
 
     [[nodiscard]] LaneXs lanes() const { return {left_lane, ship_center, right_lane}; }
     [[nodiscard]] bool is_local_ship(const rt::Context& c) const;
+    // Missiles per volley, 1 to 4 (a level above 4 flies the four-missile row); 0 before the set-up.
+    [[nodiscard]] int missile_slots() const;
+    // The launch offset of volley slot `slot` from the ship's x.
+    [[nodiscard]] double missile_offset(int slot) const;
 
 protected:
     // Whether the picture is the owner's skin (the base type and class 0); the classes keep theirs.
     [[nodiscard]] virtual bool shows_skin() const;
-    // The ship's picture and the lane burst and highlight, without the name label.
+    // The ship's picture with its shields and pods, and the lane burst and highlight, without the name
+    // label.
     void draw_ship(rt::Context& c);
 
 private:
@@ -97,6 +103,13 @@ private:
     void show_skin(rt::Context& c);
     void housekeeping(rt::Context& c);
     void auto_fire(rt::Context& c);
+    void shield_check(rt::Context& c);
+    void missile_launcher(rt::Context& c);
+    void launch_volley(rt::Context& c);
+    void launch_pods(rt::Context& c);
+    void roll_barrage(rt::Context& c);
+    void draw_shields(rt::Context& c);
+    void draw_pods(rt::Context& c);
     void fire(rt::Context& c);
     void lane_glide(rt::Context& c, int op);
     void destroyed_op(rt::Context& c);

@@ -2,11 +2,14 @@
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/declarations.h"
 #include "battle/ships/drops/obj_drops.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/input/obj_swipe_ship_controller.h"
+#include "battle/ships/munitions/obj_barrage_creator.h"
 #include "battle/ships/munitions/obj_beam.h"
+#include "battle/ships/munitions/obj_missile.h"
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
@@ -17,6 +20,7 @@
 #include "battle/ships/texts/obj_damage_number.h"
 #include "battle/ships/texts/obj_gold_number.h"
 #include "battle/ships/texts/obj_pulsing_texts.h"
+#include "runtime/scripts.h"
 
 void register_ships(rt::Context& c) {
     declare_ships_types(c.types);
@@ -30,6 +34,9 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_shot_base>();
     c.types.define<obj_shot>();
     c.types.define<obj_beam>();
+    c.types.define<obj_missile>();
+    c.types.define<obj_test_missile>();
+    c.types.define<obj_barrage_creator>();
     c.types.define<obj_swipe_ship_controller>();
     c.types.define<obj_damage_number>();
     c.types.define<obj_loot_base>();
@@ -46,4 +53,11 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_swipe_text>();
     c.types.define<obj_tap_text>();
     c.types.define<obj_auto_off>();
+
+    const rt::ScriptEntry commands[] = {
+        // Barrages: a launcher's, relayed or our own, and the server's timed barrage.
+        TB_SCRIPT(bhv_mCrt),
+        TB_SCRIPT(bhv_mBarrage),
+    };
+    c.scripts.add(commands);
 }

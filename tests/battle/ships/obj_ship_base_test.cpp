@@ -68,9 +68,10 @@ TEST(Ship, RespawnRefillsShieldsGuardsThirtyStepsOnTheCentreLaneAndKeepsTheRank)
     obj_ship_base* ship = spawnNetworkShip(r.c(), "alpha", 0.0);
     r.step(12);
     ship->x = r.g().left_lane;
+    ship->current_shields = 1; // between two shield checks
     r.c().world.call(ship->id(), ship_ops::kRespawn);
     EXPECT_EQ(ship->x, r.g().left_lane) << "a ship that is not destroyed is left alone";
-    EXPECT_EQ(ship->current_shields, 0);
+    EXPECT_EQ(ship->current_shields, 1);
     EXPECT_EQ(ship->indestructible, 0);
 
     r.c().world.call(ship->id(), ship_ops::kDestroyed);

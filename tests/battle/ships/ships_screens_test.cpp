@@ -1,6 +1,8 @@
 // Screenshots of a fight on the software renderer, at three view widths: the local ship mid-drag on the
 // front rank (lane highlight and burst), a partner with its name label on the rear rank charging its beam
-// while its last beam flies on, the local ship's volleys with one critical volley, and the shadows.
+// while its last beam flies on, the local ship's volleys with one critical volley, and the shadows. A
+// second scene shows the defences and missiles: both ships shielded with their orbiting bits (one just
+// hit), premium pods under them, volleys climbing and a barrage fanning out.
 //
 // Every run plays the scene and checks the frame; with TB_SCREENS_DIR set the frames are also written
 // there as PNG files (the pictures in docs/screens come from such a run).
@@ -12,6 +14,7 @@
 
 #include "battle/ships/input/obj_swipe_ship_controller.h"
 #include "battle/ships/munitions/obj_beam.h"
+#include "battle/ships/munitions/obj_missile.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
@@ -175,5 +178,53 @@ TEST_P(ShipsScreens, AFightFitsEveryWidth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ShipsScreens, ::testing::Values(430, 522, 696));
+
+// Our ship: six shields, three pods and three missiles a volley every 20 steps, its barrages larger.
+constexpr StatLine kOwnMissiles[] = {{"a_f", "1"},    {"shld_lv", "6"}, {"m_type", "9"}, {"m_x", "2"},
+                                     {"m_lvl", "1"},  {"m_dmg", "10"},  {"md_x", "1"},   {"m_ch", "-100"},
+                                     {"mi_r", "100"}, {"pt_ml", "3"},   {"mc_mp", "4"}};
+// The partner: three shields, two pods and two missiles a volley.
+constexpr StatLine kPartnerMissiles[] = {{"shld_lv", "3"}, {"m_type", "4"}, {"m_x", "1"},
+                                         {"m_lvl", "1"},   {"m_dmg", "10"}, {"md_x", "1"},
+                                         {"m_ch", "-100"}, {"mi_r", "100"}, {"pt_ml", "2"}};
+
+TEST(ShipsScreens, ShieldsPodsAndMissilesInFlight) {
+    constexpr int kWidth = 522;
+    Scene scene(kWidth);
+    rt::Context& c = scene.c;
+    for (const auto& [key, value] : kOwnMissiles)
+        stat(c, key, value, "setup");
+    for (const auto& [key, value] : kPartnerMissiles)
+        stat(c, key, value, kPartner);
+    obj_ship_base* own = scene.own;
+    obj_ship_base* partner = scene.partner;
+    ASSERT_TRUE(own && partner);
+    c.world.call(partner->id(), ship_ops::kLaneRight);
+    scene.step_to(c.step_number() + 64);
+    command(c, {"bhv_mCrt", "self"});
+    scene.step_to(c.step_number() + 33);
+    partner->shield_impact = 9; // a hit flash, the bits still orbiting
+    scene.step_to(c.step_number() + 2);
+
+    EXPECT_EQ(own->current_shields, 6);
+    EXPECT_EQ(partner->current_shields, 3);
+    EXPECT_GT(c.world.count(obj_missile::kTypeName), 20);
+    const platform::Image frame = scene.s.frame();
+    ASSERT_EQ(frame.width, kWidth);
+    // The shield's rim glows cyan just inside the bits' orbit, left and right of our ship.
+    const auto cyanish = [&](double left, double right) {
+        int n = 0;
+        for (int y = static_cast<int>(own->y) - 4; y <= static_cast<int>(own->y) + 4; ++y)
+            for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
+                const std::uint32_t p = frame.at(x, y);
+                n += ((p >> 8) & 0xFF) > 150 && (p & 0xFF) > 200 && ((p >> 16) & 0xFF) < 200 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(cyanish(own->x - 60, own->x - 50), 0);
+    EXPECT_GT(cyanish(own->x + 50, own->x + 60), 0);
+    EXPECT_TRUE(scene.s.renderer().problems().empty());
+    EXPECT_TRUE(scene.s.save_screen("missiles_" + std::to_string(kWidth)));
+}
 
 } // namespace
