@@ -2,17 +2,17 @@
 //
 // The real munitions fly and end at their first contact; the damage tests want munitions that stay where
 // they are put, carry the fields the damage routine reads, and hit through `dealDamageXY` on contact with
-// any enemy, so the runtime's contact phase decides which hits land in a step. Enemies are the real enemy
-// base, given hit points by the test as their creator would.
+// any enemy, so the runtime's contact phase decides which hits land in a step. Enemies are plain members
+// of the enemy family (`test_enemy`), given hit points by the test as their creator would.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/ships/arms/deal_damage.h"
 #include "battle/ships/munitions/obj_munition_base.h"
+#include "support/test_enemy.h"
 #include "support/ui_rig.h"
 
 namespace test {
@@ -35,13 +35,13 @@ public:
 
 // An enemy that counts its removals in a tally its test keeps (the instance itself is freed at the end
 // of the step it dies in).
-class CountingEnemy : public obj_enemy_base {
+class CountingEnemy : public test_enemy {
 public:
     static constexpr const char* kTypeName = "test_counting_enemy";
     int* removals = nullptr;
     void on_destroy(rt::Context& c) override {
         if (removals) ++*removals;
-        obj_enemy_base::on_destroy(c);
+        test_enemy::on_destroy(c);
     }
 };
 
@@ -51,7 +51,8 @@ public:
         rt::Context& ctx = client.c();
         ctx.types.declare(TestMunition::kTypeName, obj_munition_base::kTypeName);
         ctx.types.define<TestMunition>();
-        ctx.types.declare(CountingEnemy::kTypeName, obj_enemy_base::kTypeName);
+        add_test_enemy_type(ctx);
+        ctx.types.declare(CountingEnemy::kTypeName, test_enemy::kTypeName);
         ctx.types.define<CountingEnemy>();
         uitest::UiRig::prepare(ctx);
         client.start();
@@ -62,7 +63,7 @@ public:
     [[nodiscard]] Globals& g() { return client.g(); }
 
     // Enemies stand at (300, 400); munitions are made away from them unless a test moves them there.
-    template <class T = obj_enemy_base> T& enemy(double hp) {
+    template <class T = test_enemy> T& enemy(double hp) {
         auto* e = c().world.create<T>(300, 400);
         e->sprite_index = c().assets.sprite("spr_ship_skin_0");
         e->_hp = e->_hp_max = hp;

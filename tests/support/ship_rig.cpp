@@ -14,8 +14,7 @@
 namespace test {
 
 void add_ship_test_types(rt::Context& c) {
-    c.types.declare(test_enemy::kTypeName, "obj_enemy_base");
-    c.types.define<test_enemy>();
+    add_test_enemy_type(c);
     c.types.declare(test_drone_carrier::kTypeName);
     c.types.define<test_drone_carrier>();
     if (auto problems = c.types.finalize(); !problems.empty()) ADD_FAILURE() << problems.front();

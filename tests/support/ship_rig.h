@@ -2,16 +2,15 @@
 // `spawnLocalShip` and `spawnNetworkShip`, enemies and a drone of test types, pointer presses in room
 // coordinates, and a wire rig (the same on the loopback server, signed in under a class).
 //
-// The enemies are of the enemy family, so munitions touch them and the autopilot sees them; they carry
-// the enemy fields and a collision box, and nothing else. The drone carrier stands in for a drone: it
-// carries a package in drone mode and has a drone slot.
+// The enemies are plain members of the enemy family (`test_enemy`), so munitions touch them and the
+// autopilot sees them; they carry the enemy fields and a collision box, and nothing else. The drone carrier
+// stands in for a drone: it carries a package in drone mode and has a drone slot.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/ships/arms/drone_fields.h"
 #include "core/state/enemy_fields.h"
 #include "core/state/ship_fields.h"
@@ -19,6 +18,7 @@
 #include "support/net_test_client.h"
 #include "support/pointer.h"
 #include "support/test_client.h"
+#include "support/test_enemy.h"
 
 class obj_ship_base;
 class obj_missile;
@@ -26,13 +26,6 @@ class obj_arms_pkg_a1;
 class obj_arms_universal;
 
 namespace test {
-
-// An enemy of the real family that draws nothing, for tests that shoot at something.
-class test_enemy : public obj_enemy_base {
-public:
-    static constexpr const char* kTypeName = "test_enemy";
-    void on_draw(rt::Context&) override {}
-};
 
 class test_drone_carrier : public rt::Instance, public ShotCarrier, public DroneFields {
 public:

@@ -57,6 +57,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> bar_sprites();
 [[nodiscard]] std::vector<SpriteDef> missile_sprites();
 [[nodiscard]] std::vector<SpriteDef> room_sprites();
+[[nodiscard]] std::vector<SpriteDef> enemy_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();

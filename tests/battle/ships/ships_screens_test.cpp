@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "base/random.h"
 #include "battle/ships/input/obj_swipe_ship_controller.h"
 #include "battle/ships/munitions/obj_beam.h"
 #include "battle/ships/munitions/obj_missile.h"
@@ -22,87 +21,15 @@
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
-#include "runtime/geometry.h"
 #include "support/pointer.h"
 #include "support/sdl_test_client.h"
+#include "support/starfield.h"
 
 namespace {
 
 constexpr int kViewHeight = 928;
 constexpr const char* kPartner = "alpha";
 constexpr const char* kPartnerName = "Vega";
-
-// Deep space: a fade from black to a deep blue toward the ships, two soft glows of gas and three layers
-// of stars, the same on every run. The level's scenery comes with the level room; until then the
-// screenshots bring their own sky.
-class Starfield : public rt::Instance {
-public:
-    static constexpr const char* kTypeName = "test_starfield";
-
-    void scatter(double width, double height) {
-        base::Random random(11);
-        const int tints[] = {rt::c_white, rt::make_color(0xBD, 0xE6, 0xF5), rt::make_color(0xFF, 0xE8, 0xC8)};
-        for (int i = 0; i < 170; ++i) {
-            const double layer = static_cast<double>(i % 3);
-            stars_.push_back({random.uniform(0, width), random.uniform(0, height), 0.6 + 0.5 * layer,
-                              0.3 + 0.25 * layer + random.uniform(0, 0.2), tints[i % 3]});
-        }
-        glows_ = {{0.82 * width, 0.3 * height, 0.55 * width, rt::make_color(0x6A, 0x3C, 0xB4)},
-                  {0.12 * width, 0.66 * height, 0.5 * width, rt::make_color(0x1E, 0x78, 0xA0)}};
-    }
-    // Painted once into a surface of its own, which every later frame copies.
-    void on_draw(rt::Context& c) override {
-        if (sky_ == rt::kNone) {
-            sky_ = c.draw.create_surface(c.g->view_width, kViewHeight);
-            c.draw.push_target(sky_);
-            paint(c);
-            c.draw.pop_target();
-        }
-        c.draw.surface(sky_, 0, 0);
-    }
-
-private:
-    void paint(rt::Context& c) {
-        const double w = c.g->view_width, h = kViewHeight;
-        const int top = rt::make_color(0x03, 0x04, 0x10), bottom = rt::make_color(0x1C, 0x26, 0x5C);
-        const std::vector<rt::Vertex> sky = {{0, 0, 0, 0, top, 1},    {w, 0, 0, 0, top, 1},
-                                             {0, h, 0, 0, bottom, 1}, {w, 0, 0, 0, top, 1},
-                                             {w, h, 0, 0, bottom, 1}, {0, h, 0, 0, bottom, 1}};
-        c.draw.triangles(rt::kNone, 0, sky);
-        // Each glow is a fan of triangles, full at its heart and clear at its rim.
-        constexpr int kSides = 48;
-        for (const Glow& glow : glows_) {
-            std::vector<rt::Vertex> fan;
-            for (int k = 0; k < kSides; ++k) {
-                const rt::Components a = rt::lengthdir(glow.r, 360.0 * k / kSides);
-                const rt::Components b = rt::lengthdir(glow.r, 360.0 * (k + 1) / kSides);
-                fan.push_back({glow.x, glow.y, 0, 0, glow.color, 0.32});
-                fan.push_back({glow.x + a.x, glow.y + a.y, 0, 0, glow.color, 0});
-                fan.push_back({glow.x + b.x, glow.y + b.y, 0, 0, glow.color, 0});
-            }
-            c.draw.triangles(rt::kNone, 0, fan);
-        }
-        for (const Star& s : stars_) {
-            c.draw.set_color(s.color);
-            c.draw.set_alpha(s.alpha);
-            c.draw.circle(s.x, s.y, s.r, false);
-        }
-        c.draw.set_alpha(1);
-        c.draw.set_color(rt::c_white);
-    }
-
-    struct Star {
-        double x, y, r, alpha;
-        int color;
-    };
-    struct Glow {
-        double x, y, r;
-        int color;
-    };
-    std::vector<Star> stars_;
-    std::vector<Glow> glows_;
-    rt::SurfaceId sky_ = rt::kNone;
-};
 
 // A command as the dispatcher runs it once it has cut a line.
 void command(rt::Context& c, const std::vector<std::string>& fields) {
@@ -144,10 +71,9 @@ struct Scene {
         s.run_until(7);
         c.goto_room("no_internet");
         c.step();
-        c.types.declare(Starfield::kTypeName, {}, 10000);
-        c.types.define<Starfield>();
+        test::add_starfield_type(c);
         EXPECT_TRUE(c.types.finalize().empty());
-        c.world.create<Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
+        c.world.create<test::Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
         s.g().playerClassID = "beta";
         s.g().start_received = 1;
         for (const auto& [key, value] : kOwnStats)

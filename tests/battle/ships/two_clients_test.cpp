@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/ships/munitions/obj_beam.h"
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
@@ -20,6 +19,7 @@
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
 #include "support/test_client.h"
+#include "support/test_enemy.h"
 
 namespace {
 
@@ -68,6 +68,8 @@ public:
         t.run_until(7);
         c().goto_room("no_internet");
         t.run_steps(1);
+        test::add_test_enemy_type(c());
+        EXPECT_TRUE(c().types.finalize().empty());
         c().random.seed(seed);
         t.g().playerClassID = "beta";
         t.g().start_received = 1;
@@ -79,8 +81,8 @@ public:
         const Globals& g = t.g();
         for (const double lane : {g.left_lane, g.center_lane, g.right_lane})
             for (int row = 0; row < 5; ++row) {
-                auto* e = c().world.create<obj_enemy_base>(lane, 540 - 110.0 * row);
-                // No enemy has a picture yet; a ship's gives it a box of an enemy's size.
+                // A plain target that stays where it is put, with a ship's box.
+                auto* e = c().world.create<test::test_enemy>(lane, 540 - 110.0 * row);
                 e->sprite_index = c().assets.sprite("spr_ship_skin_0");
                 e->image_speed = 0;
                 e->_hp = e->_hp_max = 300 + 400 * row;
@@ -107,7 +109,7 @@ public:
                 << m.critical << " owner " << m._owner << "\n";
         });
         for (const rt::InstanceId id : enemies) {
-            if (const auto* e = c().world.find_as<obj_enemy_base>(id))
+            if (const auto* e = c().world.find_as<test::test_enemy>(id))
                 out << "enemy hp " << e->_hp << " stacks " << e->emp_stax << "/" << e->bleed_stax << "\n";
             else
                 out << "enemy gone\n";
@@ -143,7 +145,7 @@ TEST(TwoClients, TheSameCommandsAndStatsMakeTheSameMunitionsAndHitPointsEverySte
     int gone = 0;
     std::vector<bool> hurt(3, false);
     for (std::size_t i = 0; i < a.enemies.size(); ++i) {
-        const auto* e = a.c().world.find_as<obj_enemy_base>(a.enemies[i]);
+        const auto* e = a.c().world.find_as<test::test_enemy>(a.enemies[i]);
         gone += e ? 0 : 1;
         if (!e || e->_hp < e->_hp_max) hurt[i / 5] = true;
     }

@@ -10,10 +10,14 @@
 
 #include "base/number.h"
 #include "battle/level/commands/level_formulas.h"
+#include "battle/level/commands/story_player_fields.h"
+#include "battle/level/enemies/obj_enemies.h"
+#include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/formation_rules.h"
 #include "battle/level/flow/level_rules.h"
 #include "core/common/utilities.h"
 #include "core/net/net_senders.h"
+#include "core/rules/number_format.h"
 #include "core/state/enemy_fields.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
@@ -23,8 +27,12 @@ namespace {
 
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kBossFamily = "obj_kd_boss";
-constexpr const char* kShadowType = "obj_enemy_shadow";
-constexpr int kShipComesBack = 13; // the ship operation that brings a destroyed ship back
+constexpr const char* kAlertBarType = "obj_alert_display";
+constexpr int kShipComesBack = 13;     // the ship operation that brings a destroyed ship back
+constexpr int kAddPrestigeAlertOp = 0; // alert bar operations
+constexpr int kRemoveJoinAlertOp = 2;
+constexpr int kPrestigeAlertLevel = 80;
+constexpr int kJoinAlertLevels = 3; // the join alert goes this many levels after the joined one
 
 EnemyFields* fields_of(rt::Instance& i) {
     return dynamic_cast<EnemyFields*>(&i);
@@ -44,7 +52,17 @@ void clear_field_silently(rt::Context& c) {
         if (EnemyFields* f = fields_of(*enemy)) f->dont_share = 1;
         c.world.destroy(enemy);
     }
-    c.world.destroy_all(kShadowType);
+    c.world.destroy_all(obj_enemy_shadow::kTypeName);
+}
+
+// The alert bar's upkeep at a wave start, by the level before the wave: the join alert goes some levels
+// after the level joined at, and the prestige alert comes from level 80.
+void keep_alerts(rt::Context& c) {
+    if (!c.world.any(kAlertBarType)) return;
+    const Globals& g = *c.g;
+    if (g.level > base::to_number(g.join_game_level) + kJoinAlertLevels)
+        c.world.call(kAlertBarType, kRemoveJoinAlertOp);
+    if (g.level >= kPrestigeAlertLevel) c.world.call(kAlertBarType, kAddPrestigeAlertOp);
 }
 
 double lane_of_column(const Globals& g, int column) {
@@ -75,10 +93,10 @@ void build_wave(rt::Context& c, std::string_view seed, std::string_view mode) {
 }
 
 // The enemy of one formation cell: the powerup enemy of its kind, else a plain variant of the level's set.
-rt::Instance* make_cell_enemy(rt::Context& c, const FormationCell& cell, int column, int row,
-                              int sprite_set) {
+rt::Instance* make_cell_enemy(rt::Context& c, const FormationCell& cell, int column, int row, int sprite_set,
+                              bool large) {
     const std::string_view type =
-        cell.powerup ? powerup_type(cell.kind) : plain_enemy_type(sprite_set, false, c.random.irandom(3));
+        cell.powerup ? powerup_type(cell.kind) : plain_enemy_type(sprite_set, large, c.random.irandom(3));
     const double lane = lane_of_column(*c.g, column);
     rt::Instance* enemy = c.world.create(type, lane, -300);
     if (!enemy) return nullptr;
@@ -86,26 +104,12 @@ rt::Instance* make_cell_enemy(rt::Context& c, const FormationCell& cell, int col
         f->column = column;
         f->row = row;
         f->target_y = row_target_y(row);
-        const double factor = formation_hp_factor(c.g->level, false);
+        const double factor = formation_hp_factor(c.g->level, large);
         f->_hp *= factor;
         f->_hp_max *= factor;
     }
     enemy->move_towards(lane, row_target_y(row) + 100, 100);
     return enemy;
-}
-
-// The empty cell's stand-in: far below the view, in no cell; it removes itself in its first step.
-rt::Instance* make_placeholder(rt::Context& c) {
-    rt::Instance* p = c.world.create(kEnemyVariants[0], 0, 2000);
-    if (!p) return nullptr;
-    if (EnemyFields* f = fields_of(*p)) {
-        f->column = -1;
-        f->row = 0;
-        f->target_y = 1200;
-        f->_hp = f->_hp_max = 1;
-    }
-    p->move_towards(0, 1300, 100);
-    return p;
 }
 
 // A level the globals can hold: a wild level from the server is held at the largest one.
@@ -121,13 +125,15 @@ void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
     c.world.call(kShipFamily, kShipComesBack);
     c.world.destroy_all("obj_boss_shot_new");
     gNetworkInput(c, "sm_tH" + scr_forceSciNot(g.gold));
-    // The alert upkeep and the story player's next phase wait for the alert bar and the story player.
+    keep_alerts(c);
     if (!c.world.any(kBossFamily)) clear_field_silently(c);
 
     const WaveLevels next = wave_levels(a[0], g.level, g.enemy_level);
     if (!next.builds) return;
     g.level = as_level(next.level);
     g.enemy_level = as_level(next.enemy_level);
+    if (c.world.any(kStoryPlayerType) && getPlayerStat(c, "t_prg", "self") < 1)
+        c.world.call(kStoryPlayerType, kStoryNextPhaseOp);
     build_wave(c, a[1], a[2]);
 }
 
@@ -137,9 +143,13 @@ void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
     const double own = getPlayerStat(c, "g_pch", "self");
     const bool human = !g.wingmate_class.empty();
     const double mate = human ? getPlayerStat(c, "g_pch", g.wingmate_class) : 0;
-    const FormationInput in{a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), false};
+    const StoryFlags story = story_flags(c);
+    const FormationInput in{
+        a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), story.can_drop_powerup};
     const std::array<FormationCell, kGridCells> plan = plan_formation(in);
     const int sprite_set = sprite_set_of_level(g.level, bands);
+    // The seed's line on the debug display waits for the display; the hit points go to the trace.
+    trace(c, "HP:" + getNumberString(enemy_hit_points(getBalanceStat(c, "e_hp"), g.level, g.level)));
 
     g.enemy_array.assign(kGridCells, 0);
     for (int column = 0; column < kGridColumns; ++column) {
@@ -147,12 +157,12 @@ void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
             const int i = cell_index(column, row);
             const FormationCell& cell = plan[static_cast<std::size_t>(i)];
             rt::Instance* enemy =
-                cell.enemy ? make_cell_enemy(c, cell, column, row, sprite_set) : make_placeholder(c);
+                cell.enemy ? make_cell_enemy(c, cell, column, row, sprite_set, story.spawn_large_enemy)
+                           : make_empty_cell_placeholder(c);
             if (!enemy) continue;
             g.enemy_array[static_cast<std::size_t>(i)] = enemy->id();
             if (!cell.enemy) continue;
-            if (rt::Instance* shadow = c.world.create(kShadowType, enemy->x, enemy->y))
-                shadow->image_speed = 0;
+            c.world.create<obj_enemy_shadow>(enemy->x, enemy->y)->my_enemy = enemy->id();
         }
     }
 }

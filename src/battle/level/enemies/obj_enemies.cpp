@@ -5,15 +5,13 @@
 
 namespace {
 
-constexpr int kFrameTimer = 1;
 constexpr int kFrameSteps = 2;
 constexpr int kSecondPairLevel = 260;
-constexpr int kPowerupShadow = 10;
 
 } // namespace
 
 void obj_new_enemy::on_create(rt::Context& c) {
-    enemy_member::on_create(c);
+    obj_enemy_base::on_create(c);
     image_speed = 0;
     image_index = c.g->level < kSecondPairLevel ? 0 : 2;
     set_timer(kFrameTimer, kFrameSteps);
@@ -21,7 +19,7 @@ void obj_new_enemy::on_create(rt::Context& c) {
 
 void obj_new_enemy::on_timer(rt::Context& c, int timer) {
     if (timer != kFrameTimer) {
-        enemy_member::on_timer(c, timer);
+        obj_enemy_base::on_timer(c, timer);
         return;
     }
     const double first = c.g->level < kSecondPairLevel ? 0 : 2;
@@ -30,7 +28,7 @@ void obj_new_enemy::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_powerup_base::on_create(rt::Context& c) {
-    enemy_member::on_create(c);
+    obj_enemy_base::on_create(c);
     shadow = kPowerupShadow;
 }
 

@@ -1,11 +1,19 @@
-// The base of every enemy: plain formation enemies, powerup enemies, boss modules and mini-boss turrets.
+// The base of every enemy: the plain formation variants, the powerup enemies, the new enemy, the empty
+// cell's placeholder, and the boss modules and mini-boss turrets that add their own behaviour.
 //
-// An enemy carries its hit points, its hit flash and the two cross-attack stacks that the ships' damage
-// rules read and write through `EnemyFields`; whoever makes an enemy gives it its hit points. A hit
-// starts the flash, which runs down by one a step. Shots kill an enemy by destroying it, and its removal
-// handler is where the coin, the shared kill and the level clear will go; for now it does nothing.
+// Set-up takes the hit points and the coin's value from the level, arms the stack decay for the next
+// step, makes the cross-attack overlay and starts both wobble phases at random. Each step the enemy
+// keeps to its column's lane, stops at its row's y, wobbles, runs its flash down and leaves when it
+// falls below the view. It is drawn at its row (never below it) with its wobble, red on the flash steps
+// with 3 and 1 left. Its removal drops the coin, reports the level clear as the last of the family
+// inside the view, makes every drone choose its lane again, and shares the kill of its cell.
+//
+// The ships read and write an enemy only through `EnemyFields` (hit points, flash, stacks); whoever makes
+// an enemy may give it new hit points in the same step. The bare base, which the lone monster is, shows
+// the first variant's picture.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/state/enemy_fields.h"
@@ -14,9 +22,33 @@
 class obj_enemy_base : public rt::Instance, public EnemyFields {
 public:
     static constexpr const char* kTypeName = "obj_enemy_base";
+    // Timer 0 decays the stacks, first one step after set-up, then every 15.
+    static constexpr int kStackTimer = 0;
+    // Operation 4 of a drone: lane mode back to 0, its lane chosen again later.
+    static constexpr int kDroneChooseLaneOp = 4;
 
+    std::string _hp_string;
+    rt::InstanceId my_cross_attack = 0;
+    double x_drift = 0, y_drift = 0;
+    double x_phase = 0, y_phase = 0;
+
+    void on_create(rt::Context& c) override;
     void on_step(rt::Context& c) override;
+    void on_draw(rt::Context& c) override;
+    void on_timer(rt::Context& c, int timer) override;
     void on_destroy(rt::Context& c) override;
+
+    // The y it is drawn at: its y, but never below its row.
+    [[nodiscard]] double draw_y() const { return y < target_y ? y : target_y; }
+
+protected:
+    // The picture of the type.
+    [[nodiscard]] virtual std::string_view picture() const { return "spr_enemy_a"; }
+    // Whether any other family member is alive; the dying enemy no longer counts.
+    [[nodiscard]] static bool last_of_family(rt::Context& c);
+    [[nodiscard]] bool inside_view(rt::Context& c) const;
+    void queue_level_clear(rt::Context& c) const;
+    void end_cross_attack(rt::Context& c);
 };
 
 static_assert(std::string_view(obj_enemy_base::kTypeName) == kEnemyFamilyType);

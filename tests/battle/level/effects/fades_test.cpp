@@ -10,6 +10,7 @@
 #include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/effects/view_overlay.h"
+#include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -156,7 +157,8 @@ TEST(LeaveGame, ShipsAndDronesHeadUpFasterEveryFiveStepsAndKeepGoingAfterIt) {
 TEST(LeaveGame, HidesEnemiesAndShadowsAtItsFirstTickWithoutRemovingThem) {
     ShipRig r;
     rt::Instance* enemy = test::make_enemy(r.c(), 100, 100);
-    rt::Instance* shadow = r.c().world.create("obj_enemy_shadow", 100, 110);
+    auto* shadow = r.c().world.create<obj_enemy_shadow>(100, 110);
+    shadow->my_enemy = enemy->id();
     ASSERT_TRUE(open_fly_off(r));
     EXPECT_TRUE(enemy->visible && shadow->visible) << "until the first tick";
     r.step();

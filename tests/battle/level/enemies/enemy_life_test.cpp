@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/level/enemies/obj_enemies.h"
+#include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/formation_rules.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
@@ -75,20 +76,59 @@ TEST(EnemyLife, AnEnemyKeepsToItsLaneStopsAtItsRowAndLeavesBelowTheView) {
     EXPECT_FALSE(r.c().world.exists(overlay_id)) << "the overlay ends with its enemy";
 }
 
-TEST(EnemyLife, AHitIsDrawnRedPlainRedPlain) {
-    ShipRig r;
-    auto* e = r.c().world.create<obj_enemy_d>(200, 300);
-    e->target_y = 300;
-    r.step();
-    e->_flash_ticks = 4;
-    std::vector<bool> red;
-    for (int k = 0; k < 4; ++k) {
+// Every enemy type with its own picture and its shadow frame.
+struct Look {
+    const char* type;
+    const char* picture;
+    int shadow;
+};
+constexpr Look kLooks[] = {
+    {"obj_enemy_a", "spr_enemy_a", 0},
+    {"obj_enemy_b", "spr_enemy_b", 1},
+    {"obj_enemy_c", "spr_enemy_c", 2},
+    {"obj_enemy_d", "spr_enemy_d", 3},
+    {"obj_enemy_e", "spr_enemy_e", 4},
+    {"obj_enemy_f", "spr_enemy_f", 5},
+    {"obj_enemy_g", "spr_enemy_g", 6},
+    {"obj_enemy_h", "spr_enemy_h", 7},
+    {"obj_enemy_i", "spr_enemy_i", 8},
+    {"obj_enemy_j", "spr_enemy_j", 9},
+    {"obj_new_enemy", "spr_new_enemy", 0},
+    {"obj_gun_powerup", "spr_gun_powerup", 10},
+    {"obj_missile_powerup", "spr_missile_powerup", 10},
+    {"obj_drone_powerup", "spr_drone_powerup", 10},
+    {"obj_fighter_powerup", "spr_fighter_powerup", 10},
+    {"obj_gold_powerup", "spr_gold_powerup", 10},
+};
+
+// An enemy of that type resting at its row.
+obj_enemy_base* resting_enemy(ShipRig& r, const char* type, double x, double y) {
+    auto* e = dynamic_cast<obj_enemy_base*>(r.c().world.create(type, x, y));
+    if (e) e->target_y = y;
+    return e;
+}
+
+TEST(EnemyLife, EveryEnemyDrawsItsOwnPictureAtItsWobbleRedPlainRedPlainAfterAHit) {
+    for (const Look& k : kLooks) {
+        ShipRig r;
+        obj_enemy_base* e = resting_enemy(r, k.type, 200, 300);
+        ASSERT_NE(e, nullptr) << k.type;
+        const rt::SpriteId picture = r.c().assets.sprite(k.picture);
+        ASSERT_NE(picture, rt::kNone) << k.picture;
+        EXPECT_EQ(e->sprite_index, picture) << k.type;
         r.step();
-        const auto calls = test::sprite_calls(r.t.platform().renderer.frame(), e->sprite_index);
-        ASSERT_EQ(calls.size(), 1u);
-        red.push_back(calls[0]->color == rt::make_color(255, 0, 0));
+        e->_flash_ticks = 4;
+        std::vector<bool> red;
+        for (int step = 0; step < 4; ++step) {
+            r.step();
+            const auto calls = test::sprite_calls(r.t.platform().renderer.frame(), picture);
+            ASSERT_EQ(calls.size(), 1u) << k.type;
+            EXPECT_EQ(calls[0]->x, e->x + e->x_drift) << k.type;
+            EXPECT_EQ(calls[0]->y, 300 + e->y_drift) << k.type;
+            red.push_back(calls[0]->color == rt::make_color(255, 0, 0));
+        }
+        EXPECT_EQ(red, (std::vector<bool>{true, false, true, false})) << k.type;
     }
-    EXPECT_EQ(red, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST(EnemyLife, TheNewEnemyFromLevel260ShowsFramesTwoAndThreeInTurnEveryTwoSteps) {
@@ -129,20 +169,36 @@ TEST(EnemyLife, TheLastEnemyBelowTheViewStillPlaysTheBandWarningWhenTheNextLevel
     }
 }
 
-TEST(EnemyLife, TheShadowFollowsItsEnemyWithItsFrameAndEndsWithIt) {
+TEST(EnemyLife, TheShadowDrawsItsEnemysFrame48BelowItWithItsWobbleAndEndsWithIt) {
+    for (const Look& k : kLooks) {
+        ShipRig r;
+        obj_enemy_base* e = resting_enemy(r, k.type, 100, 300);
+        ASSERT_NE(e, nullptr) << k.type;
+        auto* s = r.c().world.create<obj_enemy_shadow>(0, 0);
+        s->my_enemy = e->id();
+        const rt::SpriteId sheet = r.c().assets.sprite(obj_enemy_shadow::kSheet);
+        for (int step = 0; step < 3; ++step) {
+            r.step();
+            EXPECT_EQ(s->image_index, k.shadow) << k.type;
+            EXPECT_EQ(s->x, e->x + e->x_drift) << k.type;
+            EXPECT_EQ(s->y, e->y + 48 + e->y_drift) << k.type;
+            const auto calls = test::sprite_calls(r.t.platform().renderer.frame(), sheet);
+            ASSERT_EQ(calls.size(), 1u) << k.type;
+            EXPECT_EQ(calls[0]->frame, k.shadow) << k.type;
+            EXPECT_EQ(calls[0]->y, s->y) << k.type;
+        }
+        const rt::InstanceId shadow_id = s->id();
+        r.c().world.destroy(e);
+        r.step();
+        EXPECT_FALSE(r.c().world.exists(shadow_id)) << k.type;
+    }
+}
+
+TEST(EnemyLife, AShadowNeverGivenAnEnemyIsGoneInItsFirstStep) {
     ShipRig r;
-    auto* e = r.c().world.create<obj_gun_powerup>(100, 300);
-    e->target_y = 300;
-    auto* s = r.c().world.create<obj_enemy_shadow>(0, 0);
-    s->my_enemy = e->id();
+    const rt::InstanceId id = r.c().world.create<obj_enemy_shadow>(100, 100)->id();
     r.step();
-    EXPECT_EQ(s->image_index, 10);
-    EXPECT_EQ(s->x, e->x + e->x_drift);
-    EXPECT_EQ(s->y, e->y + 48 + e->y_drift);
-    const rt::InstanceId shadow_id = s->id();
-    r.c().world.destroy(e);
-    r.step();
-    EXPECT_FALSE(r.c().world.exists(shadow_id));
+    EXPECT_FALSE(r.c().world.exists(id));
 }
 
 } // namespace

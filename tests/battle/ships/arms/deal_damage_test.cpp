@@ -71,7 +71,7 @@ TEST(DealDamage, CriticalsStacksOwnersAndMissilesInOneTable) {
     test::DamageRig r;
     r.stat("c_mp", "3");
     for (const Case& k : cases) {
-        obj_enemy_base& enemy = r.enemy(1e6);
+        test::test_enemy& enemy = r.enemy(1e6);
         enemy.emp_stax = k.emp;
         enemy.bleed_stax = k.bleed;
         test::TestMunition& shot = r.munition(k.owner, 10, k.critical, k.player_shot);
@@ -92,15 +92,15 @@ TEST(DealDamage, CriticalsStacksOwnersAndMissilesInOneTable) {
 
 TEST(DealDamage, AHitToExactlyZeroKillsAndTheExplosionEndsInItsFirstStep) {
     test::DamageRig r;
-    obj_enemy_base& survivor = r.enemy(10.5);
+    test::test_enemy& survivor = r.enemy(10.5);
     dealDamageXY(r.c(), r.munition("self", 10), survivor, "s_dmg", 0, 0);
     EXPECT_TRUE(survivor.alive());
     EXPECT_EQ(r.count(kKillExplosionType), 0);
 
-    obj_enemy_base& enemy = r.enemy(10);
+    test::test_enemy& enemy = r.enemy(10);
     dealDamageXY(r.c(), r.munition("self", 10), enemy, "s_dmg", 0, 0);
     EXPECT_FALSE(enemy.alive());
-    EXPECT_EQ(r.count(obj_enemy_base::kTypeName), 1);
+    EXPECT_EQ(r.count(kEnemyFamilyType), 1);
     ASSERT_EQ(r.count(kKillExplosionType), 1);
     EXPECT_EQ(r.c().world.first(kKillExplosionType)->x, 300);
     r.c().step();
@@ -128,7 +128,7 @@ TEST(DealDamage, TwoMunitionsThatKillAnEnemyInOneStepKillItOnce) {
 
 TEST(DealDamage, TheFlashStartsOnlyWhenNoneRunsAndRunsDownOneAStep) {
     test::DamageRig r;
-    obj_enemy_base& enemy = r.enemy(1e6);
+    test::test_enemy& enemy = r.enemy(1e6);
     test::TestMunition& shot = r.munition("self", 1);
     dealDamageXY(r.c(), shot, enemy, "s_dmg", 0, 0);
     EXPECT_EQ(enemy._flash_ticks, 3);
@@ -148,7 +148,7 @@ TEST(DealDamage, TheFlashStartsOnlyWhenNoneRunsAndRunsDownOneAStep) {
 TEST(DealDamage, At24LiveTextsOneMoreHitShowsANumberAndTheNextNoneThoughBothDealDamage) {
     test::DamageRig r;
     r.g().numbers_count = 24;
-    obj_enemy_base& enemy = r.enemy(100);
+    test::test_enemy& enemy = r.enemy(100);
     test::TestMunition& shot = r.munition("self", 10);
     dealDamageXY(r.c(), shot, enemy, "s_dmg", 0, 0);
     dealDamageXY(r.c(), shot, enemy, "s_dmg", 0, 0);

@@ -40,7 +40,7 @@ TEST(OlderDamage, KindStatsFloorCriticalsAndTalliesInOneTable) {
         r.g().numbers_count = 30; // this path shows its number whatever the count
         auto* ship = r.c().world.create<uitest::Recorder>(0, 0);
         r.g().local_ship = ship->id();
-        obj_enemy_base& enemy = r.enemy(1000);
+        test::test_enemy& enemy = r.enemy(1000);
         test::TestMunition& shot = r.munition(k.owner, 5, 2);
         dealDamage(r.c(), shot, enemy, k.kind, 0, 0);
         EXPECT_EQ(enemy._hp, 1000 - k.dealt) << k.what;

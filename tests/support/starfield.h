@@ -1,0 +1,42 @@
+// A sky for the screenshot tests: a fade from black to a deep blue toward the ships, two soft glows of
+// gas and three layers of stars, the same on every run. The level's scenery comes with the level rooms;
+// until a scene stands in one, its screenshots bring this sky. It is drawn behind everything.
+#pragma once
+
+#include <vector>
+
+#include "runtime/context.h"
+#include "runtime/instance.h"
+
+namespace test {
+
+class Starfield : public rt::Instance {
+public:
+    static constexpr const char* kTypeName = "test_starfield";
+
+    // Places the stars and the glows over a view of that size.
+    void scatter(double width, double height);
+    // Painted once into a surface of its own, which every later frame copies.
+    void on_draw(rt::Context& c) override;
+
+private:
+    void paint(rt::Context& c);
+
+    struct Star {
+        double x, y, r, alpha;
+        int color;
+    };
+    struct Glow {
+        double x, y, r;
+        int color;
+    };
+    double width_ = 0, height_ = 0;
+    std::vector<Star> stars_;
+    std::vector<Glow> glows_;
+    rt::SurfaceId sky_ = rt::kNone;
+};
+
+// Declares and builds the sky's type, behind every other depth (the registry is finalized after).
+void add_starfield_type(rt::Context& c);
+
+} // namespace test
