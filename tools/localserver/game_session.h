@@ -76,6 +76,10 @@ private:
 // "sm_setMobileId," (the account's only credential) replaced by "<identity hidden>".
 [[nodiscard]] std::string masked(std::string_view message);
 
+// The fields of a message (or of one command), cut at ",", empty ones dropped as the client's own
+// reader does.
+[[nodiscard]] std::vector<std::string_view> message_fields(std::string_view message);
+
 // The message without one closing "#".
 [[nodiscard]] std::string_view without_end(std::string_view message);
 
