@@ -113,8 +113,10 @@ TEST(LocalGameSession, TheShippedProfilesRead) {
     EXPECT_NE(std::find(autopilot->stats.begin(), autopilot->stats.end(),
                         std::pair<std::string, std::string>{"a_f", "3"}),
               autopilot->stats.end());
-    EXPECT_TRUE(localserver::load_profile(TB_SOURCE_DIR "/tools/localserver/profiles/tapper.profile", error))
-        << error;
+    for (const char* other : {"tapper.profile", "showcase.profile"})
+        EXPECT_TRUE(localserver::load_profile(
+            TB_SOURCE_DIR "/tools/localserver/profiles/" + std::string(other), error))
+            << other << ": " << error;
 }
 
 TEST(LocalTranscript, GlobPatternsMatchWholeMessages) {
