@@ -67,6 +67,16 @@ std::optional<Profile> load_profile(const std::string& path, std::string& error)
     return p;
 }
 
+void set_stat(Profile& profile, const std::string& key, const std::string& value) {
+    bool found = false;
+    for (auto& [k, v] : profile.stats)
+        if (k == key) {
+            v = value;
+            found = true;
+        }
+    if (!found) profile.stats.emplace_back(key, value);
+}
+
 GameSession::GameSession(Profile profile, WavePlan plan)
     : profile_(std::move(profile)), plan_(std::move(plan)), random_(plan_.seed), level_(plan_.start_level) {}
 

@@ -6,6 +6,7 @@
 //
 //   tb_local_server [--port N] [--http-port N]   game socket and HTTP tunnel (8080 and 8020; 0 picks one)
 //                   [--profile FILE]             the player (default: class alpha, "Pilot", no stats)
+//                   [--stat KEY=VALUE ...]       a stat over the profile's (repeatable)
 //                   [--level N] [--mode M]       the start level (1) and the powerup mode of the waves (1)
 //                   [--seed N | --seeds A,B,..]  the wave seeds: a generator seeded with N (1) or a list
 //                   [--transcript FILE]          check a transcript; then [--timeout SECONDS] (300)
@@ -40,6 +41,7 @@ using localserver::masked;
 struct Options {
     int game_port = 8080, http_port = 8020;
     std::string profile, transcript;
+    std::vector<std::pair<std::string, std::string>> stats;
     localserver::WavePlan plan;
     int timeout_seconds = 300;
 };
@@ -74,6 +76,13 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
     if (flag == "--http-port") return set_int(o.http_port, 0, 65535);
     if (flag == "--level") return set_int(o.plan.start_level, 0, 1000000);
     if (flag == "--timeout") return set_int(o.timeout_seconds, 1, 86400);
+    if (flag == "--stat") {
+        const std::size_t eq = value.find('=');
+        if (eq == std::string_view::npos || !plain(value.substr(0, eq)) || !plain(value.substr(eq + 1)))
+            return false;
+        o.stats.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        return true;
+    }
     if (flag == "--profile")
         o.profile = std::string(value);
     else if (flag == "--transcript")
@@ -240,7 +249,7 @@ std::optional<std::string> read_file(const std::string& path) {
 
 int usage(const char* program) {
     std::cerr << "usage: " << program
-              << " [--port N] [--http-port N] [--profile FILE] [--level N] [--mode M]"
+              << " [--port N] [--http-port N] [--profile FILE] [--stat KEY=VALUE] [--level N] [--mode M]"
                  " [--seed N | --seeds A,B,...] [--transcript FILE] [--timeout SECONDS]\n";
     return 2;
 }
@@ -262,6 +271,8 @@ int main(int argc, char** argv) {
         }
         profile = std::move(*p);
     }
+    for (const auto& [key, value] : o.stats)
+        localserver::set_stat(profile, key, value);
     std::optional<localserver::TranscriptRun> run;
     if (!o.transcript.empty()) {
         const std::optional<std::string> text = read_file(o.transcript);
