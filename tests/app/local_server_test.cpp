@@ -68,7 +68,7 @@ TranscriptOutcome run_transcript(const std::filesystem::path& dir, const std::st
 }
 
 // The autopilot profile signs in as beta, a rule answers one stat request and a sent command runs
-// between two keep-alives. (The level loop needs the level rooms, which ask for the inventories.)
+// between two keep-alives. (The level loop itself is played in level_loop_test.cpp.)
 TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
     const auto dir = test::make_temp_dir("local");
     const TranscriptOutcome run =
