@@ -1,5 +1,6 @@
 // The level loop as a headless desktop run plays it: the whole client on the SDL platform without a
-// window (every draw handler runs, no pixels are made), the autopilot profile signed in by the local game
+// window (every draw handler runs; pixels are made only for watched frames, here none, or with watched:1
+// every one, as a window shows them), the autopilot profile signed in by the local game
 // server's own session and wave check, in this process and without a socket: what the client sends is
 // answered before its next step. The case times the run from the connection through the sign-in, the
 // level start and twenty waves cleared by auto-fire and the autopilot (level 19's boss wave passing through
@@ -151,8 +152,11 @@ struct LoopRun {
     LoopRun(const LoopRun&) = delete;
     LoopRun& operator=(const LoopRun&) = delete;
 
+    // As the headless run steps: every draw handler runs, and pixels are made only when the frame is
+    // watched (a screenshot is due, or, for the case's watched:1, as a window would show every frame).
     void step() {
         sockets.poll(client->context());
+        sdl.watch_next_frame(watched);
         client->context().step();
     }
     // Connects and plays until `waves` waves held, the check failed or the step limit passed; the steps.
@@ -174,6 +178,7 @@ struct LoopRun {
         return o;
     }
 
+    bool watched = false;
     Wire wire;
     SessionSockets sockets;
     platform::SdlPlatform sdl{options()};
@@ -192,6 +197,7 @@ void BM_LevelLoopTwentyWaves(benchmark::State& state) {
             state.SkipWithError(("the client did not start: " + run->error).c_str());
             return;
         }
+        run->watched = state.range(0) != 0;
         state.ResumeTiming();
         steps += run->play(kWaves);
         state.PauseTiming();
@@ -215,6 +221,12 @@ void BM_LevelLoopTwentyWaves(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["peak_MiB"] = peak_mib();
 }
-BENCHMARK(BM_LevelLoopTwentyWaves)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LevelLoopTwentyWaves)
+    ->ArgName("watched")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
