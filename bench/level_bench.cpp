@@ -9,18 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
-#include "app/client.h"
 #include "core/net/obj_network_controller.h"
 #include "game_session.h"
-#include "platform/headless/stand_ins.h"
-#include "platform/sdl/sdl_platform.h"
+#include "headless_sdl_client.h"
 #include "runtime/async.h"
 #include "runtime/context.h"
 #include "wave_check.h"
@@ -116,26 +112,9 @@ localserver::Profile autopilot() {
 
 struct LoopRun {
     LoopRun()
-        : wire{localserver::GameSession(autopilot(), localserver::WavePlan{}), {}, {}, {}}, sockets(wire) {
-        work = std::filesystem::temp_directory_path() / ("tb-bench-level-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(work);
-        std::filesystem::create_directories(work);
-        std::ofstream(work / "gdpr_agreed_test.dat") << "ok";
-        rt::Platform p = sdl.platform();
-        p.sockets = &sockets;
-        p.http = &http;
-        rt::Settings settings;
-        settings.set("data_dir", TB_DATA_DIR);
-        settings.set("working_dir", work.string());
-        settings.set("screen", "1080x1920");
-        settings.set("display_name", "Tap Brevix Test");
-        client = app::Client::create(p, std::move(settings), error);
+        : wire{localserver::GameSession(autopilot(), localserver::WavePlan{}), {}, {}, {}}, sockets(wire),
+          headless("level", &sockets, {{"display_name", "Tap Brevix Test"}}), client(headless.client.get()) {
         if (!client) return;
-        if (auto problem = sdl.attach(client->context().assets, client->context().files)) {
-            error = *problem;
-            client.reset();
-            return;
-        }
         rt::Context& c = client->context();
         client->start();
         while (c.step_number() < 7)
@@ -144,19 +123,12 @@ struct LoopRun {
         c.goto_room("no_internet");
         step();
     }
-    ~LoopRun() {
-        client.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
-    }
-    LoopRun(const LoopRun&) = delete;
-    LoopRun& operator=(const LoopRun&) = delete;
 
     // As the headless run steps: every draw handler runs, and pixels are made only when the frame is
     // watched (a screenshot is due, or, for the case's watched:1, as a window would show every frame).
     void step() {
         sockets.poll(client->context());
-        sdl.watch_next_frame(watched);
+        headless.sdl.watch_next_frame(watched);
         client->context().step();
     }
     // Connects and plays until `waves` waves held, the check failed or the step limit passed; the steps.
@@ -169,23 +141,11 @@ struct LoopRun {
         return c.step_number() - from;
     }
 
-    static platform::SdlOptions options() {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        platform::SdlOptions o;
-        o.headless = true;
-        o.sound = false;
-        return o;
-    }
-
     bool watched = false;
     Wire wire;
     SessionSockets sockets;
-    platform::SdlPlatform sdl{options()};
-    platform::NoHttp http;
-    std::filesystem::path work;
-    std::string error;
-    std::unique_ptr<app::Client> client;
+    bench::HeadlessSdlClient headless;
+    app::Client* client;
 };
 
 void BM_LevelLoopTwentyWaves(benchmark::State& state) {
@@ -194,7 +154,7 @@ void BM_LevelLoopTwentyWaves(benchmark::State& state) {
         state.PauseTiming();
         auto run = std::make_unique<LoopRun>();
         if (!run->client) {
-            state.SkipWithError(("the client did not start: " + run->error).c_str());
+            state.SkipWithError(("the client did not start: " + run->headless.error).c_str());
             return;
         }
         run->watched = state.range(0) != 0;
