@@ -22,7 +22,11 @@ std::string level_loop_transcript() {
     std::string t = "// sign-in, the level start and the room's requests\n"
                     "expect sm_setMobileId,* within 5\n"
                     "expect sm_getMyStats,10,beta within 5\n"
-                    "expect sm_getFS,beta within 5\n";
+                    "expect sm_ui,d,beta within 5\n"
+                    "expect sm_ui,c,beta within 1\n"
+                    "expect sm_ui,h,beta within 1\n"
+                    "expect sm_ui,f,beta within 1\n"
+                    "expect sm_getFS,beta within 1\n";
     for (int level = 1; level <= 20; ++level) {
         const std::string clear = level == 19 ? "TIMEOUT" : std::to_string(level);
         t += "expect sm_LC," + clear + ",beta within 60\n";
