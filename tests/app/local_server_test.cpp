@@ -3,90 +3,31 @@
 // mode, whose exit status says whether the client answered as the transcript expects.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-#include "core/state/work_files.h"
+#include "support/local_game.h"
 #include "support/test_client.h"
 
 namespace {
 
-std::string slurp(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The server started with `args` on free ports, its output in `log`, and the ports it printed.
-struct ServerRun {
-    pid_t pid = -1;
-    std::string game_port, http_port;
-};
-
-ServerRun start_server(const std::filesystem::path& log, std::vector<std::string> args) {
-    args.insert(args.begin(), {TB_LOCAL_SERVER, "--port", "0", "--http-port", "0"});
-    ServerRun run;
-    run.pid = ::fork();
-    if (run.pid == 0) {
-        std::freopen(log.c_str(), "w", stdout);
-        std::vector<char*> argv;
-        for (std::string& a : args)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        ::execv(TB_LOCAL_SERVER, argv.data());
-        ::_exit(127);
-    }
-    std::smatch ports;
-    std::string first;
-    for (int i = 0;
-         i < 200 && !std::regex_search(first, ports, std::regex(R"(127\.0\.0\.1:(\d+), HTTP on .*:(\d+))"));
-         ++i) {
-        ::usleep(20000);
-        std::ifstream in(log);
-        std::getline(in, first);
-    }
-    if (ports.size() == 3) {
-        run.game_port = ports[1];
-        run.http_port = ports[2];
-    }
-    return run;
-}
-
-// Ends a server that runs with no transcript (or failed to start); only a child of ours, never "-1".
-void stop_server(const ServerRun& server) {
-    if (server.pid <= 0) return;
-    ::kill(server.pid, SIGTERM);
-    ::waitpid(server.pid, nullptr, 0);
-}
+using test::ServerRun;
+using test::slurp;
 
 // Runs the client headless against the server for `steps` steps; its exit status.
 int run_client(const std::filesystem::path& dir, const ServerRun& server, int steps) {
-    const auto work = dir / "work";
-    std::filesystem::create_directories(work);
-    std::ofstream(work / kConsentFile) << "ok";
-    const std::string command =
-        std::string(TB_EXECUTABLE) + " --headless --speed 4 --steps " + std::to_string(steps) +
-        " --set 'display_name=Tap Brevix Test'"
-        " --set development_host=127.0.0.1 --set socket_port=" +
-        server.game_port + " --set tunnel_port=" + server.http_port +
-        " --set crash_host=127.0.0.1 --set crash_port=" + server.http_port +
-        " --set working_dir=" + work.string() + " > " + (dir / "client.log").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::run_client(dir, server, {"--headless", "--speed", "4", "--steps", std::to_string(steps)});
 }
 
 TEST(LocalServer, TheExecutableSignsInAgainstTheLocalServer) {
     const auto dir = test::make_temp_dir("local");
-    const ServerRun server = start_server(dir / "server.log", {});
-    if (server.game_port.empty()) stop_server(server);
+    const ServerRun server = test::start_local_server(dir / "server.log", {});
+    if (server.game_port.empty()) test::stop_local_server(server);
     ASSERT_FALSE(server.game_port.empty()) << slurp(dir / "server.log");
     EXPECT_EQ(run_client(dir, server, 420), 0);
-    stop_server(server);
+    test::stop_local_server(server);
 
     const std::string log = slurp(dir / "server.log");
     EXPECT_NE(log.find("client 0: sm_setMobileId,<identity hidden>"), std::string::npos) << log;
@@ -113,23 +54,21 @@ TranscriptOutcome run_transcript(const std::filesystem::path& dir, const std::st
                                  std::vector<std::string> args = {}) {
     std::ofstream(dir / "run.transcript") << transcript;
     args.insert(args.end(), {"--transcript", (dir / "run.transcript").string(), "--timeout", "120"});
-    const ServerRun server = start_server(dir / "server.log", args);
+    const ServerRun server = test::start_local_server(dir / "server.log", args);
     TranscriptOutcome out;
     if (server.game_port.empty()) {
-        stop_server(server);
+        test::stop_local_server(server);
         out.log = slurp(dir / "server.log");
         return out;
     }
     EXPECT_EQ(run_client(dir, server, 600), 0);
-    int status = -1;
-    ::waitpid(server.pid, &status, 0);
-    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    out.status = test::wait_local_server(server);
     out.log = slurp(dir / "server.log");
     return out;
 }
 
 // The autopilot profile signs in as beta, a rule answers one stat request and a sent command runs
-// between two keep-alives. (The level loop needs the level rooms, which ask for the inventories.)
+// between two keep-alives. (The level loop itself is played in level_loop_test.cpp.)
 TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
     const auto dir = test::make_temp_dir("local");
     const TranscriptOutcome run =

@@ -104,6 +104,18 @@ TEST(LocalGameSession, AProfileFileReadsItsEntriesAndRefusesABrokenLine) {
     EXPECT_FALSE(localserver::load_profile("/nonexistent/profile", error));
 }
 
+TEST(LocalGameSession, AStatSetOverAProfileReplacesItsValueOrComesLast) {
+    Profile p = beta_profile();
+    localserver::set_stat(p, "a_f", "0");
+    localserver::set_stat(p, "u_p", "2");
+    EXPECT_EQ(p.stats, (std::vector<std::pair<std::string, std::string>>{
+                           {"a_f", "0"}, {"s_dmg", "10"}, {"u_p", "2"}}));
+    GameSession s(p, listed({"1"}));
+    EXPECT_EQ(s.answer("sm_getMyStats,0,beta#"), "bhv_getStatChunk,1#");
+    EXPECT_EQ(s.answer("sm_getMyStats,9,beta#"), "bhv_sbs,b_e,20#bhv_getStatChunk,10#");
+    EXPECT_EQ(s.answer("sm_getMyStats,7,beta#"), "bhv_sps,u_p,2,setup#bhv_getStatChunk,8#");
+}
+
 TEST(LocalGameSession, TheShippedProfilesRead) {
     std::string error;
     const auto autopilot =
@@ -113,8 +125,10 @@ TEST(LocalGameSession, TheShippedProfilesRead) {
     EXPECT_NE(std::find(autopilot->stats.begin(), autopilot->stats.end(),
                         std::pair<std::string, std::string>{"a_f", "3"}),
               autopilot->stats.end());
-    EXPECT_TRUE(localserver::load_profile(TB_SOURCE_DIR "/tools/localserver/profiles/tapper.profile", error))
-        << error;
+    for (const char* other : {"tapper.profile", "showcase.profile"})
+        EXPECT_TRUE(localserver::load_profile(
+            TB_SOURCE_DIR "/tools/localserver/profiles/" + std::string(other), error))
+            << other << ": " << error;
 }
 
 TEST(LocalTranscript, GlobPatternsMatchWholeMessages) {

@@ -12,19 +12,6 @@ namespace {
 constexpr std::string_view kIdentityMessage = "sm_setMobileId,";
 constexpr int kChunks = 10; // the title's loading bar counts ten chunks
 
-// The message's fields, cut at ",", empty ones dropped as the client's own reader does.
-std::vector<std::string_view> fields(std::string_view message) {
-    std::vector<std::string_view> out;
-    std::size_t start = 0;
-    while (start <= message.size()) {
-        std::size_t end = message.find(',', start);
-        if (end == std::string_view::npos) end = message.size();
-        if (end > start) out.push_back(message.substr(start, end - start));
-        start = end + 1;
-    }
-    return out;
-}
-
 std::optional<int> whole(std::string_view text) {
     int v = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -80,11 +67,21 @@ std::optional<Profile> load_profile(const std::string& path, std::string& error)
     return p;
 }
 
+void set_stat(Profile& profile, const std::string& key, const std::string& value) {
+    bool found = false;
+    for (auto& [k, v] : profile.stats)
+        if (k == key) {
+            v = value;
+            found = true;
+        }
+    if (!found) profile.stats.emplace_back(key, value);
+}
+
 GameSession::GameSession(Profile profile, WavePlan plan)
     : profile_(std::move(profile)), plan_(std::move(plan)), random_(plan_.seed), level_(plan_.start_level) {}
 
 std::string GameSession::answer(std::string_view message) {
-    const std::vector<std::string_view> f = fields(without_end(message));
+    const std::vector<std::string_view> f = message_fields(without_end(message));
     if (f.empty()) return {};
     const std::string_view name = f[0];
     if (name == "ka") return "Ka#";
@@ -168,6 +165,18 @@ std::string masked(std::string_view message) {
         }
     }
     if (at != std::string_view::npos) out += "<identity hidden>";
+    return out;
+}
+
+std::vector<std::string_view> message_fields(std::string_view message) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    while (start <= message.size()) {
+        std::size_t end = message.find(',', start);
+        if (end == std::string_view::npos) end = message.size();
+        if (end > start) out.push_back(message.substr(start, end - start));
+        start = end + 1;
+    }
     return out;
 }
 

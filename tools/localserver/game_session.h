@@ -39,6 +39,8 @@ struct Profile {
 // (file and line) when the file cannot be read or a line is not one of these.
 [[nodiscard]] std::optional<Profile> load_profile(const std::string& path, std::string& error);
 [[nodiscard]] std::optional<Profile> parse_profile(std::string_view text, std::string& error);
+// Sets a stat of the profile: the value of every entry of that key, or a new entry at the end.
+void set_stat(Profile& profile, const std::string& key, const std::string& value);
 
 // Where the wave seeds come from: a list, taken in turn and from its start again, or (list empty) a
 // generator seeded with `seed`, giving 0 to 999.
@@ -75,6 +77,10 @@ private:
 // One message for a log: bytes outside printable ASCII as \xNN, and the identity after
 // "sm_setMobileId," (the account's only credential) replaced by "<identity hidden>".
 [[nodiscard]] std::string masked(std::string_view message);
+
+// The fields of a message (or of one command), cut at ",", empty ones dropped as the client's own
+// reader does.
+[[nodiscard]] std::vector<std::string_view> message_fields(std::string_view message);
 
 // The message without one closing "#".
 [[nodiscard]] std::string_view without_end(std::string_view message);

@@ -1,16 +1,19 @@
 // The local game server: a game server on this machine for playing the desktop client and for end-to-end
 // runs. It signs the client in with a profile, starts the game at a level and deals out the waves (see
-// game_session.h); with a transcript it also checks what the client says (see transcript.h). It prints
-// every message it receives, with the identity masked.
+// game_session.h); it checks what the client reports of each wave (see wave_check.h), and with a
+// transcript also what else the client says (see transcript.h). It prints every message it receives,
+// with the identity masked, and every finding of the wave check ("check: ...").
 //
 //   tb_local_server [--port N] [--http-port N]   game socket and HTTP tunnel (8080 and 8020; 0 picks one)
 //                   [--profile FILE]             the player (default: class alpha, "Pilot", no stats)
+//                   [--stat KEY=VALUE ...]       a stat over the profile's (repeatable)
 //                   [--level N] [--mode M]       the start level (1) and the powerup mode of the waves (1)
 //                   [--seed N | --seeds A,B,..]  the wave seeds: a generator seeded with N (1) or a list
 //                   [--transcript FILE]          check a transcript; then [--timeout SECONDS] (300)
 //
 // Exit status: 0 when stopped by a signal, or when a transcript held and its client hung up; 1 when a
-// transcript line failed, the time-out passed first or a listener could not be made; 2 for bad flags or
+// transcript line or the wave check failed (a transcript run ends at once then), the time-out passed
+// first or a listener could not be made; 2 for bad flags or
 // unreadable files. The time-out only keeps a run from hanging when no client ever comes; the
 // transcript's own limits count the client's keep-alives.
 #include <signal.h>
@@ -29,6 +32,7 @@
 #include "game_session.h"
 #include "support/loopback_server.h"
 #include "transcript.h"
+#include "wave_check.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ using localserver::masked;
 struct Options {
     int game_port = 8080, http_port = 8020;
     std::string profile, transcript;
+    std::vector<std::pair<std::string, std::string>> stats;
     localserver::WavePlan plan;
     int timeout_seconds = 300;
 };
@@ -71,6 +76,13 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
     if (flag == "--http-port") return set_int(o.http_port, 0, 65535);
     if (flag == "--level") return set_int(o.plan.start_level, 0, 1000000);
     if (flag == "--timeout") return set_int(o.timeout_seconds, 1, 86400);
+    if (flag == "--stat") {
+        const std::size_t eq = value.find('=');
+        if (eq == std::string_view::npos || !plain(value.substr(0, eq)) || !plain(value.substr(eq + 1)))
+            return false;
+        o.stats.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        return true;
+    }
     if (flag == "--profile")
         o.profile = std::string(value);
     else if (flag == "--transcript")
@@ -99,6 +111,7 @@ public:
     // Handles whatever arrived since the last call.
     void serve();
     [[nodiscard]] bool transcript_failed() const { return run_ && run_->failed(); }
+    [[nodiscard]] bool check_failed() const { return check_.failed(); }
     [[nodiscard]] bool transcript_done() const { return run_ && run_->finished() && !run_->failed(); }
     [[nodiscard]] bool newest_hung_up() const { return connections_ > 0 && !open_.at(connections_ - 1); }
     [[nodiscard]] bool changed_since_serve() const {
@@ -115,6 +128,7 @@ private:
     test::LoopbackServer& net_;
     localserver::GameSession session_;
     std::optional<localserver::TranscriptRun> run_;
+    localserver::WaveCheck check_;
     int connections_ = 0;
     std::map<int, std::size_t> handled_;
     std::map<int, bool> open_;
@@ -123,6 +137,8 @@ private:
 };
 
 void Server::report() {
+    for (const std::string& line : check_.take_report())
+        std::cout << "check: " << line << std::endl;
     if (!run_) return;
     for (const std::string& line : run_->take_report())
         std::cout << "transcript: " << line << std::endl;
@@ -132,14 +148,18 @@ void Server::report() {
 void Server::deliver(const std::string& text) {
     if (text.empty()) return;
     std::cout << "send: " << masked(text) << std::endl;
-    if (net_.client_connected())
+    if (net_.client_connected()) {
+        check_.on_sent(text);
         net_.send(text);
-    else
+    } else {
         tunnel_outbox_ += text;
+    }
 }
 
 void Server::take(std::string_view text, std::string& answers) {
+    check_.on_received(localserver::without_end(text));
     answers += session_.answer(text);
+    report();
     if (!run_) return;
     for (const std::string& s : run_->on_message(localserver::without_end(text)))
         answers += s;
@@ -170,7 +190,10 @@ void Server::serve() {
         if (open_[c] && net_.client_closed(c)) {
             std::cout << "client " << c << " disconnected" << std::endl;
             open_[c] = false;
-            if (run_ && c == connections_ - 1) run_->on_hang_up();
+            if (c == connections_ - 1) {
+                check_.on_hang_up();
+                if (run_) run_->on_hang_up();
+            }
             report();
         }
     }
@@ -210,6 +233,7 @@ void Server::serve_tunnel() {
         }
         reply += tunnel_outbox_;
         tunnel_outbox_.clear();
+        check_.on_sent(reply);
         if (!reply.empty()) std::cout << "send: " << masked(reply) << std::endl;
         net_.answer(index, test::HttpReply::ok(reply));
     }
@@ -225,7 +249,7 @@ std::optional<std::string> read_file(const std::string& path) {
 
 int usage(const char* program) {
     std::cerr << "usage: " << program
-              << " [--port N] [--http-port N] [--profile FILE] [--level N] [--mode M]"
+              << " [--port N] [--http-port N] [--profile FILE] [--stat KEY=VALUE] [--level N] [--mode M]"
                  " [--seed N | --seeds A,B,...] [--transcript FILE] [--timeout SECONDS]\n";
     return 2;
 }
@@ -247,6 +271,8 @@ int main(int argc, char** argv) {
         }
         profile = std::move(*p);
     }
+    for (const auto& [key, value] : o.stats)
+        localserver::set_stat(profile, key, value);
     std::optional<localserver::TranscriptRun> run;
     if (!o.transcript.empty()) {
         const std::optional<std::string> text = read_file(o.transcript);
@@ -285,7 +311,7 @@ int main(int argc, char** argv) {
         net.wait_until([&] { return server.changed_since_serve(); }, std::chrono::milliseconds(100));
         server.serve();
         if (!checking) continue;
-        if (server.transcript_failed()) return 1;
+        if (server.transcript_failed() || server.check_failed()) return 1;
         if (server.transcript_done() && server.newest_hung_up()) {
             std::cout << "transcript held" << std::endl;
             return 0;
@@ -296,5 +322,5 @@ int main(int argc, char** argv) {
         }
     }
     std::cout << "stopping" << std::endl;
-    return checking && !server.transcript_done() ? 1 : 0;
+    return server.check_failed() || (checking && !server.transcript_done()) ? 1 : 0;
 }

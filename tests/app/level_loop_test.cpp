@@ -1,0 +1,66 @@
+// The whole level loop end to end: the real executable, headless at ten times the game's speed, against
+// the local game server with the autopilot profile. The server signs the client in and starts the game
+// at level 1; auto-fire and the autopilot clear each wave, and each level clear brings the next wave.
+// Level 19 is a boss level: until the boss is built it shows nothing, so the client's watchdog reports
+// "sm_LC,TIMEOUT" and the server's TIMEOUT wave carries the loop on to level 20. The server's wave check
+// judges every shared kill against its wave's pattern and counts one level clear a wave; its transcript
+// waits for each clear in turn and then ends the game as a rejected sign-in does, so the client hangs up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "support/local_game.h"
+#include "support/test_client.h"
+
+namespace {
+
+// Every step limit counts keep-alives, one for each 30 of the client's steps.
+std::string level_loop_transcript() {
+    std::string t = "// sign-in, the level start and the room's requests\n"
+                    "expect sm_setMobileId,* within 5\n"
+                    "expect sm_getMyStats,10,beta within 5\n"
+                    "expect sm_ui,d,beta within 5\n"
+                    "expect sm_ui,c,beta within 1\n"
+                    "expect sm_ui,h,beta within 1\n"
+                    "expect sm_ui,f,beta within 1\n"
+                    "expect sm_getFS,beta within 1\n";
+    for (int level = 1; level <= 20; ++level) {
+        const std::string clear = level == 19 ? "TIMEOUT" : std::to_string(level);
+        t += "expect sm_LC," + clear + ",beta within 60\n";
+    }
+    return t + "send bhv_SignInRejected,done\n";
+}
+
+TEST(LevelLoop, TheAutopilotClearsTwentyWavesAgainstTheLocalServerAndEveryWaveChecksOut) {
+    const auto dir = test::make_temp_dir("loop");
+    std::ofstream(dir / "loop.transcript") << level_loop_transcript();
+    const test::ServerRun server = test::start_local_server(
+        dir / "server.log", {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile",
+                             "--transcript", (dir / "loop.transcript").string(), "--timeout", "240"});
+    if (server.game_port.empty()) test::stop_local_server(server);
+    ASSERT_FALSE(server.game_port.empty()) << test::slurp(dir / "server.log");
+    // The step budget only bounds a run that goes wrong; the server ends a good one.
+    const pid_t client = test::start_client(dir, server, {"--headless", "--speed", "10", "--steps", "40000"});
+    const int status = test::wait_local_server(server);
+    test::end_client(client);
+
+    const std::string log = test::slurp(dir / "server.log");
+    ASSERT_EQ(status, 0) << log << test::slurp(dir / "client.log");
+    EXPECT_NE(log.find("transcript held"), std::string::npos);
+    EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+    // Mode "1": a formation has eleven enemies (twelve in one pattern), one of them a powerup enemy,
+    // whose kill is not shared; the boss wave has none.
+    for (int wave = 1; wave <= 20; ++wave) {
+        const std::string n = std::to_string(wave);
+        const std::string kills = wave == 19 ? "0" : "1[01]";
+        EXPECT_TRUE(std::regex_search(log, std::regex("check: wave " + n + ", level " + n +
+                                                      ", seed \\d+: " + kills + " kills shared, cleared")))
+            << "wave " << wave;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
