@@ -25,7 +25,7 @@ namespace {
 
 using namespace palette;
 
-constexpr int kTitleW = 440, kTitleH = 100;
+constexpr int kTitleW = 400, kTitleH = 100;
 constexpr int kStripW = 242, kStripH = 100;
 constexpr int kOverlayW = 380, kOverlayH = 150;
 constexpr int kPieSize = 140;
@@ -38,16 +38,16 @@ constexpr int kEmblemSize = 96;
 
 SpriteDef title() {
     return {"spr_checkpoint_title", kTitleW, kTitleH, 1, kTitleW / 2.0, kTitleH / 2.0, 2, [](Canvas& c, int) {
-                Lettering word("LEVEL COMPLETE", {40, 2.4, 0.16, 2.2});
+                Lettering word("LEVEL COMPLETE", {34, 2.4, 0.16, 2.2});
                 word.centre_on(kTitleW / 2.0, kTitleH / 2.0 - 4);
                 const Sdf ink = [&](double x, double y) { return word.sdf(x, y); };
                 const Sdf bar = [](double x, double y) {
-                    return sd_chamfer_rect(x, y, 60, kTitleH - 22, kTitleW - 60, kTitleH - 16, 3);
+                    return sd_chamfer_rect(x, y, 50, kTitleH - 24, kTitleW - 50, kTitleH - 18, 3);
                 };
                 paint_glow(c, bar, rgb(kCyan, 0.7), 6);
-                paint_fill(c, bar, rgb(kCyanGlow), rgb(kCyan), kTitleH - 22, kTitleH - 16);
+                paint_fill(c, bar, rgb(kCyanGlow), rgb(kCyan), kTitleH - 24, kTitleH - 18);
                 paint_glow(c, ink, rgb(kCyan, 0.8), 9);
-                paint_caption(c, ink, rgb(kIce), rgb(kCyan), 28, 72, 2.2, 3);
+                paint_caption(c, ink, rgb(kIce), rgb(kCyan), 29, 63, 2.2, 3);
             }};
 }
 
@@ -95,8 +95,8 @@ SpriteDef overlay() {
                 WindowLook look;
                 look.inset = 4;
                 look.chamfer = 14;
-                look.fill_top = rgb(0x1a2c5c, 0.88);
-                look.fill_bottom = rgb(0x0a1230, 0.92);
+                look.fill_top = rgb(0x1a2c5c, 0.97);
+                look.fill_bottom = rgb(0x0a1230, 0.98);
                 look.rim = rgb(kCyan);
                 look.rim_width = 2;
                 look.glow = rgb(kCyan, 0.6);

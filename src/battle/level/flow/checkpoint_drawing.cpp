@@ -39,7 +39,10 @@ constexpr std::string_view kCountdownFont = "fnt_number_larger";
 
 constexpr double kStripTop = 77, kStripHeight = 100, kBandWidth = 40; // below the view's centre
 constexpr double kTitleY = -290;                                      // from the view's centre
-constexpr double kRewardsTop = 226, kRowHeight = 44, kRewardsWidth = 300;
+constexpr double kRewardsTop = 244, kRowHeight = 48, kRewardsWidth = 300;
+constexpr double kGrandTop = 226;   // the explanation's panel
+constexpr double kGrandFooter = 24; // the grand prestige panel, below the view's centre
+constexpr std::size_t kMostRows = 4;
 constexpr double kCrystalSize = 48;
 
 struct Row {
@@ -91,7 +94,9 @@ void obj_checkpoint_transition::on_draw(rt::Context& c) {
 
 void obj_checkpoint_transition::draw_rewards(rt::Context& c, double cx) {
     const long long level = c.g->level;
-    std::vector<Row> rows = {{kStardustIcon, "+" + prestige_currency_string}};
+    std::vector<Row> rows;
+    rows.reserve(kMostRows);
+    rows.push_back({kStardustIcon, "+" + prestige_currency_string});
     if (level == checkpoint::kGrandFrom)
         rows.push_back({kCoresIcon, "+" + base::format_number(getPlayerStat(c, "crs_x", "self"))});
     if (checkpoint::shows_crystal(level)) rows.push_back({kCrystalRoll, crystal_result, true});
@@ -102,8 +107,10 @@ void obj_checkpoint_transition::draw_rewards(rt::Context& c, double cx) {
                            .halign = rt::HAlign::Center,
                            .valign = rt::VAlign::Middle,
                            .alpha = 1});
-    shadowed(c, cx, kRewardsTop, "REWARDS");
-    const double top = kRewardsTop + 20;
+    // Fewer rows sit lower, in the middle of the space between the title and the strip.
+    const double block = kRewardsTop + static_cast<double>(kMostRows - rows.size()) * kRowHeight / 2;
+    shadowed(c, cx, block, "REWARDS");
+    const double top = block + 20;
     panel(c, cx - kRewardsWidth / 2, top, cx + kRewardsWidth / 2, top + 20 + kRowHeight * rows.size());
     c.draw.set_text_style(
         {.font = c.assets.font(kNumberFont), .color = rt::c_white, .halign = rt::HAlign::Left});
@@ -132,15 +139,15 @@ void obj_checkpoint_transition::draw_grand_panel(rt::Context& c, double cx) {
     const rt::FontId text_font = c.assets.font(ui::kSmallTextFont);
     const rt::FontId title_font = c.assets.font(ui::kSmallTitleFont);
     if (draw_mode == 1) {
-        panel(c, 16, kRewardsTop - 14, w - 16, c.g->view_height - 236);
+        panel(c, 16, kGrandTop - 14, w - 16, cy + 160);
         c.draw.set_text_style({.font = title_font,
                                .color = kPaleCyan,
                                .halign = rt::HAlign::Center,
                                .valign = rt::VAlign::Top,
                                .alpha = 1});
-        shadowed(c, w / 2, kRewardsTop, "GRAND PRESTIGE");
+        shadowed(c, w / 2, kGrandTop, "GRAND PRESTIGE");
         c.draw.set_text_style({.font = text_font, .halign = rt::HAlign::Left});
-        double ty = kRewardsTop + 36;
+        double ty = kGrandTop + 36;
         for (const std::string& line : lines) {
             shadowed(c, 30, ty, line);
             ty += 21;
@@ -156,7 +163,7 @@ void obj_checkpoint_transition::draw_grand_panel(rt::Context& c, double cx) {
         shadowed(c, w / 2 + 64, cy + 104, checkpoint::countdown_digit(confirm_taps));
         return;
     }
-    const double top = cy + 4;
+    const double top = cy + kGrandFooter;
     const double left = cx - w / 2 + 24;
     c.draw.sprite(c.assets.sprite(kGrandPicture), 0, left + 52, top + 88);
     c.draw.set_text_style({.font = text_font,
