@@ -160,46 +160,32 @@ void obj_checkpoint_transition::end_fly_out(rt::Context& c) {
 void obj_checkpoint_transition::make_buttons(rt::Context& c) {
     const checkpoint::ButtonSet set = checkpoint::buttons_at(c.g->level);
     if (set.about_grand) make_about_grand(c);
-    if (!set.roll) {
+    if (set.roll)
+        next_stage = centred_button(c, kRollWidth, view_height(c) - 222, "roll", "Roll for Crystal");
+    else
         make_launch(c);
-        return;
-    }
-    const double w = ui::view_width(c);
-    if (auto* b = ui::make_button(c, {.x = (w - kRollWidth) / 2,
-                                      .y = view_height(c) - 222,
-                                      .width = kRollWidth,
-                                      .height = kButtonHeight,
-                                      .the_object = id(),
-                                      .action = "roll",
-                                      .label = "Roll for Crystal",
-                                      .depth = kButtonDepth}))
-        next_stage = b->id();
 }
 
 void obj_checkpoint_transition::make_launch(rt::Context& c) {
-    const double w = ui::view_width(c);
-    if (auto* b = ui::make_button(c, {.x = (w - kLaunchWidth) / 2,
-                                      .y = view_height(c) - 222,
-                                      .width = kLaunchWidth,
-                                      .height = kButtonHeight,
-                                      .the_object = id(),
-                                      .action = "go",
-                                      .label = "Launch!",
-                                      .depth = kButtonDepth}))
-        next_stage = b->id();
+    next_stage = centred_button(c, kLaunchWidth, view_height(c) - 222, "go", "Launch!");
 }
 
 void obj_checkpoint_transition::make_about_grand(rt::Context& c) {
-    const double w = ui::view_width(c);
-    if (auto* b = ui::make_button(c, {.x = (w - kAboutWidth) / 2,
-                                      .y = view_height(c) / 2 + 160,
-                                      .width = kAboutWidth,
-                                      .height = kButtonHeight,
-                                      .the_object = id(),
-                                      .action = "grand_prestige_start",
-                                      .label = "About Grand Prestige",
-                                      .depth = kButtonDepth}))
-        grand_prestige = b->id();
+    grand_prestige = centred_button(c, kAboutWidth, view_height(c) / 2 + 160, "grand_prestige_start",
+                                    "About Grand Prestige");
+}
+
+rt::InstanceId obj_checkpoint_transition::centred_button(rt::Context& c, double width, double top,
+                                                         std::string_view action, std::string_view label) {
+    const auto* b = ui::make_button(c, {.x = (ui::view_width(c) - width) / 2,
+                                        .y = top,
+                                        .width = width,
+                                        .height = kButtonHeight,
+                                        .the_object = id(),
+                                        .action = action,
+                                        .label = label,
+                                        .depth = kButtonDepth});
+    return b ? b->id() : 0;
 }
 
 void obj_checkpoint_transition::on_operation(rt::Context& c, int op, rt::Instance* caller) {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "runtime/instance.h"
 
@@ -98,6 +99,9 @@ private:
     void make_buttons(rt::Context& c);
     void make_launch(rt::Context& c);
     void make_about_grand(rt::Context& c);
+    // A button of this screen's, centred across the view; its id (0 when it could not be made).
+    rt::InstanceId centred_button(rt::Context& c, double width, double top, std::string_view action,
+                                  std::string_view label);
     void reveal(rt::Context& c);
     void go(rt::Context& c);
     void start_grand(rt::Context& c);
