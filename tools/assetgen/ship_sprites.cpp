@@ -10,6 +10,7 @@
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/ship_hulls.h"
+#include "assetgen/ship_pictures.h"
 #include "assetgen/style.h"
 
 #include <algorithm>
@@ -32,11 +33,6 @@ constexpr double kShadowDx = 12; // where the outline falls, from the ship's cen
 constexpr double kShadowDy = 20;
 constexpr double kShadowBelow = 48; // where the game puts the shadow, below the ship's centre
 constexpr double kFar = 10;         // further than any glow of a ship reaches
-
-struct ShipPaint {
-    std::uint32_t body_top, body_bottom, wing_top, wing_bottom, metal, fin, trim, glass, glow, flame, light;
-    double aura = 0; // a wide halo round the hull, for the grandest skins
-};
 
 // The four paints of the skins: five ship levels each, the last one for skins 15 to 19.
 ShipPaint skin_paint(int paint) {
@@ -243,15 +239,6 @@ void paint_ship(Canvas& c, const Hull& h, const ShipPaint& p, int frame) {
     }
 }
 
-SpriteDef ship(std::string name, Hull hull, ShipPaint paint) {
-    SpriteDef def{std::move(name), kShipSize, kShipSize, 6, kCentre, kCentre, kShipSupersample, {}};
-    def.paint = [hull = std::move(hull), paint](Canvas& c, int f) { paint_ship(c, hull, paint, f); };
-    // 40 units either side of the centre line, 48 above and below the centre.
-    def.box = Bbox{static_cast<int>(kCentre) - 40, static_cast<int>(kCentre) - 48,
-                   static_cast<int>(kCentre) + 39, static_cast<int>(kCentre) + 47};
-    return def;
-}
-
 SpriteDef shadow(std::string name, Hull hull) {
     const double mid = kShadowSize / 2.0;
     // Soft all over: one sample a pixel is smooth enough.
@@ -269,14 +256,23 @@ SpriteDef shadow(std::string name, Hull hull) {
 
 } // namespace
 
+SpriteDef ship_picture(std::string name, Hull hull, ShipPaint paint) {
+    SpriteDef def{std::move(name), kShipSize, kShipSize, 6, kCentre, kCentre, kShipSupersample, {}};
+    def.paint = [hull = std::move(hull), paint](Canvas& c, int f) { paint_ship(c, hull, paint, f); };
+    // 40 units either side of the centre line, 48 above and below the centre.
+    def.box = Bbox{static_cast<int>(kCentre) - 40, static_cast<int>(kCentre) - 48,
+                   static_cast<int>(kCentre) + 39, static_cast<int>(kCentre) + 47};
+    return def;
+}
+
 std::vector<SpriteDef> ship_sprites() {
     std::vector<SpriteDef> out;
     for (int skin = 0; skin < 16; ++skin)
-        out.push_back(ship("spr_ship_skin_" + std::to_string(skin),
-                           skin_hull(skin % 5 + (skin == 15 ? 4 : 0)), skin_paint(skin / 5)));
-    out.push_back(ship("spr_devastator", devastator_hull(), kDevastatorPaint));
-    out.push_back(ship("spr_xtype", xtype_hull(), kXtypePaint));
-    out.push_back(ship("spr_evangel", evangel_hull(), kEvangelPaint));
+        out.push_back(ship_picture("spr_ship_skin_" + std::to_string(skin),
+                                   skin_hull(skin % 5 + (skin == 15 ? 4 : 0)), skin_paint(skin / 5)));
+    out.push_back(ship_picture("spr_devastator", devastator_hull(), kDevastatorPaint));
+    out.push_back(ship_picture("spr_xtype", xtype_hull(), kXtypePaint));
+    out.push_back(ship_picture("spr_evangel", evangel_hull(), kEvangelPaint));
 
     for (int level = 0; level < 5; ++level)
         out.push_back(shadow("spr_ship_shadow_lv_" + std::to_string(level + 1), skin_hull(level)));

@@ -1,5 +1,6 @@
 #include "battle/level/register.h"
 
+#include "battle/level/commands/checkpoint_commands.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
@@ -13,6 +14,7 @@
 #include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/level_rooms.h"
 #include "battle/level/flow/level_start.h"
+#include "battle/level/flow/obj_checkpoint_transition.h"
 #include "battle/level/flow/obj_music_controller.h"
 #include "battle/level/hud/obj_hud.h"
 #include "battle/level/hud/obj_player_profile.h"
@@ -48,6 +50,7 @@ void register_level(rt::Context& c) {
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();
     c.types.define<obj_music_controller>();
+    c.types.define<obj_checkpoint_transition>();
     c.types.define<obj_hud>();
     c.types.define<obj_player_profile>();
 
@@ -63,6 +66,10 @@ void register_level(rt::Context& c) {
         TB_SCRIPT(b_EC),
         TB_SCRIPT(bhv_spawnMonster),
         TB_SCRIPT(scr_randomEnemyDirection),
+
+        // The checkpoint screen after a boss.
+        TB_SCRIPT(bhv_mStart),
+        TB_SCRIPT(bhv_sCT),
 
         // The level's formulas.
         TB_SCRIPT(incGetHP),

@@ -1,26 +1,18 @@
 #include "battle/level/effects/obj_leave_game.h"
 
+#include "battle/level/effects/fly_off.h"
 #include "battle/level/effects/view_overlay.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/ships/arms/obj_arms_universal.h"
-#include "battle/ships/obj_ship_base.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
 #include "ui/obj_gui_basis.h"
 
 namespace {
 
-constexpr const char* kDroneType = "obj_drone";
 constexpr const char* kEnemyShadowType = "obj_enemy_shadow";
 constexpr const char* kNamePlateType = "obj_player_profile";
 constexpr const char* kDisplayType = "obj_display_base";
-constexpr double kUp = 90;
-
-void fly_up(rt::Instance& i, double accel) {
-    i.set_direction(kUp);
-    i.set_speed(i.speed() + accel);
-}
-
 } // namespace
 
 void obj_leave_game::on_create(rt::Context& c) {
@@ -54,9 +46,7 @@ void obj_leave_game::tick(rt::Context& c) {
     // The scenery is not sped up here yet: the doodads have no scroll speed of their own so far.
     --ttl;
     ship_accel += 1;
-    const double accel = ship_accel;
-    for (const char* family : {obj_ship_base::kTypeName, kDroneType})
-        c.world.for_each(family, [accel](rt::Instance& i) { fly_up(i, accel); });
+    push_ships_up(c, ship_accel);
     for (const char* family : {obj_enemy_base::kTypeName, kEnemyShadowType})
         c.world.for_each(family, [](rt::Instance& i) { i.visible = false; });
 }

@@ -21,6 +21,7 @@ namespace {
 // The enemies live above the ships; Q clears them by their family's name.
 constexpr const char* kEnemyFamily = "obj_enemy_base";
 constexpr const char* kCarrierRoom = "lvl_carrier";
+constexpr const char* kCheckpointScreen = "obj_checkpoint_transition";
 constexpr long long kDebugDrawTop = 100; // the debug critical draws 0 to 100
 
 rt::Instance* local_ship(rt::Context& c) {
@@ -88,8 +89,10 @@ void obj_swipe_ship_controller::on_key(rt::Context& c, int code) {
     } else if (code == rt::key::right) {
         debug_lane_step(c, +1);
     } else if (code == 'Q') {
-        // The checkpoint screen that follows comes with the boss fight.
+        // The wave is cleared as if its boss had died, and the checkpoint screen opens (with no rolls and
+        // no grand prestige).
         c.world.destroy_all(kEnemyFamily);
+        c.world.create(kCheckpointScreen, 0, 0);
     } else if (code == 'X') {
         c.g->prestige_ship_sprite = scr_getShipSkinSprite(c, 0);
         c.goto_room(kCarrierRoom);

@@ -6,7 +6,8 @@
 // same press may also start one. Every 3 steps the controller flips the frame offset that every beam
 // picture adds. Its keys work in every build: Space switches debug auto-fire (a tap every 3 steps,
 // whatever the band or the screens say, with one last shot after it is switched off), the arrows step
-// the local ship one lane, Q clears the wave and X jumps to the carrier room.
+// the local ship one lane, Q clears the wave and opens the checkpoint screen, and X jumps to the carrier
+// room.
 #pragma once
 
 #include "runtime/instance.h"

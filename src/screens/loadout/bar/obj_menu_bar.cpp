@@ -3,11 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/flow/obj_checkpoint_transition.h"
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
+#include "core/state/ship_fields.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
 #include "runtime/context.h"
+#include "runtime/input.h"
 #include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_menu.h"
@@ -228,4 +232,28 @@ void obj_menu_bar::open_rating(rt::Context& c, rt::Instance* caller) {
     if (!c.g || c.g->wingmate_class.empty()) return;
     if (auto* menu = dynamic_cast<obj_menu*>(c.world.create("obj_rate_menu", 0, 108)))
         menu->menu_title = caller_text(caller, "uiTextValue");
+}
+
+void obj_menu_bar::on_key(rt::Context& c, int code) {
+    obj_menu_controller::on_key(c, code);
+    if (code == 'A') open_checkpoint(c);
+}
+
+void obj_menu_bar::open_checkpoint(rt::Context& c) {
+    Globals& g = *c.g;
+    c.world.for_each(obj_enemy_base::kTypeName, [](rt::Instance& enemy) { enemy.visible = false; });
+    rt::SpriteId partner = rt::kNone;
+    for (const rt::InstanceId slot : g.network_ship) {
+        rt::Instance* ship = c.world.find(slot);
+        if (!ship) continue;
+        if (ship->id() != g.local_ship) partner = ship->sprite_index;
+        if (const auto* carrier = dynamic_cast<const ShotCarrier*>(ship)) g.was_auto = carrier->is_auto;
+        g.wing_x = ship->x;
+    }
+    auto* screen = c.world.create<obj_checkpoint_transition>(0, 0);
+    if (!screen) return;
+    const rt::Instance* local = c.world.find(g.local_ship);
+    screen->left_wing_sprite = local ? local->sprite_index : rt::kNone;
+    screen->right_wing_sprite = partner;
+    screen->is_auto = g.was_auto;
 }

@@ -6,7 +6,8 @@
 // that names the bar reaches this class. Once a second it re-reads the player's state: the upgrade
 // badges, the Shop unlock and which buttons are locked. A locked button shows a notice instead of its
 // screen. The prestige and premium screens take the buttons away (operation 1) and give them back
-// (operation 2) around themselves.
+// (operation 2) around themselves. Its developer key A opens the checkpoint screen with the ships'
+// pictures as its wings.
 #pragma once
 
 #include <array>
@@ -38,6 +39,9 @@ public:
     void on_timer(rt::Context& c, int timer) override;
     void on_draw(rt::Context& c) override;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
+    // Backspace as every menu controller has it, and the developer key A, which opens the checkpoint
+    // screen over the hidden wave.
+    void on_key(rt::Context& c, int code) override;
     bool handle_action(rt::Context& c, rt::Instance* caller) override;
 
     // The bar's button of that index; null while the buttons are removed.
@@ -53,4 +57,5 @@ private:
     void unlock_notice(rt::Context& c, rt::Instance* caller);
     void enter_grind(rt::Context& c);
     void open_rating(rt::Context& c, rt::Instance* caller);
+    void open_checkpoint(rt::Context& c);
 };

@@ -12,32 +12,10 @@
 #include "battle/level/flow/level_rooms.h"
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
-#include "support/sdl_test_client.h"
+#include "support/level_screens.h"
 #include "ui/obj_modal_dialog.h"
 
 namespace {
-
-// A client at this width, booted, with the band values and the unlock progress sent.
-void boot(test::SdlTestClient& s, int u_p) {
-    rt::Context& c = s.c();
-    s.start();
-    s.run_until(7);
-    c.goto_room("no_internet");
-    c.step();
-    for (const auto& [key, value] :
-         {std::pair{"m_strt", "10"}, {"d_strt", "30"}, {"f_strt", "60"}, {"b_e", "20"}})
-        EXPECT_TRUE(run_script_command(c, {"bhv_sbs", key, value}));
-    EXPECT_TRUE(run_script_command(c, {"bhv_sps", "u_p", std::to_string(u_p), "setup"}));
-}
-
-// Starts a level and steps past the fade-in and the first refresh of the bar.
-void start(test::SdlTestClient& s, int level) {
-    rt::Context& c = s.c();
-    EXPECT_TRUE(run_script_command(c, {"bhv_startGame", std::to_string(level)}));
-    for (int i = 0; i < 40; ++i)
-        c.step();
-    s.run_until(c.step_number() + 1);
-}
 
 // Distinct colours along a row: a painted ground has many, a plain fill one.
 int colours_in_row(const platform::Image& frame, int y) {
@@ -61,10 +39,10 @@ class RoomScreens : public ::testing::TestWithParam<RoomCase> {};
 
 TEST_P(RoomScreens, EachRoomShowsItsPaintedGroundUnderTheShips) {
     test::SdlTestClient s("screen=522x928", true);
-    boot(s, 4);
+    test::boot_level_screens(s, 4);
     s.g().wingmate_class = "alpha";
     s.g().wing_x = 522 / 2.0 - 128;
-    start(s, GetParam().level);
+    test::start_level_screen(s, GetParam().level);
     rt::Context& c = s.c();
     ASSERT_EQ(c.room_name(), GetParam().room);
     const platform::Image frame = s.frame();
@@ -90,8 +68,8 @@ class UnlockScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(UnlockScreens, TheUnlockBoxFitsEveryWidth) {
     test::SdlTestClient s("screen=" + std::to_string(GetParam()) + "x928", true);
-    boot(s, 3);
-    start(s, 62);
+    test::boot_level_screens(s, 3);
+    test::start_level_screen(s, 62);
     rt::Context& c = s.c();
     const auto* box = c.world.first_as<obj_modal_dialog>();
     ASSERT_NE(box, nullptr);
