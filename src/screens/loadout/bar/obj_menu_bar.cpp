@@ -110,6 +110,7 @@ void obj_menu_bar::build_bar(rt::Context& c) {
                                                .action = "open",
                                                .label = wide ? " " : "",
                                                .picture = wide ? row.wide : row.narrow,
+                                               .depth = kButtonDepth,
                                                .uiTextValue = row.title});
         if (!b) continue;
         b->enabled = 1;

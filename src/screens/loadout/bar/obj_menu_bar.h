@@ -25,6 +25,8 @@ public:
     static constexpr int kRemoveOp = 1;
     static constexpr int kBuildOp = 2;
     static constexpr double kButtonHeight = 46;
+    // Over the screens (-45), under the bar's own badges (the bar draws at -200).
+    static constexpr int kButtonDepth = -120;
     static constexpr double kScreenY = 576;
 
     double button_width = 0;

@@ -45,6 +45,8 @@ TEST(MenuBarButtons, PicturesAreWideAndStretchedOnlyAtTheWidestView) {
         EXPECT_EQ(arms->draw_spr, r.c().assets.sprite(k.wide ? "spr_bar_arms_wide" : "spr_bar_arms"))
             << k.view;
         EXPECT_DOUBLE_EQ(arms->height, 46);
+        // Over the open screens, under the bar's badges.
+        EXPECT_EQ(arms->depth, -120);
     }
 }
 
