@@ -1,5 +1,9 @@
 #include "battle/level/register.h"
 
+#include "battle/level/boss/obj_boss_module.h"
+#include "battle/level/boss/obj_boss_parts.h"
+#include "battle/level/boss/obj_kd_boss.h"
+#include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
@@ -43,6 +47,12 @@ void register_level(rt::Context& c) {
     c.types.define<obj_gold_powerup>();
     c.types.define<obj_cross_attack>();
     c.types.define<obj_enemy_shadow>();
+    c.types.define<obj_kd_boss>();
+    c.types.define<obj_boss_module>();
+    c.types.define<obj_dead_boss_module>();
+    c.types.define<obj_boss_shot_new>();
+    c.types.define<obj_rescue_module>();
+    c.types.define<obj_boss_shadow>();
     c.types.define<obj_master_explosion>();
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();
@@ -63,6 +73,10 @@ void register_level(rt::Context& c) {
         TB_SCRIPT(b_EC),
         TB_SCRIPT(bhv_spawnMonster),
         TB_SCRIPT(scr_randomEnemyDirection),
+
+        // The boss and the partners' module kills.
+        TB_SCRIPT(bhv_spawn_boss),
+        TB_SCRIPT(bhv_BMD),
 
         // The level's formulas.
         TB_SCRIPT(incGetHP),
