@@ -16,6 +16,7 @@
 namespace {
 
 constexpr const char* kShotSprite = "spr_boss_shot";
+constexpr const char* kRescuePodSprite = "spr_rescue_module";
 
 // Stops at its row once it has passed it, while still above the view's bottom.
 void rest_at_row(rt::Context& c, rt::Instance& i, double target_y) {
@@ -97,8 +98,7 @@ void obj_boss_shot_new::on_contact(rt::Context& c, rt::Instance& other) {
 void obj_rescue_module::on_create(rt::Context& c) {
     image_speed = 0;
     image_index = obj_boss_module::kPrisonFrame;
-    const auto* boss = c.world.first_as<obj_kd_boss>();
-    sprite_index = c.assets.sprite(boss_module_sprite(boss ? boss->look() : 0));
+    sprite_index = c.assets.sprite(kRescuePodSprite);
 }
 
 void obj_rescue_module::on_step(rt::Context& c) {
