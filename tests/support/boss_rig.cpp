@@ -29,12 +29,22 @@ std::vector<int> module_frames(rt::Context& c) {
     return out;
 }
 
+BossRig::BossRig(const std::string& seed, int level, const std::string& b_si, int rest) {
+    r.g().level = level;
+    r.stat("b_si", b_si);
+    r.stat("b_ss", "10");
+    r.t.command("bhv_sbs", {"e_hp", "1000000"});
+    r.t.command("bhv_spawn_boss", {seed});
+    r.step(rest);
+}
+
 BossWireRig::BossWireRig(long long seed, int level, bool with_ship) {
     if (!w.signed_in) return;
     g().level = level;
     w.stat("b_si", "1000");
     w.stat("b_ss", "10");
     w.stat("shld_lv", "0");
+    w.n.t().command("bhv_sbs", {"e_hp", "1000000"});
     if (with_ship) {
         ship = spawnLocalShip(c());
         if (!ship) return;

@@ -20,6 +20,21 @@ namespace test {
 // The frames of the live modules by address; -1 for a module that is gone.
 [[nodiscard]] std::vector<int> module_frames(rt::Context& c);
 
+// A level's boss fight without a connection: the level and the stats set, then "bhv_spawn_boss,<seed>"
+// run as the dispatcher runs it, with modules
+// too tough for a stray shot; `rest` more steps bring the wall to rest (it arrives in 14).
+class BossRig {
+public:
+    explicit BossRig(const std::string& seed = "1000", int level = 19, const std::string& b_si = "1000",
+                     int rest = 15);
+    [[nodiscard]] rt::Context& c() { return r.c(); }
+    [[nodiscard]] Globals& g() { return r.g(); }
+    void step(long long steps = 1) { r.step(steps); }
+    [[nodiscard]] obj_kd_boss* boss() { return boss_of(c()); }
+
+    ShipRig r;
+};
+
 // A level's boss fight on the wire: the level set, a local ship without shields on the centre lane,
 // then "bhv_spawn_boss,<seed>" from the server and the wall at rest (15 steps). The cannons keep still
 // until step 90 of the fight, and slow after (b_si 1000).
