@@ -7,7 +7,8 @@
 // is look k with its engines low, 2k + 1 with them bright. The shadow sheet repeats the outlines, soft
 // and translucent, in the same frames. A module set has seven frames of one plate 120 x 64: 0 a blank
 // wreck, 1 a blank, 2 a loot wreck, 3 a loot hatch, 4 a cannon wreck, 5 a cannon, 6 the prison with a
-// docked pod. Looks follow the planets: desert gold, ice cyan, jungle green, alien violet.
+// docked pod. Looks follow the planets: desert gold, ice cyan, jungle green, alien violet. A loot wreck
+// shows a drop icon until the kill: stardust's turquoise star or the golden pick-up's star on a badge.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/shapes.h"
@@ -33,6 +34,7 @@ constexpr int kModuleW = 120, kModuleH = 64;
 constexpr double kMx = kModuleW / 2.0, kMy = kModuleH / 2.0;
 constexpr int kPodSize = 40;
 constexpr int kShotW = 20, kShotH = 40;
+constexpr int kIconSize = 40;
 
 struct BossLook {
     std::uint32_t hull_top, hull_bottom; // plating gradient
@@ -233,6 +235,23 @@ void paint_module(Canvas& c, const BossLook& look, int frame) {
     if (wreck) paint_damage(c);
 }
 
+// The drop icons over a loot wreck: a holographic badge with stardust's star or the golden pick-up's.
+void paint_drop_icon(Canvas& c, bool stardust) {
+    constexpr double m = kIconSize / 2.0;
+    const std::uint32_t colour = stardust ? 0x24e5d6 : kGold;
+    const Sdf ring = [](double x, double y) { return std::abs(sd_circle(x, y, m, m, 16)) - 1.6; };
+    const Sdf disc = [](double x, double y) { return sd_circle(x, y, m, m, 15); };
+    c.paint([&](const Sample& p) { return rgb(colour, 0.22 * dm::smoothstep(1, -1, disc(p.x, p.y))); });
+    paint_glow(c, ring, rgb(colour, 0.7), 4);
+    paint_fill(c, ring, lighten(rgb(colour), 0.5), rgb(colour), m - 17, m + 17);
+    const Sdf star = [stardust](double x, double y) {
+        return stardust ? sd_sparkle(x, y, m, m, 11, 0.26) : sd_sparkle(x, y, m, m, 10, 0.4);
+    };
+    paint_glow(c, star, rgb(colour, 0.9), 4);
+    paint_fill(c, star, rgb(0xffffff), lighten(rgb(colour), 0.3), m - 11, m + 11);
+    paint_rim(c, star, darken(rgb(colour), 0.5), 0.8);
+}
+
 void paint_shot(Canvas& c) {
     const Sdf bolt = [](double x, double y) {
         return sd_round_box(x, y, kShotW / 2.0, kShotH / 2.0 + 4, 4, 13, 4);
@@ -275,6 +294,10 @@ std::vector<SpriteDef> boss_sprites() {
                        [k](Canvas& c, int f) { paint_module(c, kLooks[k], f); }});
     out.push_back({"spr_rescue_module", kPodSize, kPodSize, 7, kPodSize / 2.0, kPodSize / 2.0, 3,
                    [](Canvas& c, int f) { paint_pod_shape(c, kPodSize / 2.0, kPodSize / 2.0, 1.0, f); }});
+    out.push_back({"spr_boss_stardust_icon", kIconSize, kIconSize, 1, kIconSize / 2.0, kIconSize / 2.0, 3,
+                   [](Canvas& c, int) { paint_drop_icon(c, true); }});
+    out.push_back({"spr_boss_golden_icon", kIconSize, kIconSize, 1, kIconSize / 2.0, kIconSize / 2.0, 3,
+                   [](Canvas& c, int) { paint_drop_icon(c, false); }});
     out.push_back({"spr_boss_shot", kShotW, kShotH, 1, kShotW / 2.0, kShotH / 2.0, 3,
                    [](Canvas& c, int) { paint_shot(c); }});
     return out;

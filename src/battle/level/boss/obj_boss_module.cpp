@@ -101,7 +101,7 @@ void obj_boss_module::leave_wreck(rt::Context& c) {
     wreck->image_index = prisoners ? 0 : image_index - 1;
     if (static_cast<int>(wreck->image_index) == kLootFrame - 1) {
         const bool stardust = loot_drops_stardust(boss_seed);
-        wreck->drop_sprite = c.assets.sprite(stardust ? "spr_prestige_drop" : "spr_gold_drop");
+        wreck->drop_sprite = c.assets.sprite(stardust ? "spr_boss_stardust_icon" : "spr_boss_golden_icon");
         wreck->drop_object = stardust ? obj_prestige_drop::kTypeName : obj_gold_drop::kTypeName;
     }
     if (prisoners) free_prisoners(c);
