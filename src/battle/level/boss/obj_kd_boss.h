@@ -18,6 +18,7 @@
 #include <array>
 #include <vector>
 
+#include "core/state/ship_ops.h"
 #include "runtime/instance.h"
 #include "ui/caller_fields.h"
 
@@ -34,10 +35,10 @@ public:
     static constexpr int kExplosionSteps = 5;
     static constexpr int kEndSteps = 150;
 
-    static constexpr int kRemoveWallOp = 0;
-    static constexpr int kEndOp = 1;
-    static constexpr int kChoosePrisonOp = 5;
-    static constexpr int kLossCheckOp = 6;
+    static constexpr int kRemoveWallOp = boss_ops::kRemoveWall;
+    static constexpr int kEndOp = boss_ops::kEnd;
+    static constexpr int kChoosePrisonOp = boss_ops::kChoosePrison;
+    static constexpr int kLossCheckOp = boss_ops::kLossCheck;
 
     static constexpr double kArrivalSpeed = 50;
     static constexpr double kShadowBelow = 48;
