@@ -10,6 +10,7 @@
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"
 #include "battle/level/boss/obj_kd_boss.h"
+#include "battle/level/flow/obj_music_controller.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -173,6 +174,30 @@ TEST(BossFight, TheLooksFollowTheBossIndex) {
         ASSERT_NE(shadow, nullptr);
         EXPECT_EQ(shadow->image_index, k.frame);
         EXPECT_EQ(shadow->y, r.boss()->y + 48 + r.boss()->y_drift);
+    }
+}
+
+TEST(BossFight, TheBuildStartsTheBossSongWhereTheLevelHasItClosesThePrestigeScreenAndClearsTheLosses) {
+    struct Case {
+        int level;
+        bool song;
+    };
+    for (const Case k : {Case{19, false}, Case{59, true}, Case{139, true}, Case{159, false}}) {
+        SCOPED_TRACE(k.level);
+        test::ShipRig r;
+        r.g().level = k.level;
+        obj_ship_base* ship = spawnLocalShip(r.c());
+        ASSERT_NE(ship, nullptr);
+        ship->destroyed = 1;
+        r.c().world.create("obj_prestige_menu", 0, 0);
+        r.t.command("bhv_spawn_boss", {"1000"});
+        EXPECT_EQ(ship->destroyed, 0);
+        EXPECT_EQ(r.c().world.count("obj_prestige_menu"), 0);
+        const auto* music = r.c().world.first_as<obj_music_controller>();
+        EXPECT_EQ(music != nullptr && music->song == r.c().assets.sound("mus_boss"), k.song);
+        r.t.command("bhv_spawn_boss", {"7"});
+        EXPECT_EQ(r.c().world.count(obj_kd_boss::kTypeName), 1) << "a second build is ignored";
+        EXPECT_EQ(r.c().world.count(obj_boss_module::kTypeName), 15);
     }
 }
 
