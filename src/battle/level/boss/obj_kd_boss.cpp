@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "base/random.h"
 #include "battle/level/boss/boss_rules.h"
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kMissileType = "obj_missile";
-constexpr int kAddGrindAlertOp = 7;
 constexpr int kRemoveAlertOp = 14;
 constexpr int kGrindAlert = 10;
 constexpr int kReturnToBossAlert = 11;

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "base/number.h"
 #include "battle/level/boss/boss_rules.h"
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"

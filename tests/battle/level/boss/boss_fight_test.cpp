@@ -1,6 +1,6 @@
 // The boss fight on one client: the same wall in two clients for any seed, the cannon cadence and the
-// pressure, the warning blink, the lanes kept exactly, the looks by boss index, and the autopilot
-// dodging a real cannon shot.
+// pressure, the warning blink, the lanes kept exactly, the looks by boss index, and what the build
+// starts, closes and clears.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -199,23 +199,6 @@ TEST(BossFight, TheBuildStartsTheBossSongWhereTheLevelHasItClosesThePrestigeScre
         EXPECT_EQ(r.c().world.count(obj_kd_boss::kTypeName), 1) << "a second build is ignored";
         EXPECT_EQ(r.c().world.count(obj_boss_module::kTypeName), 15);
     }
-}
-
-TEST(BossFight, TheAutopilotDodgesARealCannonShot) {
-    BossRig r("1000", 19, "1000", 0);
-    r.r.stat("a_f", "3");
-    r.r.stat("shld_lv", "0");
-    obj_ship_base* ship = spawnLocalShip(r.c());
-    ASSERT_NE(ship, nullptr);
-    ship->x = r.g().left_lane; // under cannon slot 0, module 1
-    r.step(91);
-    ASSERT_NE(r.c().world.first_as<obj_boss_shot_new>(), nullptr) << "the first shot is out";
-    for (int i = 0; i < 200 && r.c().world.count(obj_boss_shot_new::kTypeName) > 0; ++i)
-        r.step();
-    EXPECT_EQ(r.c().world.count(obj_boss_shot_new::kTypeName), 0) << "the shot went below the view";
-    EXPECT_EQ(ship->destroyed, 0);
-    EXPECT_NE(ship->x, r.g().left_lane);
-    EXPECT_TRUE(r.c().trace.contains("DODGING!"));
 }
 
 } // namespace

@@ -195,4 +195,21 @@ TEST(BossWire, TheKillReleasesTheDropsAndClearsTheLevel150StepsLater) {
     EXPECT_EQ(next.front(), "sm_LC,20,beta#") << "the level clear owed after the kill comes first";
 }
 
+TEST(BossWire, TheAutopilotDodgesARealCannonShot) {
+    BossWireRig r;
+    ASSERT_TRUE(r.ready);
+    r.w.stat("a_f", "3");
+    r.ship->x = r.g().left_lane; // under cannon slot 0, module 1
+    ASSERT_TRUE(r.w.n.step_until([&] { return r.c().world.count(obj_boss_shot_new::kTypeName) > 0; }, 100));
+    const auto* shot = r.c().world.first_as<obj_boss_shot_new>();
+    EXPECT_EQ(shot->x, r.g().left_lane);
+    ASSERT_TRUE(r.w.n.step_until([&] { return r.c().world.count(obj_boss_shot_new::kTypeName) == 0; }, 200));
+    r.step();
+    const Texts sent = r.texts();
+    EXPECT_EQ(with_prefix(sent, "ap_sp"), Texts{"ap_sp,2,beta#"});
+    EXPECT_EQ(with_prefix(sent, "sm_playerDestroyed"), Texts{});
+    EXPECT_EQ(r.ship->destroyed, 0);
+    EXPECT_EQ(r.ship->x, r.g().center_lane);
+}
+
 } // namespace
