@@ -201,4 +201,24 @@ TEST(BossFight, TheBuildStartsTheBossSongWhereTheLevelHasItClosesThePrestigeScre
     }
 }
 
+TEST(BossFight, PodsStillFlyingAtTheKillFlyOnUntilTheBossGoes) {
+    BossRig r;
+    ASSERT_NE(r.boss(), nullptr);
+    auto* pod = r.c().world.create<obj_rescue_module>(r.g().left_lane, 800);
+    const rt::InstanceId pod_id = pod->id();
+    r.step(); // on its way to the prison
+    const double direction = pod->direction();
+    for (int a = 0; a < kWallModules; ++a)
+        r.r.t.command("bhv_BMD", {std::to_string(a)});
+    r.step();
+    ASSERT_EQ(r.boss()->dead, 1);
+    r.step(100);
+    ASSERT_NE(r.c().world.find(pod_id), nullptr);
+    EXPECT_EQ(pod->direction(), direction) << "a straight line: no module is left to choose";
+    r.step(50);
+    EXPECT_EQ(r.boss(), nullptr);
+    r.step();
+    EXPECT_EQ(r.c().world.find(pod_id), nullptr);
+}
+
 } // namespace
