@@ -1,8 +1,8 @@
 // The whole level loop end to end: the real executable, headless at ten times the game's speed, against
 // the local game server with the autopilot profile. The server signs the client in and starts the game
 // at level 1; auto-fire and the autopilot clear each wave, and each level clear brings the next wave.
-// Level 19 is a boss level: until the boss is built it shows nothing, so the client's watchdog reports
-// "sm_LC,TIMEOUT" and the server's TIMEOUT wave carries the loop on to level 20. The server's wave check
+// Level 19 is a boss level: auto-fire breaks the wall and the kill reports "sm_LC,19" like any other
+// clear, which the server answers with the next wave. The server's wave check
 // judges every shared kill against its wave's pattern and counts one level clear a wave; its transcript
 // waits for each clear in turn and then ends the game as a rejected sign-in does, so the client hangs up.
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@ std::string level_loop_transcript() {
                     "expect sm_ui,f,beta within 1\n"
                     "expect sm_getFS,beta within 1\n";
     for (int level = 1; level <= 20; ++level) {
-        const std::string clear = level == 19 ? "TIMEOUT" : std::to_string(level);
-        t += "expect sm_LC," + clear + ",beta within 60\n";
+        t += "expect sm_LC," + std::to_string(level) + ",beta within 60\n";
     }
     return t + "send bhv_SignInRejected,done\n";
 }

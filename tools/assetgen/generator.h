@@ -59,10 +59,12 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> room_sprites();
 [[nodiscard]] std::vector<SpriteDef> enemy_sprites();
 [[nodiscard]] std::vector<SpriteDef> checkpoint_sprites();
+[[nodiscard]] std::vector<SpriteDef> boss_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
 [[nodiscard]] std::vector<SoundDef> missile_sound_defs();
+[[nodiscard]] std::vector<SoundDef> boss_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();

@@ -1,5 +1,9 @@
 #include "battle/level/register.h"
 
+#include "battle/level/boss/obj_boss_module.h"
+#include "battle/level/boss/obj_boss_parts.h"
+#include "battle/level/boss/obj_kd_boss.h"
+#include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/checkpoint_commands.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/commands/wave_commands.h"
@@ -45,6 +49,12 @@ void register_level(rt::Context& c) {
     c.types.define<obj_gold_powerup>();
     c.types.define<obj_cross_attack>();
     c.types.define<obj_enemy_shadow>();
+    c.types.define<obj_kd_boss>();
+    c.types.define<obj_boss_module>();
+    c.types.define<obj_dead_boss_module>();
+    c.types.define<obj_boss_shot_new>();
+    c.types.define<obj_rescue_module>();
+    c.types.define<obj_boss_shadow>();
     c.types.define<obj_master_explosion>();
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();
@@ -70,6 +80,9 @@ void register_level(rt::Context& c) {
         // The checkpoint screen after a boss.
         TB_SCRIPT(bhv_mStart),
         TB_SCRIPT(bhv_sCT),
+        // The boss and the partners' module kills.
+        TB_SCRIPT(bhv_spawn_boss),
+        TB_SCRIPT(bhv_BMD),
 
         // The level's formulas.
         TB_SCRIPT(incGetHP),

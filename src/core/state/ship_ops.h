@@ -1,4 +1,5 @@
-// The operations every ship and every arms package answers, by number.
+// The operations every ship and every arms package answers, by number, and those of the boss family
+// that code beside the boss calls.
 //
 // Other subsystems call them on ships and on the whole ship family (the partners' lane commands in the
 // dispatcher, the wave start, the boss), so the numbers are fixed across the game and stated here once.
@@ -35,3 +36,13 @@ inline constexpr int kToFrontRank = 9;
 inline constexpr int kToRearRank = 10;
 inline constexpr int kDroneMode = 11;
 } // namespace package_ops
+
+// The boss family ("obj_kd_boss", the mini boss included). The loss check is for whoever loses a ship
+// outside a cannon shot's judgement (a partner reported destroyed, a second form lost): when no ship of
+// this client's family still flies, the boss removes its wall and goes, and "sm_resetBoss" is sent.
+namespace boss_ops {
+inline constexpr int kRemoveWall = 0;
+inline constexpr int kEnd = 1;
+inline constexpr int kChoosePrison = 5;
+inline constexpr int kLossCheck = 6;
+} // namespace boss_ops

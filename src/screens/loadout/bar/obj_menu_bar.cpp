@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "battle/level/boss/obj_boss_module.h"
+#include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
 #include "core/net/net_senders.h"
@@ -210,11 +212,13 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
 }
 
 void obj_menu_bar::enter_grind(rt::Context& c) {
-    // Every boss clears its modules (operation 0) and goes; the AI fighter in the third partner slot
-    // leaves. The modules' silent removal and the grind alert's removal join this with the boss and
-    // the alert bar.
-    c.world.for_each("obj_kd_boss", [&](rt::Instance& boss) {
-        c.world.call(boss.id(), 0, this);
+    // Every module is silenced first (address -1 reports nothing), then every boss clears its wall and
+    // goes; the AI fighter in the third partner slot leaves. The boss's removal takes the grind alert.
+    c.world.for_each(obj_boss_module::kTypeName, [](rt::Instance& i) {
+        if (auto* module = dynamic_cast<obj_boss_module*>(&i)) module->address = -1;
+    });
+    c.world.for_each(obj_kd_boss::kTypeName, [&](rt::Instance& boss) {
+        c.world.call(boss.id(), obj_kd_boss::kRemoveWallOp, this);
         c.world.destroy(&boss);
     });
     if (c.g) {

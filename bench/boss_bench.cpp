@@ -1,0 +1,170 @@
+// The boss fight, one step at a time: three ships on auto-fire (ours and alpha's bullets, delta's beam),
+// each with shields and a missile launcher of four a volley every 20 steps, every volley rolling a
+// barrage (about 50 missiles in flight, and the floating texts at their cap of 25), against the wall of
+// level 19 with hit points that outlast the run; the cannons fire every step (no `b_si`), and the ships are
+// kept in their respawn grace so their shots are removed on contact and the fight never ends.
+//
+// Two cases: the logic of a step on the headless platform with drawing not recorded, and the same step
+// with its frame drawn by SDL's software renderer at 522 x 928 (the frame a screenshot takes). The
+// counters give the average missiles and floating texts alive after a step.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "app/client.h"
+#include "battle/level/boss/obj_boss_module.h"
+#include "battle/level/boss/obj_kd_boss.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
+#include "core/net/dispatch.h"
+#include "core/state/globals.h"
+#include "core/state/ship_ops.h"
+#include "core/state/work_files.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace {
+
+constexpr int kViewW = 522;
+
+struct StatLine {
+    const char* key;
+    const char* value;
+};
+// Every player's common stats: auto-fire, shields, missiles of four every 20 steps with a barrage.
+constexpr StatLine kCommon[] = {{"shp_cl", "0"}, {"s_dmg", "10"},  {"ad_x", "1"},   {"a_f", "1"},
+                                {"c_ch", "0"},   {"shld_lv", "3"}, {"m_type", "1"}, {"m_lvl", "4"},
+                                {"m_dmg", "10"}, {"md_x", "2"},    {"m_ch", "100"}, {"m_x", "1"},
+                                {"mc_mp", "3"},  {"mi_r", "100"},  {"b_ss", "10"}};
+struct Gun {
+    const char* owner;
+    const char* shot;
+    const char* a_type;
+    const char* a_x;
+};
+constexpr Gun kGuns[] = {{"setup", "1", "0", "3"}, {"alpha", "1", "3", "3"}, {"delta", "0", "4", "0"}};
+
+class BossFight {
+public:
+    explicit BossFight(const rt::Platform& platform, const std::function<void(app::Client&)>& attach = {}) {
+        work_ = std::filesystem::temp_directory_path() / ("tb-bench-boss-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(work_);
+        std::filesystem::create_directories(work_);
+        std::ofstream(work_ / kConsentFile) << "ok";
+        rt::Settings s;
+        s.set("data_dir", TB_DATA_DIR);
+        s.set("working_dir", work_.string());
+        s.apply_text("screen=" + std::to_string(kViewW) + "x928");
+        client = app::Client::create(platform, std::move(s), error);
+        if (!client) return;
+        if (attach) attach(*client);
+        rt::Context& c = client->context();
+        client->start();
+        while (c.step_number() < 7)
+            c.step();
+        c.goto_room("no_internet");
+        c.step();
+        set_up(c);
+    }
+    ~BossFight() {
+        client.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(work_, ec);
+    }
+    BossFight(const BossFight&) = delete;
+    BossFight& operator=(const BossFight&) = delete;
+
+    // One step of the fight, the ships kept in their grace first.
+    void step() {
+        rt::Context& c = client->context();
+        c.world.for_each(obj_ship_base::kTypeName, [](rt::Instance& i) {
+            if (auto* ship = dynamic_cast<obj_ship_base*>(&i)) ship->indestructible = 1;
+        });
+        c.step();
+    }
+
+    std::unique_ptr<app::Client> client;
+    std::string error;
+
+private:
+    void set_up(rt::Context& c) {
+        c.g->playerClassID = "beta";
+        c.g->start_received = 1;
+        c.g->level = 19;
+        run_script_command(c, {"bhv_sbs", "e_hp", "1000000000000"});
+        for (const Gun& gun : kGuns) {
+            for (const StatLine& k : kCommon)
+                run_script_command(c, {"bhv_sps", k.key, k.value, gun.owner});
+            run_script_command(c, {"bhv_sps", "shot", gun.shot, gun.owner});
+            run_script_command(c, {"bhv_sps", "a_type", gun.a_type, gun.owner});
+            run_script_command(c, {"bhv_sps", "a_x", gun.a_x, gun.owner});
+        }
+        obj_ship_base* own = spawnLocalShip(c);
+        obj_ship_base* alpha = spawnNetworkShip(c, "alpha", 0.0);
+        obj_ship_base* delta = spawnNetworkShip(c, "delta", 0.0);
+        if (!own || !alpha || !delta) {
+            error = "a ship was not made";
+            return;
+        }
+        c.world.call(alpha->id(), ship_ops::kLaneLeft);
+        c.world.call(delta->id(), ship_ops::kLaneRight);
+        for (int i = 0; i < 6; ++i)
+            step(); // the shields fill before the fight
+        run_script_command(c, {"bhv_spawn_boss", "1000"});
+        // Until the wall rests, the cannons fire and the missiles stream.
+        for (int i = 0; i < 150; ++i)
+            step();
+        if (c.world.count(obj_boss_module::kTypeName) != 15) error = "the wall did not hold";
+    }
+
+    std::filesystem::path work_;
+};
+
+void run_fight(benchmark::State& state, BossFight& fight, const std::function<void()>& before_step) {
+    if (!fight.client || !fight.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+        return;
+    }
+    rt::Context& c = fight.client->context();
+    long long missiles = 0, texts = 0;
+    for (auto _ : state) {
+        if (before_step) before_step();
+        fight.step();
+        missiles += c.world.count("obj_missile");
+        texts += c.g->numbers_count;
+    }
+    state.counters["missiles"] =
+        benchmark::Counter(static_cast<double>(missiles), benchmark::Counter::kAvgIterations);
+    state.counters["texts"] =
+        benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kAvgIterations);
+    state.counters["modules"] = static_cast<double>(c.world.count(obj_boss_module::kTypeName));
+}
+
+void BM_BossFightStepLogic(benchmark::State& state) {
+    platform::HeadlessPlatform hp;
+    hp.renderer.set_recording(false);
+    BossFight fight(hp.platform());
+    run_fight(state, fight, {});
+}
+BENCHMARK(BM_BossFightStepLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_BossFightStepSoftwareFrame522(benchmark::State& state) {
+    platform::SdlOptions o;
+    o.headless = true;
+    o.screenshots = true;
+    o.sound = false;
+    platform::SdlPlatform sdl(o);
+    BossFight fight(sdl.platform(), [&](app::Client& client) {
+        rt::Context& c = client.context();
+        if (auto problem = sdl.attach(c.assets, c.files, &c.trace)) state.SkipWithError(problem->c_str());
+    });
+    run_fight(state, fight, [&] { sdl.watch_next_frame(true); });
+}
+BENCHMARK(BM_BossFightStepSoftwareFrame522)->Unit(benchmark::kMillisecond);
+
+} // namespace
