@@ -60,13 +60,7 @@ class DroneScreens : public ::testing::TestWithParam<int> {};
 TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
     test::SdlTestClient s("screen=" + std::to_string(GetParam()) + "x928", true);
     rt::Context& c = s.c();
-    s.start();
-    s.run_until(7);
-    c.goto_room("no_internet");
-    c.step();
-    test::add_starfield_type(c);
-    ASSERT_TRUE(c.types.finalize().empty());
-    c.world.create<test::Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
+    test::park_under_the_stars(s, kViewHeight);
     s.g().playerClassID = "beta";
     for (const auto& [owner, key, value] : kStats)
         command(c, {"bhv_sps", key, value, owner});
