@@ -15,6 +15,7 @@
 
 #include "app/client.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
@@ -152,7 +153,7 @@ void BM_BattleStepThreeShipsSixteenDronesFifteenEnemies(benchmark::State& state)
         return;
     }
     rt::Context& c = fight.client->context();
-    if (c.world.count("obj_drone") != 16) {
+    if (c.world.count(obj_drone::kTypeName) != 16) {
         state.SkipWithError("the drones are not flying");
         return;
     }
@@ -166,7 +167,7 @@ void BM_BattleStepThreeShipsSixteenDronesFifteenEnemies(benchmark::State& state)
     }
     state.counters["munitions"] =
         benchmark::Counter(static_cast<double>(munitions), benchmark::Counter::kAvgIterations);
-    state.counters["drones"] = static_cast<double>(c.world.count("obj_drone"));
+    state.counters["drones"] = static_cast<double>(c.world.count(obj_drone::kTypeName));
 }
 BENCHMARK(BM_BattleStepThreeShipsSixteenDronesFifteenEnemies)->Unit(benchmark::kMicrosecond);
 
