@@ -3,7 +3,7 @@
 // while the orders keep it going) at fifteen enemies standing in the three lanes, five rows deep, with hit
 // points that outlast the run. The case times whole steps once the fight is under way, so the steps
 // carry the contacts of bullets and beam segments with the enemies, their hits and the damage numbers;
-// "munitions" is the average count alive after a step.
+// "munitions" is the average count alive after a step. A second case adds sixteen drones.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -15,6 +15,7 @@
 
 #include "app/client.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
@@ -41,8 +42,21 @@ constexpr StatLine kStats[] = {
     {"s_dmg", "10", "delta"}, {"ad_x", "1", "delta"}, {"a_f", "1", "delta"},    {"c_ch", "0", "delta"},
 };
 
+// With drones: ours and alpha's eight slots filled (every type from the Sentry up, bursts of 10 to 24
+// shots at computer level 4), sixteen drones firing their bursts; alpha's drones fire on the server's
+// bursts, sent every 30 steps.
+constexpr StatLine kDroneStats[] = {
+    {"d_cmp", "4", "setup"},    {"dd_x", "1", "setup"},     {"d_type0", "3", "setup"},
+    {"d_type1", "5", "setup"},  {"d_type2", "7", "setup"},  {"d_type3", "8", "setup"},
+    {"d_type4", "10", "setup"}, {"d_type5", "11", "setup"}, {"d_type6", "12", "setup"},
+    {"d_type7", "9", "setup"},  {"d_cmp", "4", "alpha"},    {"dd_x", "1", "alpha"},
+    {"d_type0", "3", "alpha"},  {"d_type1", "5", "alpha"},  {"d_type2", "7", "alpha"},
+    {"d_type3", "8", "alpha"},  {"d_type4", "10", "alpha"}, {"d_type5", "11", "alpha"},
+    {"d_type6", "12", "alpha"}, {"d_type7", "9", "alpha"},
+};
+
 struct Fight {
-    Fight() {
+    explicit Fight(bool drones = false) {
         work = std::filesystem::temp_directory_path() / ("tb-bench-battle-" + std::to_string(::getpid()));
         std::filesystem::remove_all(work);
         std::filesystem::create_directories(work);
@@ -62,6 +76,9 @@ struct Fight {
         c.g->start_received = 1;
         for (const StatLine& k : kStats)
             run_script_command(c, {"bhv_sps", k.key, k.value, k.owner});
+        if (drones)
+            for (const StatLine& k : kDroneStats)
+                run_script_command(c, {"bhv_sps", k.key, k.value, k.owner});
         make_ships(c);
         make_enemies(c);
         // Until delta's beam has charged (eight orders) and every munition stream is in flight.
@@ -127,5 +144,31 @@ void BM_BattleStepThreeShipsFifteenEnemies(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(c.world.count(obj_enemy_base::kTypeName));
 }
 BENCHMARK(BM_BattleStepThreeShipsFifteenEnemies)->Unit(benchmark::kMicrosecond);
+
+// The same fight with sixteen drones, alpha's bursting on the server's word every 30 steps.
+void BM_BattleStepThreeShipsSixteenDronesFifteenEnemies(benchmark::State& state) {
+    Fight fight(true);
+    if (!fight.client || !fight.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+        return;
+    }
+    rt::Context& c = fight.client->context();
+    if (c.world.count(obj_drone::kTypeName) != 16) {
+        state.SkipWithError("the drones are not flying");
+        return;
+    }
+    long long munitions = 0;
+    for (auto _ : state) {
+        if (c.step_number() % 30 == 0)
+            for (int slot = 0; slot < 8; ++slot)
+                run_script_command(c, {"s_df", std::to_string(slot), "2", "alpha"});
+        c.step();
+        munitions += c.world.count(obj_munition_base::kTypeName);
+    }
+    state.counters["munitions"] =
+        benchmark::Counter(static_cast<double>(munitions), benchmark::Counter::kAvgIterations);
+    state.counters["drones"] = static_cast<double>(c.world.count(obj_drone::kTypeName));
+}
+BENCHMARK(BM_BattleStepThreeShipsSixteenDronesFifteenEnemies)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "support/starfield.h"
 
+#include <gtest/gtest.h>
+
 #include "base/random.h"
+#include "core/state/globals.h"
 #include "runtime/geometry.h"
+#include "support/sdl_test_client.h"
 
 namespace test {
 
@@ -61,6 +65,17 @@ void Starfield::paint(rt::Context& c) {
 void add_starfield_type(rt::Context& c) {
     c.types.declare(Starfield::kTypeName, {}, 10000);
     c.types.define<Starfield>();
+}
+
+void park_under_the_stars(SdlTestClient& s, double view_height) {
+    rt::Context& c = s.c();
+    s.start();
+    s.run_until(7);
+    c.goto_room("no_internet");
+    c.step();
+    add_starfield_type(c);
+    EXPECT_TRUE(c.types.finalize().empty());
+    c.world.create<Starfield>(0, 0)->scatter(c.g->view_width, view_height);
 }
 
 } // namespace test

@@ -10,6 +10,8 @@
 
 namespace test {
 
+class SdlTestClient;
+
 class Starfield : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "test_starfield";
@@ -38,5 +40,8 @@ private:
 
 // Declares and builds the sky's type, behind every other depth (the registry is finalized after).
 void add_starfield_type(rt::Context& c);
+// Starts the client, parks it in the quiet room and spreads the sky over a view of that height: the
+// stage of the battle's screenshot scenes.
+void park_under_the_stars(SdlTestClient& s, double view_height);
 
 } // namespace test

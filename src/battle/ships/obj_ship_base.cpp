@@ -7,6 +7,7 @@
 #include "battle/ships/arms/deal_damage.h"
 #include "battle/ships/arms/gun_rules.h"
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/drones/drone_making.h"
 #include "battle/ships/obj_ship_shadow.h"
 #include "battle/ships/ship_rules.h"
 #include "battle/ships/ship_shadow_rules.h"
@@ -217,8 +218,14 @@ void obj_ship_base::on_operation(rt::Context& c, int op, rt::Instance*) {
         flyin_y = 0;
         flyin_ticks = kFlyInSteps;
         break;
+    case ship_ops::kCreateDrones:
+        make_drones(c, *this);
+        break;
+    case ship_ops::kRecreateDrones:
+        remake_drones(c, *this);
+        break;
     default:
-        // Drones (6 and 8) come with the partners' ships; 9 and 14 are the classes' own.
+        // 9 and 14 are the classes' own.
         break;
     }
 }

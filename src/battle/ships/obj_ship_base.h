@@ -11,7 +11,7 @@
 //
 // The numbered operations are those of `core/state/ship_ops.h`. The shields, the missile launcher and
 // the premium missile pods run on their own timers from the owner's stats (`ship_weapons.cpp`);
-// operation 6 (drones) arrives with the drones and does nothing until then.
+// operations 6 and 8 make and remake its drones (`drones/drone_making.h`).
 #pragma once
 
 #include <array>
@@ -70,6 +70,7 @@ public:
     std::string player_name;
     int is_fighter = 0;
     double fighter_type = 0;
+    double fighter_level = 0; // an automatic ship's drones fire 2 + this many shots a burst
     double flyin_y = 0;
     double hunter_frame = 0;
 

@@ -4,6 +4,7 @@
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/declarations.h"
+#include "battle/ships/drones/drone_register.h"
 #include "battle/ships/drops/obj_drops.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/input/obj_swipe_ship_controller.h"
@@ -53,6 +54,7 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_swipe_text>();
     c.types.define<obj_tap_text>();
     c.types.define<obj_auto_off>();
+    register_drones(c);
 
     const rt::ScriptEntry commands[] = {
         // Barrages: a launcher's, relayed or our own, and the server's timed barrage.

@@ -67,13 +67,7 @@ constexpr StatLine kPartnerStats[] = {
 // The two ships on the sky of a quiet room, played up to the step the frame is taken.
 struct Scene {
     explicit Scene(int width) : s("screen=" + std::to_string(width) + "x928", true), c(s.c()) {
-        s.start();
-        s.run_until(7);
-        c.goto_room("no_internet");
-        c.step();
-        test::add_starfield_type(c);
-        EXPECT_TRUE(c.types.finalize().empty());
-        c.world.create<test::Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
+        test::park_under_the_stars(s, kViewHeight);
         s.g().playerClassID = "beta";
         s.g().start_received = 1;
         for (const auto& [key, value] : kOwnStats)

@@ -11,6 +11,7 @@
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/effects/view_overlay.h"
 #include "battle/level/enemies/obj_enemy_shadow.h"
+#include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -129,8 +130,10 @@ TEST(LeaveGame, ClearsScreensNamePlatesDisplaysAndGunsAndLeavesTheRest) {
 TEST(LeaveGame, ShipsAndDronesHeadUpFasterEveryFiveStepsAndKeepGoingAfterIt) {
     ShipRig r;
     obj_ship_base* ship = spawnLocalShip(r.c());
-    rt::Instance* drone = r.c().world.create("obj_drone", 300, 740);
+    // A drone without guns lives as long as its ship.
+    auto* drone = r.c().world.create<obj_drone>(300, 740);
     ASSERT_TRUE(ship && drone);
+    drone->my_ship = ship->id();
     ASSERT_TRUE(open_fly_off(r));
     // The push grows by one each tick: 2, then 3 more, then 4 more ...
     struct Case {
