@@ -54,9 +54,9 @@ TEST(LevelLoop, TheAutopilotClearsTwentyWavesAgainstTheLocalServerAndEveryWaveCh
     // whose kill is not shared; the boss wave has none.
     for (int wave = 1; wave <= 20; ++wave) {
         const std::string n = std::to_string(wave);
-        const std::string kills = wave == 19 ? "0" : "1[01]";
+        const std::string kills = wave == 19 ? "0 modules" : "1[01] kills";
         EXPECT_TRUE(std::regex_search(log, std::regex("check: wave " + n + ", level " + n +
-                                                      ", seed \\d+: " + kills + " kills shared, cleared")))
+                                                      ", seed \\d+: " + kills + " shared, cleared")))
             << "wave " << wave;
     }
     std::filesystem::remove_all(dir);
