@@ -21,6 +21,8 @@ stat g_x 1
 stat g_pch 10
 stat l_f 1.5
 stat c_g 1500
+stat b_si 60
+stat b_ss 6
 
 balance m_strt 10
 balance d_strt 30

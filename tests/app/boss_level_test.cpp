@@ -1,0 +1,83 @@
+// A boss level end to end: the real executable, headless at ten times the game's speed, against the local
+// game server with the autopilot profile from level 19. Auto-fire and the autopilot bring down the boss's
+// wall of fifteen modules; 150 steps after the kill the client reports the level cleared and the server
+// opens the checkpoint ("bhv_mStart"); the checkpoint launches by itself after its 900 steps
+// ("sm_playerReady"), the server starts level 20 ("bhv_startNewLevel,20"), whose room first reports the
+// clear the kill still owed and then asks for the level's first wave.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "support/local_game.h"
+#include "support/test_client.h"
+
+namespace {
+
+// Every step limit counts keep-alives, one for each 30 of the client's steps.
+constexpr const char* kBossTranscript = "// sign-in at level 19 and its boss wave\n"
+                                        "expect sm_setMobileId,* within 5\n"
+                                        "expect sm_getMyStats,10,beta within 5\n"
+                                        "expect sm_getFS,beta within 5\n"
+                                        "expect sm_tH*,beta within 2\n"
+                                        "// the wall comes down and the level is cleared after the kill\n"
+                                        "expect bhv_BMD,*,beta within 100\n"
+                                        "expect sm_LC,19,beta within 200\n"
+                                        "// the checkpoint's automatic launch\n"
+                                        "expect sm_playerReady,beta within 40\n"
+                                        "// level 20's room: the owed clear, its requests, its first wave\n"
+                                        "expect sm_LC,20,beta within 3\n"
+                                        "expect sm_getFS,beta within 3\n"
+                                        "expect sm_tH*,beta within 3\n"
+                                        "send bhv_SignInRejected,done\n";
+
+// The keep-alives the client sent between two lines of the log.
+int keep_alives_between(const std::string& log, const std::string& from, const std::string& to) {
+    const std::size_t start = log.find(from);
+    const std::size_t end = log.find(to, start);
+    if (start == std::string::npos || end == std::string::npos) return -1;
+    int count = 0;
+    for (std::size_t at = log.find("client 0: ka,", start); at < end; at = log.find("client 0: ka,", at + 1))
+        ++count;
+    return count;
+}
+
+TEST(BossLevel, AutoFireKillsLevel19sBossAndTheCheckpointLaunchesLevel20ByItself) {
+    const auto dir = test::make_temp_dir("boss");
+    std::ofstream(dir / "boss.transcript") << kBossTranscript;
+    // Seed 1000 builds the wall with modules 1, 0 and 8 as the cannons and 14 as the loot.
+    const test::ServerRun server = test::start_local_server(
+        dir / "server.log",
+        {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile", "--level", "19",
+         "--seeds", "1000,7", "--transcript", (dir / "boss.transcript").string(), "--timeout", "120"});
+    if (server.game_port.empty()) test::stop_local_server(server);
+    ASSERT_FALSE(server.game_port.empty()) << test::slurp(dir / "server.log");
+    // The step budget only bounds a run that goes wrong; the server ends a good one.
+    const pid_t client = test::start_client(dir, server, {"--headless", "--speed", "10", "--steps", "20000"});
+    const int status = test::wait_local_server(server);
+    test::end_client(client);
+
+    const std::string log = test::slurp(dir / "server.log");
+    ASSERT_EQ(status, 0) << log << test::slurp(dir / "client.log");
+    EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+    // Every module shared once, the level's clear 4 to 6 keep-alives after the kill, the owed clear next.
+    EXPECT_TRUE(std::regex_search(log, std::regex("check: wave 1, level 19, seed 1000: 15 modules shared, "
+                                                  "cleared; sm_LC,20 owed after the kill came next")))
+        << log;
+    EXPECT_NE(log.find("send: bhv_mStart,0,1,0#"), std::string::npos) << log;
+    // The screen launched by itself, once, its 900 steps after it opened.
+    const int waited = keep_alives_between(log, "send: bhv_mStart", "client 0: sm_playerReady");
+    EXPECT_GE(waited, 29) << log;
+    EXPECT_LE(waited, 31) << log;
+    EXPECT_EQ(log.find("client 0: sm_playerReady", log.find("client 0: sm_playerReady") + 1),
+              std::string::npos);
+    EXPECT_NE(log.find("send: bhv_startNewLevel,20#"), std::string::npos) << log;
+    EXPECT_NE(log.find("game: sm_LC,20 before the level's first wave: nothing sent"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("send: bhv_sEW,20,7,1#"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
