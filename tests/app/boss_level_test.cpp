@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -46,21 +45,14 @@ int keep_alives_between(const std::string& log, const std::string& from, const s
 
 TEST(BossLevel, AutoFireKillsLevel19sBossAndTheCheckpointLaunchesLevel20ByItself) {
     const auto dir = test::make_temp_dir("boss");
-    std::ofstream(dir / "boss.transcript") << kBossTranscript;
     // Seed 1000 builds the wall with modules 1, 0 and 8 as the cannons and 14 as the loot.
-    const test::ServerRun server = test::start_local_server(
-        dir / "server.log",
+    const test::PlayedGame game = test::play_transcript_game(
+        dir, kBossTranscript,
         {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile", "--level", "19",
-         "--seeds", "1000,7", "--transcript", (dir / "boss.transcript").string(), "--timeout", "120"});
-    if (server.game_port.empty()) test::stop_local_server(server);
-    ASSERT_FALSE(server.game_port.empty()) << test::slurp(dir / "server.log");
-    // The step budget only bounds a run that goes wrong; the server ends a good one.
-    const pid_t client = test::start_client(dir, server, {"--headless", "--speed", "10", "--steps", "20000"});
-    const int status = test::wait_local_server(server);
-    test::end_client(client);
-
-    const std::string log = test::slurp(dir / "server.log");
-    ASSERT_EQ(status, 0) << log << test::slurp(dir / "client.log");
+         "--seeds", "1000,7", "--timeout", "120"},
+        20000);
+    const std::string& log = game.server_log;
+    ASSERT_EQ(game.status, 0) << log << game.client_log;
     EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
     // Every module shared once, the level's clear 4 to 6 keep-alives after the kill, the owed clear next.
     EXPECT_TRUE(std::regex_search(log, std::regex("check: wave 1, level 19, seed 1000: 15 modules shared, "

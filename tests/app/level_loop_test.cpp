@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 #include <string>
 
@@ -37,19 +36,12 @@ std::string level_loop_transcript() {
 
 TEST(LevelLoop, TheAutopilotClearsTwentyWavesAgainstTheLocalServerAndEveryWaveChecksOut) {
     const auto dir = test::make_temp_dir("loop");
-    std::ofstream(dir / "loop.transcript") << level_loop_transcript();
-    const test::ServerRun server = test::start_local_server(
-        dir / "server.log", {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile",
-                             "--transcript", (dir / "loop.transcript").string(), "--timeout", "240"});
-    if (server.game_port.empty()) test::stop_local_server(server);
-    ASSERT_FALSE(server.game_port.empty()) << test::slurp(dir / "server.log");
-    // The step budget only bounds a run that goes wrong; the server ends a good one.
-    const pid_t client = test::start_client(dir, server, {"--headless", "--speed", "10", "--steps", "40000"});
-    const int status = test::wait_local_server(server);
-    test::end_client(client);
-
-    const std::string log = test::slurp(dir / "server.log");
-    ASSERT_EQ(status, 0) << log << test::slurp(dir / "client.log");
+    const test::PlayedGame game = test::play_transcript_game(
+        dir, level_loop_transcript(),
+        {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile", "--timeout", "240"},
+        40000);
+    const std::string& log = game.server_log;
+    ASSERT_EQ(game.status, 0) << log << game.client_log;
     EXPECT_NE(log.find("transcript held"), std::string::npos);
     EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
     // Mode "1": a formation has eleven enemies (twelve in one pattern), one of them a powerup enemy,
