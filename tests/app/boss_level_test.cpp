@@ -3,7 +3,9 @@
 // wall of fifteen modules; 150 steps after the kill the client reports the level cleared and the server
 // opens the checkpoint ("bhv_mStart"); the checkpoint launches by itself after its 900 steps
 // ("sm_playerReady"), the server starts level 20 ("bhv_startNewLevel,20"), whose room first reports the
-// clear the kill still owed and then asks for the level's first wave.
+// clear the kill still owed and then asks for the level's first wave. And a fight lost: the ship's shield
+// and then the ship itself go, the wall comes down with a report of every module left, and the server
+// sends the boss wave again.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -69,6 +71,43 @@ TEST(BossLevel, AutoFireKillsLevel19sBossAndTheCheckpointLaunchesLevel20ByItself
     EXPECT_NE(log.find("game: sm_LC,20 before the level's first wave: nothing sent"), std::string::npos)
         << log;
     EXPECT_NE(log.find("send: bhv_sEW,20,7,1#"), std::string::npos) << log;
+    std::filesystem::remove_all(dir);
+}
+
+// Fire only (no autopilot, so the ship stays in the centre lane), the cannons as fast as they go and one
+// shield. Seed 9 puts a cannon at the top of the centre column, the last of that column to fall.
+constexpr const char* kLostTranscript = "expect sm_setMobileId,* within 5\n"
+                                        "expect sm_getMyStats,10,beta within 5\n"
+                                        "expect sm_getFS,beta within 5\n"
+                                        "expect sm_shieldImpact,self,beta within 100\n"
+                                        "expect sm_playerDestroyed,self,beta within 100\n"
+                                        "expect sm_resetBoss,beta within 1\n"
+                                        "// the wave again: the wall is built and shot at again\n"
+                                        "expect sm_tH*,beta within 3\n"
+                                        "expect bhv_BMD,*,beta within 100\n"
+                                        "send bhv_SignInRejected,done\n";
+
+TEST(BossLevel, AFightLostReportsEveryModuleLeftAndTheServerSendsTheBossWaveAgain) {
+    const auto dir = test::make_temp_dir("boss");
+    const test::PlayedGame game = test::play_transcript_game(
+        dir, kLostTranscript,
+        {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile", "--level", "19",
+         "--seeds", "9", "--stat", "a_f=4", "--stat", "b_si=1", "--stat", "shld_lv=1", "--timeout", "120"},
+        20000);
+    const std::string& log = game.server_log;
+    ASSERT_EQ(game.status, 0) << log << game.client_log;
+    EXPECT_EQ(log.find("FAILED"), std::string::npos) << log;
+    EXPECT_NE(
+        log.find("game: beta's own ship lost a shield (this fight: 1 shield hits, 0 destroyed, 0 rescued)"),
+        std::string::npos)
+        << log;
+    EXPECT_NE(
+        log.find("game: beta's own ship was destroyed (this fight: 1 shield hits, 1 destroyed, 0 rescued)"),
+        std::string::npos)
+        << log;
+    // The wave check saw all fifteen modules shared by the time of the reset.
+    EXPECT_NE(log.find("check: wave 1, level 19, seed 9: 15 modules shared, lost"), std::string::npos) << log;
+    EXPECT_NE(log.find("send: bhv_sEW,G,9,1#"), std::string::npos) << log;
     std::filesystem::remove_all(dir);
 }
 
