@@ -3,9 +3,10 @@
 // every one, as a window shows them), the autopilot profile signed in by the local game
 // server's own session and wave check, in this process and without a socket: what the client sends is
 // answered before its next step. The case times the run from the connection through the sign-in, the
-// level start and twenty waves cleared by auto-fire and the autopilot (level 19's boss wave passing through
-// the watchdog's TIMEOUT), and reports the steps a second of that run, the steps it took and the peak
-// memory of the process so far ("peak_MiB", the high-water mark of its resident set).
+// level start and twenty waves cleared by auto-fire and the autopilot (level 19's boss brought down, its
+// checkpoint launching by itself after 900 steps, level 20 started in a room of its own), and reports the
+// steps a second of that run, the steps it took and the peak memory of the process so far ("peak_MiB",
+// the high-water mark of its resident set).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -99,6 +99,25 @@ void end_client(pid_t client) {
     (void)wait_for(client);
 }
 
+PlayedGame play_transcript_game(const std::filesystem::path& dir, const std::string& transcript,
+                                std::vector<std::string> server_args, long long steps) {
+    std::ofstream(dir / "game.transcript") << transcript;
+    server_args.insert(server_args.end(), {"--transcript", (dir / "game.transcript").string()});
+    const ServerRun server = start_local_server(dir / "server.log", std::move(server_args));
+    PlayedGame out;
+    if (server.game_port.empty()) {
+        stop_local_server(server);
+    } else {
+        const pid_t client =
+            start_client(dir, server, {"--headless", "--speed", "10", "--steps", std::to_string(steps)});
+        out.status = wait_local_server(server);
+        end_client(client);
+    }
+    out.server_log = slurp(dir / "server.log");
+    out.client_log = slurp(dir / "client.log");
+    return out;
+}
+
 std::string slurp(const std::filesystem::path& file) {
     std::ifstream in(file);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

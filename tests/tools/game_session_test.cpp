@@ -49,7 +49,7 @@ TEST(LocalGameSession, AnswersTheSignInAndTheLevelLoopAsATableOfMessages) {
         {"ka,beta#", "Ka#"},
         {"sm_LC,5,beta#", "bhv_sEW,6,105,1#"},
         {"sm_LC,TIMEOUT,beta#", "bhv_sEW,TIMEOUT,123,1#"},
-        {"sm_LC,19,beta#", "bhv_sEW,20,105,1#"},
+        {"sm_LC,24,beta#", "bhv_sEW,25,105,1#"},
         {"sm_LC,x,beta#", ""},
         {"sm_LC,-4,beta#", ""},
         {"sm_getMyStats,11,beta#", ""},
@@ -61,7 +61,81 @@ TEST(LocalGameSession, AnswersTheSignInAndTheLevelLoopAsATableOfMessages) {
     };
     for (const auto& [message, reply] : rows)
         EXPECT_EQ(s.answer(message), reply) << message;
-    EXPECT_EQ(s.level(), 20);
+    EXPECT_EQ(s.level(), 25);
+}
+
+// Seeds 1000 and 7 in turn; the profile awards a crystal and the gems, with two rolls to spin.
+TEST(LocalGameSession, ABossLevelEndsInTheCheckpointWhoseLaunchStartsTheNextLevel) {
+    Profile p = beta_profile();
+    p.won_crystal = true;
+    p.show_premium_award = true;
+    p.rolls = 2;
+    GameSession s(p, listed({"1000", "7"}, 19));
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"sm_getMyStats,10,beta#", "bhv_startGame,19#"},
+        {"sm_getFS,beta#", "bhv_sEW,19,1000,1#"},
+        {"sm_playerReady,beta#", ""}, // no checkpoint open
+        // A lost fight: the same boss wave again, as the one form that builds at the same level.
+        {"sm_resetBoss,beta#", "bhv_sEW,G,1000,1#"},
+        {"sm_LC,19,beta#", "bhv_mStart,1,1,2#"},
+        {"sm_playerReady,beta#", "bhv_startNewLevel,20#"},
+        {"sm_playerReady,beta#", ""}, // a second press of "Launch!"
+        {"sm_LC,20,beta#", ""},       // the clear owed after the kill, from the new level's room
+        {"sm_getFS,beta#", "bhv_sEW,20,7,1#"},
+        {"sm_LC,20,beta#", "bhv_sEW,21,1000,1#"},
+        // The mini boss's level ends in the checkpoint too, and its grand prestige starts again.
+        {"sm_LC,418,beta#", "bhv_sEW,419,7,1#"},
+        {"sm_LC,419,beta#", "bhv_mStart,1,1,2#"},
+        {"sm_grandPrestige,beta#", "bhv_startGame,1#"},
+        {"sm_playerReady,beta#", ""},
+        {"sm_LC,1,beta#", ""},
+        {"sm_getFS,beta#", "bhv_sEW,1,1000,1#"},
+    };
+    for (const auto& [message, reply] : rows)
+        EXPECT_EQ(s.answer(message), reply) << message;
+    EXPECT_EQ(s.level(), 1);
+    EXPECT_EQ(s.take_notes(), (std::vector<std::string>{
+                                  "sm_playerReady with no checkpoint open: nothing sent",
+                                  "the fight at level 19 was lost: its wave again",
+                                  "sm_playerReady with no checkpoint open: nothing sent",
+                                  "sm_LC,20 before the level's first wave: nothing sent",
+                                  "grand prestige: the game starts again at level 1",
+                                  "sm_playerReady with no checkpoint open: nothing sent",
+                                  "sm_LC,1 before the level's first wave: nothing sent",
+                              }));
+}
+
+TEST(LocalGameSession, EveryShieldDestroyAndRescueReportIsNotedWithTheFightsTallies) {
+    GameSession s(beta_profile(), listed({"1000"}, 19));
+    (void)s.answer("sm_getMyStats,10,beta#");
+    (void)s.answer("sm_getFS,beta#");
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"sm_shieldImpact,self,beta#",
+         "beta's own ship lost a shield (this fight: 1 shield hits, 0 destroyed, "
+         "0 rescued)"},
+        {"sm_shieldImpact,other,beta#",
+         "a ship that beta flies lost a shield (this fight: 2 shield hits, 0 destroyed, 0 rescued)"},
+        {"sm_playerDestroyed,self,beta#",
+         "beta's own ship was destroyed (this fight: 2 shield hits, 1 destroyed, 0 rescued)"},
+        {"sm_playerDestroyed,other,beta#",
+         "a ship that beta flies was destroyed (this fight: 2 shield hits, 2 destroyed, 0 rescued)"},
+        {"sm_resPlayer,beta#",
+         "beta brought a ship back from the prison (this fight: 2 shield hits, 2 destroyed, 1 rescued)"},
+        {"sm_shieldImpact,x,beta#", "an unreadable fight report: sm_shieldImpact,x,beta"},
+        {"sm_playerDestroyed,self#", "an unreadable fight report: sm_playerDestroyed,self"},
+        {"sm_resPlayer,self,beta#", "an unreadable fight report: sm_resPlayer,self,beta"},
+        {"sm_shieldImpact,\x01,beta#", "an unreadable fight report: sm_shieldImpact,\\x01,beta"},
+    };
+    for (const auto& [message, note] : rows) {
+        EXPECT_EQ(s.answer(message), "") << message;
+        EXPECT_EQ(s.take_notes(), std::vector<std::string>{note}) << message;
+    }
+    // A new wave starts the tallies again.
+    (void)s.answer("sm_resetBoss,beta#");
+    (void)s.take_notes();
+    (void)s.answer("sm_shieldImpact,self,beta#");
+    EXPECT_EQ(s.take_notes(), std::vector<std::string>{"beta's own ship lost a shield (this fight: 1 shield "
+                                                       "hits, 0 destroyed, 0 rescued)"});
 }
 
 TEST(LocalGameSession, GeneratedSeedsRepeatForTheSameGeneratorSeed) {
@@ -95,8 +169,18 @@ TEST(LocalGameSession, AProfileFileReadsItsEntriesAndRefusesABrokenLine) {
     ASSERT_EQ(p->stats.size(), 1u);
     EXPECT_EQ(p->stats[0], (std::pair<std::string, std::string>{"a_f", "3"}));
     ASSERT_EQ(p->balance.size(), 1u);
+    EXPECT_FALSE(p->won_crystal);
+    EXPECT_FALSE(p->show_premium_award);
+    EXPECT_EQ(p->rolls, 0);
+    const auto checkpoint =
+        localserver::parse_profile("won_crystal 1\nshow_premium_award 1\nrolls 3\n", error);
+    ASSERT_TRUE(checkpoint) << error;
+    EXPECT_TRUE(checkpoint->won_crystal);
+    EXPECT_TRUE(checkpoint->show_premium_award);
+    EXPECT_EQ(checkpoint->rolls, 3);
     for (const char* bad : {"class gamma\n", "stat a_f\n", "stat a,f 3\n", "prestige -1\n", "name A B\n",
-                            "level 3\n", "stat a_f 3 4\n"}) {
+                            "level 3\n", "stat a_f 3 4\n", "won_crystal 2\n", "show_premium_award\n",
+                            "rolls -1\n", "rolls x\n", "rolls 1 2\n"}) {
         error.clear();
         EXPECT_FALSE(localserver::parse_profile(std::string("name Ok\n") + bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;

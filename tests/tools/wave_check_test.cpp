@@ -1,6 +1,8 @@
 // The local game server's wave check over small hand-made transcripts of both directions: "> " lines are
 // what the server sent, "< " lines what the client said, "hang up" the client leaving.
 //
+// Level 19 builds a boss (its wall's modules are shared by address, 0 to 14), 419 the mini boss.
+//
 // Seed "3" gives pattern 3, "rxpxxooxoxsospx" (left column "rxpxx", centre "ooxox", right "sospx"), and
 // "s" pattern 3: in mode "1" only cell 0 (b_EC,0,0) is a powerup enemy; in mode "2" cells 2, 10, 12 and
 // 13 are (b_EC,0,2, b_EC,2,0, b_EC,2,2, b_EC,2,3). Cells 5, 6, 8 and 11 are empty (b_EC,1,0 ...).
@@ -42,6 +44,27 @@ std::vector<std::string> with(std::vector<std::string> events, const std::vector
     return events;
 }
 
+// Level 19 started and its boss wave begun, with seed 1000.
+std::vector<std::string> boss_wave() {
+    return {"> bhv_startGame,19#", "> bhv_sEW,19,1000,1#", "< sm_tH0e+0,beta"};
+}
+
+// The modules from address `high` down to `low` shared, then `keep_alives` keep-alives.
+std::vector<std::string> modules(int high, int low, int keep_alives = 0) {
+    std::vector<std::string> out;
+    for (int a = high; a >= low; --a)
+        out.push_back("< bhv_BMD," + std::to_string(a) + ",beta");
+    for (int k = 0; k < keep_alives; ++k)
+        out.emplace_back("< ka,beta");
+    return out;
+}
+
+// The boss killed and its clear 150 steps later, answered by the checkpoint, whose launch starts level 20.
+std::vector<std::string> boss_killed_and_launched() {
+    return with(with(boss_wave(), modules(14, 0, 5)), {"< sm_LC,19,beta", "> bhv_mStart,0,1,0#",
+                                                       "< sm_playerReady,beta", "> bhv_startNewLevel,20#"});
+}
+
 TEST(WaveCheck, AWaveThatSharesItsPlainCellsOnceAndReportsOneClearHolds) {
     struct Case {
         const char* what;
@@ -59,8 +82,27 @@ TEST(WaveCheck, AWaveThatSharesItsPlainCellsOnceAndReportsOneClearHolds) {
         {"a boss wave shares nothing and passes through the watchdog; the TIMEOUT wave is the next level",
          {"> bhv_startGame,19#", "> bhv_sEW,19,3,1#", "< sm_tH0e+0,beta", "< sm_LC,TIMEOUT,beta",
           "> bhv_sEW,TIMEOUT,4,1#", "< sm_tH0e+0,beta", "< b_EC,0,2,beta", "< sm_LC,20,beta", "hang up"},
-         "wave 1, level 19, seed 3: 0 kills shared, cleared\nwave 2, level 20, seed 4: 1 kills shared, "
+         "wave 1, level 19, seed 3: 0 modules shared, cleared\nwave 2, level 20, seed 4: 1 kills shared, "
          "cleared\n"},
+        {"the boss killed, its clear after the kill, the owed clear in the next level's room",
+         with(boss_killed_and_launched(),
+              {"< sm_LC,20,beta", "< sm_getFS,beta", "> bhv_sEW,20,3,1#", "< sm_tH0e+0,beta",
+               "< b_EC,0,1,beta", "< sm_LC,20,beta", "hang up"}),
+         "wave 1, level 19, seed 1000: 15 modules shared, cleared; sm_LC,20 owed after the kill came next\n"
+         "wave 2, level 20, seed 3: 1 kills shared, cleared\n"},
+        {"a lost fight shares every module left and its wave comes again",
+         with(with(boss_wave(), modules(14, 11, 9)),
+              with(with({"< sm_playerDestroyed,self,beta"}, modules(10, 0)),
+                   with({"< sm_resetBoss,beta", "> bhv_sEW,G,1000,1#", "< sm_tH0e+0,beta"},
+                        with(modules(14, 0, 6), {"< sm_LC,19,beta", "hang up"})))),
+         "wave 1, level 19, seed 1000: 15 modules shared, lost\n"
+         "wave 2, level 19, seed 1000: 15 modules shared, cleared\n"},
+        {"the mini boss's kill owes its clear to the room of a grand prestige's level start",
+         {"> bhv_startGame,419#", "> bhv_sEW,419,5,1#", "< sm_tH0e+0,beta", "< sm_LC,419,beta",
+          "> bhv_mStart,0,1,0#", "< sm_grandPrestige,beta", "> bhv_startGame,1#", "< sm_LC,1,beta",
+          "> bhv_sEW,1,3,1#", "< sm_tH0e+0,beta", "hang up"},
+         "wave 1, level 419, seed 5: 0 kills shared, cleared; sm_LC,1 owed after the kill came next\n"
+         "wave 2, level 1, seed 3: 0 kills shared, still running at the hang-up\n"},
         {"a wave still running at the hang-up needs no clear yet", with(first_wave(), {"hang up"}),
          "wave 1, level 1, seed 3: 0 kills shared, still running at the hang-up\n"},
         {"the sign-in before the first wave is not the loop's",
@@ -104,6 +146,37 @@ TEST(WaveCheck, EachBrokenRuleFailsTheRunAndNamesTheWave) {
         {{"> bhv_startGame,19#", "> bhv_sEW,19,3,1#", "< sm_tH0e+0,beta", "< b_EC,0,1,beta"},
          "FAILED wave 1, level 19, seed 3: b_EC,0,1 in a wave that builds no formation\n"},
         {{"> bhv_startGame,1#", "< b_EC,0,1,beta"}, "FAILED a kill shared before any wave: b_EC,0,1,beta\n"},
+        {{"> bhv_startGame,19#", "< bhv_BMD,3,beta"},
+         "FAILED a kill shared before any wave: bhv_BMD,3,beta\n"},
+        {with(first_wave(), {"< bhv_BMD,3,beta"}),
+         "FAILED wave 1, level 1, seed 3: bhv_BMD,3 in a wave that builds no boss\n"},
+        {with(boss_wave(), {"< bhv_BMD,15,beta"}),
+         "FAILED wave 1, level 19, seed 1000: bhv_BMD,15 names no module\n"},
+        {with(boss_wave(), {"< bhv_BMD,-1,beta"}),
+         "FAILED wave 1, level 19, seed 1000: bhv_BMD,-1 names no module\n"},
+        {with(boss_wave(), {"< bhv_BMD,x,beta"}),
+         "FAILED wave 1, level 19, seed 1000: bhv_BMD,x names no module\n"},
+        {with(boss_wave(), {"< bhv_BMD,7,beta", "< bhv_BMD,7,beta"}),
+         "FAILED wave 1, level 19, seed 1000: bhv_BMD,7 shared twice\n"},
+        {with(with(boss_wave(), modules(14, 12, 5)), {"< sm_LC,19,beta"}),
+         "FAILED wave 1, level 19, seed 1000: sm_LC,19 before the kill, with 3 of 15 modules shared\n"},
+        {with(with(boss_wave(), modules(14, 0, 1)), {"< sm_LC,19,beta"}),
+         "FAILED wave 1, level 19, seed 1000: sm_LC,19 came 1 keep-alives after the kill, not about 150 "
+         "steps\n"},
+        {with(with(boss_wave(), modules(14, 0, 7)), {"< sm_LC,19,beta"}),
+         "FAILED wave 1, level 19, seed 1000: sm_LC,19 came 7 keep-alives after the kill, not about 150 "
+         "steps\n"},
+        {with(with(boss_wave(), modules(14, 12)), {"< sm_resetBoss,beta"}),
+         "FAILED wave 1, level 19, seed 1000: sm_resetBoss with 3 of 15 modules shared: the loss reports "
+         "every "
+         "live module\n"},
+        {with(with(boss_wave(), modules(14, 0)), {"< sm_resetBoss,beta", "< sm_LC,19,beta"}),
+         "FAILED wave 1, level 19, seed 1000: a level clear after sm_resetBoss, sm_LC,19\n"},
+        {with(boss_killed_and_launched(), {"< sm_getFS,beta", "> bhv_sEW,20,3,1#", "< sm_tH0e+0,beta"}),
+         "FAILED wave 1, level 19, seed 1000: no sm_LC,20 owed after the kill came from the room of level "
+         "20\n"},
+        {with(boss_killed_and_launched(), {"< sm_LC,20,beta", "< sm_LC,20,beta"}),
+         "FAILED wave 1, level 19, seed 1000: a second level clear, sm_LC,20\n"},
         {{"> bhv_startGame,1#", "< sm_tH0e+0,beta"},
          "FAILED wave 1, level 1, seed : the client began a wave it was never sent\n"},
     };

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/level/flow/formation_rules.h"
+
 namespace localserver {
 
 namespace {
@@ -23,6 +25,34 @@ bool plain_field(std::string_view s) {
     return !s.empty() && s.find_first_of(",# \t") == std::string_view::npos;
 }
 
+// One profile line's entry taken into `p`; false when it is none of the profile's entries.
+bool take_entry(Profile& p, const std::string& kind, const std::string& a, const std::string& b,
+                const std::string& extra) {
+    if (kind == "stat" || kind == "balance") {
+        if (!plain_field(a) || !plain_field(b) || !extra.empty()) return false;
+        (kind == "stat" ? p.stats : p.balance).emplace_back(a, b);
+        return true;
+    }
+    if (!plain_field(a) || !b.empty()) return false;
+    const int count = whole(a).value_or(-1);
+    const bool flag = a == "0" || a == "1";
+    if (kind == "class" && (a == "alpha" || a == "beta" || a == "delta"))
+        p.player_class = a;
+    else if (kind == "name")
+        p.name = a;
+    else if (kind == "prestige" && count >= 0)
+        p.prestige = count;
+    else if (kind == "rolls" && count >= 0)
+        p.rolls = count;
+    else if (kind == "won_crystal" && flag)
+        p.won_crystal = a == "1";
+    else if (kind == "show_premium_award" && flag)
+        p.show_premium_award = a == "1";
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<Profile> parse_profile(std::string_view text, std::string& error) {
@@ -35,21 +65,10 @@ std::optional<Profile> parse_profile(std::string_view text, std::string& error) 
         std::string kind, a, b, extra;
         words >> kind >> a >> b >> extra;
         if (kind.empty()) continue;
-        const bool pair = kind == "stat" || kind == "balance";
-        const bool single = kind == "class" || kind == "name" || kind == "prestige";
-        const bool ok = (pair && plain_field(a) && plain_field(b) && extra.empty()) ||
-                        (single && plain_field(a) && b.empty());
-        const bool known_class = kind != "class" || a == "alpha" || a == "beta" || a == "delta";
-        const bool known_count = kind != "prestige" || whole(a).value_or(-1) >= 0;
-        if (!ok || !known_class || !known_count) {
+        if (!take_entry(p, kind, a, b, extra)) {
             error = "line " + std::to_string(number) + ": cannot read \"" + line + "\"";
             return std::nullopt;
         }
-        if (kind == "stat") p.stats.emplace_back(a, b);
-        if (kind == "balance") p.balance.emplace_back(a, b);
-        if (kind == "class") p.player_class = a;
-        if (kind == "name") p.name = a;
-        if (kind == "prestige") p.prestige = *whole(a);
     }
     return p;
 }
@@ -91,11 +110,7 @@ std::string GameSession::answer(std::string_view message) {
     if (name == "sm_getMyStats" && f.size() >= 2) {
         const std::optional<int> chunk = whole(f[1]);
         if (!chunk || *chunk < 0 || *chunk > kChunks) return {};
-        if (*chunk == kChunks) {
-            level_ = plan_.start_level;
-            first_wave_owed_ = true;
-            return "bhv_startGame," + std::to_string(level_) + "#";
-        }
+        if (*chunk == kChunks) return level_start("bhv_startGame", plan_.start_level);
         return stat_chunk(*chunk) + "bhv_getStatChunk," + std::to_string(*chunk + 1) + "#";
     }
     if (name == "sm_ui" && f.size() >= 3 && f[1].size() == 1)
@@ -104,17 +119,90 @@ std::string GameSession::answer(std::string_view message) {
         first_wave_owed_ = false;
         return wave(std::to_string(level_));
     }
-    if (name == "sm_LC" && f.size() >= 3) {
-        if (f[1] == "TIMEOUT") {
-            ++level_;
-            return wave("TIMEOUT");
+    if (name == "sm_LC" && f.size() >= 3) return level_clear(f[1]);
+    if (name == "sm_playerReady") {
+        if (checkpoint_level_ < 0) {
+            notes_.push_back("sm_playerReady with no checkpoint open: nothing sent");
+            return {};
         }
-        const std::optional<int> cleared = whole(f[1]);
-        if (!cleared || *cleared < 0 || *cleared >= 1000000) return {};
-        level_ = *cleared + 1;
-        return wave(std::to_string(level_));
+        return level_start("bhv_startNewLevel", checkpoint_level_ + 1);
     }
+    if (name == "sm_resetBoss" && !last_seed_.empty()) {
+        notes_.push_back("the fight at level " + std::to_string(level_) + " was lost: its wave again");
+        tally_ = FightTally{};
+        return "bhv_sEW,G," + last_seed_ + "," + plan_.mode + "#";
+    }
+    if (name == "sm_grandPrestige") {
+        notes_.push_back("grand prestige: the game starts again at level 1");
+        return level_start("bhv_startGame", 1);
+    }
+    note_fight_report(message, f);
     return {};
+}
+
+std::vector<std::string> GameSession::take_notes() {
+    std::vector<std::string> out;
+    out.swap(notes_);
+    return out;
+}
+
+// A level clear: the next wave, the checkpoint after a boss level, or nothing while the level's first
+// wave is still to come (the clear owed after a boss kill, reported by the next level's room).
+std::string GameSession::level_clear(std::string_view what) {
+    if (first_wave_owed_) {
+        notes_.push_back("sm_LC," + masked(what) + " before the level's first wave: nothing sent");
+        return {};
+    }
+    if (what == "TIMEOUT") {
+        ++level_;
+        return wave("TIMEOUT");
+    }
+    const std::optional<int> cleared = whole(what);
+    if (!cleared || *cleared < 0 || *cleared >= 1000000) return {};
+    if (builder_of_level(*cleared) != WaveBuilder::formation) {
+        checkpoint_level_ = *cleared;
+        return "bhv_mStart," + std::string(profile_.won_crystal ? "1" : "0") + "," +
+               (profile_.show_premium_award ? "1" : "0") + "," + std::to_string(profile_.rolls) + "#";
+    }
+    level_ = *cleared + 1;
+    return wave(std::to_string(level_));
+}
+
+// A level start; the room it opens asks for the level's first wave with "sm_getFS".
+std::string GameSession::level_start(const std::string& command, int level) {
+    level_ = level;
+    first_wave_owed_ = true;
+    checkpoint_level_ = -1;
+    return command + "," + std::to_string(level_) + "#";
+}
+
+// The client's reports of a boss fight: hits on shields, ships destroyed, ships rescued from the prison.
+void GameSession::note_fight_report(std::string_view message, const std::vector<std::string_view>& f) {
+    const std::string_view name = f[0];
+    const bool shield = name == "sm_shieldImpact", destroyed = name == "sm_playerDestroyed";
+    if (!shield && !destroyed && name != "sm_resPlayer") return;
+    const std::size_t fields = name == "sm_resPlayer" ? 2 : 3;
+    const std::string_view whose = f.size() == 3 ? f[1] : std::string_view{};
+    if (f.size() != fields || (fields == 3 && whose != "self" && whose != "other")) {
+        notes_.push_back("an unreadable fight report: " + masked(without_end(message)));
+        return;
+    }
+    const std::string player(f.back());
+    const std::string ship = whose == "self" ? player + "'s own ship" : "a ship that " + player + " flies";
+    std::string what;
+    if (shield) {
+        ++tally_.shield_hits;
+        what = ship + " lost a shield";
+    } else if (destroyed) {
+        ++tally_.destroyed;
+        what = ship + " was destroyed";
+    } else {
+        ++tally_.rescued;
+        what = player + " brought a ship back from the prison";
+    }
+    notes_.push_back(what + " (this fight: " + std::to_string(tally_.shield_hits) + " shield hits, " +
+                     std::to_string(tally_.destroyed) + " destroyed, " + std::to_string(tally_.rescued) +
+                     " rescued)");
 }
 
 // Chunk k carries the k-th tenth of the profile, stats first, in file order.
@@ -136,7 +224,9 @@ std::string GameSession::stat_chunk(int chunk) const {
 }
 
 std::string GameSession::wave(const std::string& level) {
-    return "bhv_sEW," + level + "," + next_seed() + "," + plan_.mode + "#";
+    last_seed_ = next_seed();
+    tally_ = FightTally{};
+    return "bhv_sEW," + level + "," + last_seed_ + "," + plan_.mode + "#";
 }
 
 std::string GameSession::next_seed() {

@@ -11,6 +11,15 @@
 // level room makes when it is set up) is answered with the first wave, "bhv_sEW,<level>,<seed>,<mode>".
 // Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
 // "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
+//
+// A boss level (a boss or the mini boss) ends in the checkpoint: its "sm_LC,<level>" is answered with
+// "bhv_mStart,<won crystal>,<show gems>,<rolls>" from the profile, and the checkpoint's launch
+// ("sm_playerReady", taken once a checkpoint) with "bhv_startNewLevel,<level + 1>". The new level's room
+// first reports the clear still owed after the kill ("sm_LC,<new level>"): every "sm_LC" before the
+// level's first wave is noted and brings nothing; the room's "sm_getFS" then brings the first wave. A lost
+// fight ("sm_resetBoss") brings the boss wave again as "bhv_sEW,G,<seed>,<mode>", the one wave form that
+// builds again at the same level. "sm_grandPrestige" starts the game again at level 1 ("bhv_startGame,1").
+// Every shield hit, destroyed ship and rescue the client reports is noted with the fight's tallies.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +39,17 @@ struct Profile {
     int prestige = 0;
     std::vector<std::pair<std::string, std::string>> stats;   // sent with bhv_sps, owner "setup"
     std::vector<std::pair<std::string, std::string>> balance; // sent with bhv_sbs
+    // The checkpoint after a boss level, as bhv_mStart hands it out: a crystal won, the gems award
+    // shown, and the crystal rolls that only spin before the revealing one.
+    bool won_crystal = false;
+    bool show_premium_award = false;
+    int rolls = 0;
 };
 
 // Reads a profile file: one entry a line, "#" starts a comment, fields separated by blanks:
 //   class <alpha|beta|delta>    name <name>    prestige <count>
 //   stat <key> <value>          balance <key> <value>
+//   won_crystal <0|1>           show_premium_award <0|1>    rolls <count>
 // A key or value may hold no ",", "#" or blank (the framing has no escapes). nullopt with `error` set
 // (file and line) when the file cannot be read or a line is not one of these.
 [[nodiscard]] std::optional<Profile> load_profile(const std::string& path, std::string& error);
@@ -60,9 +75,20 @@ public:
     [[nodiscard]] std::string answer(std::string_view message);
     // The level of the last wave sent (the start level before the first).
     [[nodiscard]] int level() const { return level_; }
+    // What the session noted since the last call, one line each: the boss fight's reports, the owed
+    // clear, answers withheld. Client text in a note is masked.
+    [[nodiscard]] std::vector<std::string> take_notes();
 
 private:
+    // The boss fight's reports so far, since the last wave sent.
+    struct FightTally {
+        int shield_hits = 0, destroyed = 0, rescued = 0;
+    };
+
     [[nodiscard]] std::string stat_chunk(int chunk) const;
+    [[nodiscard]] std::string level_clear(std::string_view what);
+    [[nodiscard]] std::string level_start(const std::string& command, int level);
+    void note_fight_report(std::string_view message, const std::vector<std::string_view>& f);
     [[nodiscard]] std::string wave(const std::string& level);
     [[nodiscard]] std::string next_seed();
 
@@ -72,6 +98,10 @@ private:
     std::size_t next_listed_ = 0;
     int level_ = 1;
     bool first_wave_owed_ = false;
+    std::string last_seed_;     // of the last wave sent, for a boss wave sent again
+    int checkpoint_level_ = -1; // the boss level whose checkpoint is open, -1 for none
+    FightTally tally_;
+    std::vector<std::string> notes_;
 };
 
 // One message for a log: bytes outside printable ASCII as \xNN, and the identity after

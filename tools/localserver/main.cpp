@@ -2,7 +2,8 @@
 // runs. It signs the client in with a profile, starts the game at a level and deals out the waves (see
 // game_session.h); it checks what the client reports of each wave (see wave_check.h), and with a
 // transcript also what else the client says (see transcript.h). It prints every message it receives,
-// with the identity masked, and every finding of the wave check ("check: ...").
+// with the identity masked, every finding of the wave check ("check: ...") and what the session notes of
+// the game ("game: ...": the boss fight's shield hits, destroyed and rescued ships, and the like).
 //
 //   tb_local_server [--port N] [--http-port N]   game socket and HTTP tunnel (8080 and 8020; 0 picks one)
 //                   [--profile FILE]             the player (default: class alpha, "Pilot", no stats)
@@ -159,6 +160,8 @@ void Server::deliver(const std::string& text) {
 void Server::take(std::string_view text, std::string& answers) {
     check_.on_received(localserver::without_end(text));
     answers += session_.answer(text);
+    for (const std::string& note : session_.take_notes())
+        std::cout << "game: " << note << std::endl;
     report();
     if (!run_) return;
     for (const std::string& s : run_->on_message(localserver::without_end(text)))

@@ -1,7 +1,8 @@
 // The local game server's check of the level loop: what the client reports of each wave it was sent.
 //
 // The check watches both directions. From what the server sends it keeps, in order, the level starts
-// ("bhv_startGame,<level>") and the waves ("bhv_sEW,<level>,<seed>,<mode>"). The client begins a wave
+// ("bhv_startGame,<level>", and "bhv_startNewLevel,<level>" after a checkpoint, which keeps the level of
+// the last wave built) and the waves ("bhv_sEW,<level>,<seed>,<mode>"). The client begins a wave
 // when it runs the wave command, and says so: the command's first message is its gold report "sm_tH...".
 // So every client message after the k-th "sm_tH" and before the next belongs to the k-th wave sent, even
 // when it crossed the next wave command on the wire (the last kill's "b_EC" follows its "sm_LC").
@@ -11,8 +12,16 @@
 // - every "b_EC,<column>,<row>,<class>" names a plain enemy cell of the wave's pattern (above level 0 a
 //   powerup enemy's kill is never shared; at level 0 any enemy cell), at most once; a wave that builds no
 //   formation (a repeated level, a boss level) shares none;
-// - exactly one "sm_LC": "sm_LC,<the wave's level>" or the watchdog's "sm_LC,TIMEOUT". A wave still
-//   running when the client hangs up may have none yet.
+// - a boss wave shares its module kills instead, as "bhv_BMD,<address>,<class>", each address 0 to 14
+//   at most once; no other wave shares any;
+// - exactly one "sm_LC": "sm_LC,<the wave's level>" or the watchdog's "sm_LC,TIMEOUT"; or, for a lost
+//   fight, "sm_resetBoss" and no clear. A wave still running when the client hangs up may have none yet.
+//   A boss wave's own clear comes after all 15 modules were shared (the kill), about 150 steps later: 4
+//   to 6 keep-alives ("ka", one every 30 steps) after the last; a boss wave lost shares all 15 first too
+//   (the loss removes every live module with its report);
+// - after a boss or mini boss kill the client owes one more clear, reported by the room of the next
+//   level start: "sm_LC,<that start's level>" before the next wave. It is not a second clear of the
+//   killed wave, and a level start after a kill without it fails.
 // Messages before the first wave are not the loop's and are not checked.
 #pragma once
 
@@ -45,7 +54,8 @@ public:
 private:
     // A command the client runs in the order sent.
     struct Sent {
-        bool wave = false; // bhv_sEW; else bhv_startGame
+        enum class Kind { wave, start_game, start_new_level };
+        Kind kind = Kind::wave;
         std::string first; // the wave's first field, or the start level
         std::string seed, mode;
     };
@@ -53,16 +63,27 @@ private:
         int number = 0; // from 1
         long long level = 0;
         std::string seed;
-        bool formation = false;
+        WaveBuilder builder = WaveBuilder::formation; // what it builds, when `builds`
+        bool builds = false;
         std::array<FormationCell, kGridCells> cells{};
-        std::array<bool, kGridCells> shared{};
+        std::array<bool, kGridCells> shared{}; // cells, or the boss's module addresses
+        int modules_shared = 0;
+        int keep_alives_since_kill = 0;
         int clears = 0;
+        bool lost = false;
+        std::string owed_clear; // the owed clear met after this wave's kill, "" before
     };
 
     void begin_wave();
+    void take_level_starts();
     void finish_wave(bool hung_up);
     void check_kill(std::string_view column, std::string_view row);
+    void check_module(std::string_view address);
     void check_clear(std::string_view what);
+    void check_boss_clear(std::string_view what);
+    void check_reset();
+    [[nodiscard]] bool takes_owed_clear(std::string_view what);
+    [[nodiscard]] bool boss_wave() const { return wave_.builds && wave_.builder == WaveBuilder::boss; }
     void fail(const std::string& what);
     [[nodiscard]] std::string name() const;
 
@@ -71,6 +92,7 @@ private:
     long long enemy_level_ = -1;
     bool in_wave_ = false;
     Wave wave_;
+    bool clear_owed_ = false; // a kill's clear is owed by the next level start's room
     int waves_begun_ = 0;
     int waves_held_ = 0;
     bool wave_failed_ = false;

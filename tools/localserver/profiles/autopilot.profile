@@ -21,6 +21,11 @@ stat g_x 1
 stat g_pch 10
 stat l_f 1.5
 stat c_g 0
+# The boss's cannons: a cycle of 3 x (60 - level / 40) steps, shots at speed 10. Without these the
+# cycle is the shortest, every cannon lane always holds a shot, and the autopilot, which seeks only a
+# lane without one, never leaves a cleared lane.
+stat b_si 60
+stat b_ss 6
 
 # Balance: the planet bands (missiles from 10, drones from 30, fighters from 50, then 20 levels a band),
 # and the growth bases of enemy hit points and gold.
@@ -31,3 +36,9 @@ balance b_e 20
 balance e_hp 10
 balance e_gold 5
 balance shp_u 60
+
+# The checkpoint after a boss level (bhv_mStart): no crystal won, the gems award shown, no roll to spin
+# first, so the screen launches by itself after its 900 steps.
+won_crystal 0
+show_premium_award 1
+rolls 0

@@ -21,6 +21,8 @@ stat g_x 1
 stat g_pch 10
 stat l_f 1.5
 stat c_g 1500
+stat b_si 60
+stat b_ss 6
 
 balance m_strt 10
 balance d_strt 30
@@ -29,3 +31,9 @@ balance b_e 20
 balance e_hp 10
 balance e_gold 5
 balance shp_u 60
+
+# The checkpoint after a boss level (bhv_mStart): a crystal won, the gems award shown, no roll to spin
+# first, so the screen launches by itself after its 900 steps.
+won_crystal 1
+show_premium_award 1
+rolls 0

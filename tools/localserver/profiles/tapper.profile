@@ -30,3 +30,9 @@ balance b_e 20
 balance e_hp 10
 balance e_gold 5
 balance shp_u 60
+
+# The checkpoint after a boss level (bhv_mStart): no crystal won, the gems award hidden, no roll to spin
+# first, so the screen launches by itself after its 900 steps.
+won_crystal 0
+show_premium_award 0
+rolls 0
