@@ -21,34 +21,38 @@ namespace {
 
 using namespace palette;
 
-constexpr int kPieceW = 464;      // each frame piece: two of them span a 928-wide view
-constexpr int kTopH = 120;        // the top bar
-constexpr int kLowerH = 164;      // the lower frame, from 164 above the view's bottom
-constexpr int kIcon = 48;         // currency and powerup icons
-constexpr int kSmallIcon = 16;    // the late currencies, drawn at scale 2
+constexpr int kPieceW = 464;   // each frame piece: two of them span a 928-wide view
+constexpr int kTopH = 112;     // the top bar
+constexpr int kLowerH = 164;   // the lower frame, from 164 above the view's bottom
+constexpr int kIcon = 48;      // currency and powerup icons
+constexpr int kSmallIcon = 16; // the late currencies, drawn at scale 2
 constexpr int kBarW = 256, kBarH = 20;
 constexpr int kNarrowBarW = 192;
 
-// One frame piece: an opaque band with a rim along its inner edge and a bevelled end cap at the outer
-// end (the left end for the fixed piece, the right end for the slider).
+// One frame piece: an opaque band with a glowing rim along its inner edge and a bevelled end cap at
+// the outer end (the left end for the fixed piece, the right end for the slider). Every pixel is opaque,
+// glow included, so where the two pieces overlap nothing is drawn twice over the battle field.
 SpriteDef frame_piece(std::string name, int height, bool top, bool anchored_right) {
     const double ox = anchored_right ? kPieceW : 0;
     return {std::move(name), kPieceW, height, 1, ox, 0, 2, [height, top, anchored_right](Canvas& c, int) {
-                const double band_top = top ? 0 : 10, band_bottom = top ? height - 12 : height;
                 const Sdf band = [=](double x, double y) {
-                    return sd_round_rect(x, y, -40, band_top, kPieceW + 40, band_bottom, 0);
+                    return sd_round_rect(x, y, -40, -40, kPieceW + 40, height + 40, 0);
                 };
-                paint_fill(c, band, rgb(top ? kSpaceNavy : kPanel), rgb(top ? kPanel : kSpaceDeep), band_top,
-                           band_bottom);
-                const double edge = top ? band_bottom : band_top;
+                paint_fill(c, band, rgb(top ? kSpaceDeep : kPanel), rgb(top ? kPanel : kSpaceDeep), 0,
+                           height);
+                const double edge = top ? height - 3 : 0;
                 const Sdf rim = [=](double x, double y) {
-                    return sd_round_rect(x, y, -40, edge - 2, kPieceW + 40, edge + 1, 0);
+                    return sd_round_rect(x, y, -40, edge, kPieceW + 40, edge + 3, 0);
                 };
-                paint_glow(c, rim, rgb(kCyan, 0.7), top ? 10 : 9);
-                paint_fill(c, rim, rgb(kCyanGlow), rgb(kCyan), edge - 2, edge + 1);
+                const Sdf near_rim = [=](double x, double y) {
+                    return sd_round_rect(x, y, -40, top ? edge - 10 : 3, kPieceW + 40, top ? edge : 13, 0);
+                };
+                paint_fill(c, near_rim, rgb(kCyan, top ? 0 : 0.35), rgb(kCyan, top ? 0.35 : 0),
+                           top ? edge - 10 : 3, top ? edge : 13);
+                paint_fill(c, rim, rgb(kCyanGlow), rgb(kCyan), edge, edge + 3);
                 // The end cap: a chamfered plate of lighter metal with a cyan light.
                 const double cap_x = anchored_right ? kPieceW - 72 : 0;
-                const double cap_top = top ? 0 : band_top + 6, cap_bottom = top ? band_bottom - 8 : height;
+                const double cap_top = top ? -20 : 12, cap_bottom = top ? height - 16 : height + 20;
                 const Sdf cap = [=](double x, double y) {
                     return sd_chamfer_rect(x, y, cap_x - (anchored_right ? 0 : 20), cap_top,
                                            cap_x + 72 + (anchored_right ? 20 : 0), cap_bottom, 14);
@@ -56,7 +60,7 @@ SpriteDef frame_piece(std::string name, int height, bool top, bool anchored_righ
                 paint_fill(c, cap, rgb(kPanelLight), rgb(kPanel), cap_top, cap_bottom);
                 paint_bevel(c, cap, 3, 0.35, 0.45);
                 const double light_x = anchored_right ? kPieceW - 18 : 18;
-                const double light_y = top ? band_bottom - 24 : band_top + 24;
+                const double light_y = top ? height - 34 : 30;
                 const Sdf light = [=](double x, double y) { return sd_circle(x, y, light_x, light_y, 4); };
                 paint_glow(c, light, rgb(kCyan, 0.9), 6);
                 paint_fill(c, light, rgb(kIce), rgb(kCyanGlow), light_y - 4, light_y + 4);
@@ -66,9 +70,9 @@ SpriteDef frame_piece(std::string name, int height, bool top, bool anchored_righ
 // A round icon plate in an accent colour with a symbol painted over it.
 SpriteDef icon(std::string name, int size, int frames, double origin,
                std::function<void(Canvas&, double, int)> symbol) {
-    return {std::move(name), size, size, frames, origin, origin, 4, [size, symbol](Canvas& c, int f) {
-                symbol(c, size / 2.0, f);
-            }};
+    return {std::move(name), size,   size, frames,
+            origin,          origin, 4,    [size, symbol](Canvas& c, int f) {
+                symbol(c, size / 2.0, f); }};
 }
 
 void paint_coin(Canvas& c, double m) {
@@ -90,22 +94,31 @@ void paint_dust(Canvas& c, double m) {
     paint_glow(c, star, rgb(0x24e5d6, 0.8), m * 0.18);
     paint_fill(c, star, rgb(0xe0fffb), rgb(0x18a8a0), m - r, m + r);
     paint_rim(c, star, rgb(0x05524e), m * 0.05);
-    const Sdf spark = [=](double x, double y) { return sd_sparkle(x, y, m + r * 0.55, m - r * 0.55, r * 0.3); };
+    const Sdf spark = [=](double x, double y) {
+        return sd_sparkle(x, y, m + r * 0.55, m - r * 0.55, r * 0.3);
+    };
     paint_fill(c, spark, rgb(0xffffff), rgb(0xc8fff8), m - r, m);
 }
 
 void paint_gem(Canvas& c, double m) {
     const double r = m * 0.8;
     const Sdf gem = [=](double x, double y) {
-        return sd_polygon(x, y, {{m - r * 0.55, m - r * 0.7}, {m + r * 0.55, m - r * 0.7}, {m + r, m - r * 0.15},
-                                 {m, m + r}, {m - r, m - r * 0.15}});
+        return sd_polygon(x, y,
+                          {{m - r * 0.55, m - r * 0.7},
+                           {m + r * 0.55, m - r * 0.7},
+                           {m + r, m - r * 0.15},
+                           {m, m + r},
+                           {m - r, m - r * 0.15}});
     };
     paint_glow(c, gem, rgb(kMagenta, 0.7), m * 0.15);
     paint_fill(c, gem, rgb(0xffb0dc), rgb(0xa0105a), m - r, m + r);
     paint_rim(c, gem, rgb(0x4a0322), m * 0.05);
     const Sdf facet = [=](double x, double y) {
-        return sd_polygon(x, y, {{m - r * 0.55, m - r * 0.7}, {m + r * 0.55, m - r * 0.7}, {m + r * 0.25, m - r * 0.15},
-                                 {m - r * 0.25, m - r * 0.15}});
+        return sd_polygon(x, y,
+                          {{m - r * 0.55, m - r * 0.7},
+                           {m + r * 0.55, m - r * 0.7},
+                           {m + r * 0.25, m - r * 0.15},
+                           {m - r * 0.25, m - r * 0.15}});
     };
     paint_fill(c, facet, rgb(0xffffff, 0.75), rgb(0xffd0ec, 0.5), m - r * 0.7, m - r * 0.15);
 }
@@ -119,8 +132,13 @@ void paint_megadust(Canvas& c, double m) {
 void paint_crystal(Canvas& c, double m) {
     const double r = m * 0.9;
     const Sdf crystal = [=](double x, double y) {
-        return sd_polygon(x, y, {{m, m - r}, {m + r * 0.55, m - r * 0.35}, {m + r * 0.55, m + r * 0.35}, {m, m + r},
-                                 {m - r * 0.55, m + r * 0.35}, {m - r * 0.55, m - r * 0.35}});
+        return sd_polygon(x, y,
+                          {{m, m - r},
+                           {m + r * 0.55, m - r * 0.35},
+                           {m + r * 0.55, m + r * 0.35},
+                           {m, m + r},
+                           {m - r * 0.55, m + r * 0.35},
+                           {m - r * 0.55, m - r * 0.35}});
     };
     paint_fill(c, crystal, rgb(0xe8d8ff), rgb(0x6a3ad8), m - r, m + r);
     paint_rim(c, crystal, rgb(0x1a0a40), m * 0.1);
@@ -152,9 +170,14 @@ void paint_powerup(Canvas& c, double m, int kind) {
         break;
     case 1:
         symbol = [=](double x, double y) {
-            return sd_polygon(x, y, {{m, m - m * 0.6}, {m + m * 0.2, m - m * 0.25}, {m + m * 0.2, m + m * 0.3},
-                                     {m + m * 0.4, m + m * 0.6}, {m - m * 0.4, m + m * 0.6}, {m - m * 0.2, m + m * 0.3},
-                                     {m - m * 0.2, m - m * 0.25}});
+            return sd_polygon(x, y,
+                              {{m, m - m * 0.6},
+                               {m + m * 0.2, m - m * 0.25},
+                               {m + m * 0.2, m + m * 0.3},
+                               {m + m * 0.4, m + m * 0.6},
+                               {m - m * 0.4, m + m * 0.6},
+                               {m - m * 0.2, m + m * 0.3},
+                               {m - m * 0.2, m - m * 0.25}});
         };
         break;
     case 2:
@@ -165,8 +188,11 @@ void paint_powerup(Canvas& c, double m, int kind) {
         break;
     default:
         symbol = [=](double x, double y) {
-            return sd_polygon(x, y, {{m, m - m * 0.62}, {m + m * 0.55, m + m * 0.45}, {m, m + m * 0.2},
-                                     {m - m * 0.55, m + m * 0.45}});
+            return sd_polygon(x, y,
+                              {{m, m - m * 0.62},
+                               {m + m * 0.55, m + m * 0.45},
+                               {m, m + m * 0.2},
+                               {m - m * 0.55, m + m * 0.45}});
         };
         break;
     }
@@ -183,14 +209,17 @@ SpriteDef fraction_badge() {
                 for (int s = 0; s < 6; ++s) {
                     const double a0 = -dm::kPi / 2 + s * dm::kPi / 3 + 0.12, a1 = a0 + dm::kPi / 3 - 0.24;
                     const Sdf seg = [=](double x, double y) {
-                        return sd_polygon(x, y, {{m, m},
-                                                 {m + (r - 1.5) * dm::cos(a0), m + (r - 1.5) * dm::sin(a0)},
-                                                 {m + (r - 1.5) * dm::cos((a0 + a1) / 2),
-                                                  m + (r - 1.5) * dm::sin((a0 + a1) / 2)},
-                                                 {m + (r - 1.5) * dm::cos(a1), m + (r - 1.5) * dm::sin(a1)}});
+                        return sd_polygon(
+                            x, y,
+                            {{m, m},
+                             {m + (r - 1.5) * dm::cos(a0), m + (r - 1.5) * dm::sin(a0)},
+                             {m + (r - 1.5) * dm::cos((a0 + a1) / 2), m + (r - 1.5) * dm::sin((a0 + a1) / 2)},
+                             {m + (r - 1.5) * dm::cos(a1), m + (r - 1.5) * dm::sin(a1)}});
                     };
-                    if (s < f) paint_fill(c, seg, rgb(kCyanGlow), rgb(kCyan), m - r, m + r);
-                    else paint_fill(c, seg, rgb(kPanelLight), rgb(kPanel), m - r, m + r);
+                    if (s < f)
+                        paint_fill(c, seg, rgb(kCyanGlow), rgb(kCyan), m - r, m + r);
+                    else
+                        paint_fill(c, seg, rgb(kPanelLight), rgb(kPanel), m - r, m + r);
                 }
                 paint_rim(c, disc, rgb(kCyan), 1.2);
             }};
@@ -209,7 +238,9 @@ SpriteDef band_bar(std::string name, int width) {
                 paint_rim(c, bar, rgb(fills[f]), 1.5);
                 for (const double at : {54.0, 108.0, 162.0}) {
                     const double tx = at * width / kBarW;
-                    const Sdf tick = [tx](double x, double y) { return sd_round_rect(x, y, tx - 1, 5, tx + 1, kBarH - 5, 0); };
+                    const Sdf tick = [tx](double x, double y) {
+                        return sd_round_rect(x, y, tx - 1, 5, tx + 1, kBarH - 5, 0);
+                    };
                     paint_fill(c, tick, rgb(kIce, 0.8), rgb(fills[f], 0.8), 5, kBarH - 5);
                 }
                 paint_gloss(c, bar, 4, kBarH / 2.0, 0.35);
@@ -232,10 +263,11 @@ SpriteDef lesson_marker(std::string name, std::uint32_t colour, bool distress) {
                 paint_glow(c, badge, rgb(colour, 0.6), 2);
                 paint_fill(c, badge, darken(rgb(colour), 0.3), darken(rgb(colour), 0.7), 2, 22);
                 paint_rim(c, badge, rgb(kIce), 1.2);
-                const Sdf sign = distress ? Sdf([](double x, double y) {
-                    return std::min(sd_round_box(x, y, 12, 10, 2, 6, 1), sd_circle(x, y, 12, 18.5, 2));
-                })
-                                          : Sdf([](double x, double y) { return sd_sparkle(x, y, 12, 12, 8, 0.3); });
+                const Sdf sign =
+                    distress ? Sdf([](double x, double y) {
+                        return std::min(sd_round_box(x, y, 12, 10, 2, 6, 1), sd_circle(x, y, 12, 18.5, 2));
+                    })
+                             : Sdf([](double x, double y) { return sd_sparkle(x, y, 12, 12, 8, 0.3); });
                 paint_fill(c, sign, rgb(0xffffff), rgb(kIce), 4, 20);
             }};
 }
@@ -265,8 +297,8 @@ SpriteDef avatars() {
 SpriteDef masks() {
     return {"spr_avatar_mask", 64, 64, 8, 0, 0, 3, [](Canvas& c, int f) {
                 const Sdf visor = [](double x, double y) { return sd_round_box(x, y, 32, 28, 13, 4, 3); };
-                paint_fill(c, visor, lighten(rgb(kSuits[(f + 3) % 8]), 0.4), darken(rgb(kSuits[(f + 3) % 8]), 0.4),
-                           24, 32);
+                paint_fill(c, visor, lighten(rgb(kSuits[(f + 3) % 8]), 0.4),
+                           darken(rgb(kSuits[(f + 3) % 8]), 0.4), 24, 32);
                 paint_rim(c, visor, rgb(kInk), 1);
                 paint_gloss(c, visor, 24, 28, 0.6);
             }};
@@ -278,8 +310,8 @@ SpriteDef hats() {
                 const Sdf crown = [](double x, double y) {
                     return std::max(sd_ellipse(x, y, 32, 26, 14, 12), y - 24);
                 };
-                paint_fill(c, crown, lighten(rgb(kSuits[(f + 5) % 8]), 0.2), darken(rgb(kSuits[(f + 5) % 8]), 0.5),
-                           13, 24);
+                paint_fill(c, crown, lighten(rgb(kSuits[(f + 5) % 8]), 0.2),
+                           darken(rgb(kSuits[(f + 5) % 8]), 0.5), 13, 24);
                 paint_rim(c, crown, rgb(kInk), 1);
                 const Sdf crest = [](double x, double y) { return sd_round_box(x, y, 32, 14, 2.5, 5, 2); };
                 paint_fill(c, crest, rgb(kIce), rgb(kSuits[f]), 9, 19);
@@ -293,7 +325,8 @@ SpriteDef prestige_button() {
                 paint_fill(c, star, rgb(0xfff4c0), rgb(kOrange), 4, 44);
                 paint_rim(c, star, rgb(0x6a3a08), 1.2);
                 const Sdf arrow = [](double x, double y) {
-                    return sd_polygon(x, y, {{24, 13}, {31, 23}, {27, 23}, {27, 33}, {21, 33}, {21, 23}, {17, 23}});
+                    return sd_polygon(x, y,
+                                      {{24, 13}, {31, 23}, {27, 23}, {27, 33}, {21, 33}, {21, 23}, {17, 23}});
                 };
                 paint_fill(c, arrow, rgb(0xffffff), rgb(kIce), 13, 33);
             }};
@@ -310,9 +343,12 @@ std::vector<SpriteDef> hud_sprites() {
     out.push_back(icon("spr_hud_gold", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_coin(c, m); }));
     out.push_back(icon("spr_hud_stardust", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_dust(c, m); }));
     out.push_back(icon("spr_hud_gems", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_gem(c, m); }));
-    out.push_back(icon("spr_hud_megadust", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_megadust(c, m); }));
-    out.push_back(icon("spr_hud_crystal", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_crystal(c, m); }));
-    out.push_back(icon("spr_hud_cores", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_core(c, m); }));
+    out.push_back(
+        icon("spr_hud_megadust", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_megadust(c, m); }));
+    out.push_back(
+        icon("spr_hud_crystal", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_crystal(c, m); }));
+    out.push_back(
+        icon("spr_hud_cores", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_core(c, m); }));
     out.push_back(icon("spr_hud_powerups", kIcon, 4, kIcon / 2.0, paint_powerup));
     out.push_back(fraction_badge());
     out.push_back(band_bar("spr_progress_bar", kBarW));

@@ -28,10 +28,14 @@ std::optional<double> progress_marker(double level, const LevelBands& b) {
     for (double divisor : {b.m_strt, b.d_strt - b.m_strt, b.f_strt - b.d_strt, b.b_e})
         if (!(divisor != 0) || !std::isfinite(divisor)) return std::nullopt;
     double y = 0;
-    if (level < b.m_strt) y = level / b.m_strt * 54;
-    else if (level < b.d_strt) y = 54 + (level - b.m_strt) / (b.d_strt - b.m_strt) * 54;
-    else if (level < b.f_strt) y = 108 + (level - b.d_strt) / (b.f_strt - b.d_strt) * 54;
-    else if (level < core_start) y = 162 + (level - b.f_strt) / (core_start - b.f_strt) * 92;
+    if (level < b.m_strt)
+        y = level / b.m_strt * 54;
+    else if (level < b.d_strt)
+        y = 54 + (level - b.m_strt) / (b.d_strt - b.m_strt) * 54;
+    else if (level < b.f_strt)
+        y = 108 + (level - b.d_strt) / (b.f_strt - b.d_strt) * 54;
+    else if (level < core_start)
+        y = 162 + (level - b.f_strt) / (core_start - b.f_strt) * 92;
     else {
         // A positive remainder: a core start below level 100 never puts the marker left of the bar.
         double into = std::fmod(level - 100, cycle);
@@ -64,11 +68,16 @@ std::pair<double, double> loot_target(rt::Context& c, LootKind kind) {
     }
     switch (kind) {
     case LootKind::Gold:
-    case LootKind::Arms: return {x, y};
-    case LootKind::Stardust: return {x + 236, y};
-    case LootKind::Missile: return {x + 100, y};
-    case LootKind::Drone: return {x + 200, y};
-    case LootKind::Fighter: return {x + 300, y};
+    case LootKind::Arms:
+        return {x, y};
+    case LootKind::Stardust:
+        return {x + 236, y};
+    case LootKind::Missile:
+        return {x + 100, y};
+    case LootKind::Drone:
+        return {x + 200, y};
+    case LootKind::Fighter:
+        return {x + 300, y};
     }
     return {x, y};
 }

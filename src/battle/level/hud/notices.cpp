@@ -14,8 +14,11 @@ void draw_notice_window(rt::Context& c, int frame, double x1, double y1, double 
 }
 
 void notice_text(rt::Context& c, double x, double y, const std::string& text) {
-    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont), .color = rt::c_white,
-                           .halign = rt::HAlign::Left, .valign = rt::VAlign::Top, .alpha = 1});
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Top,
+                           .alpha = 1});
     draw_text_outline_ext(c, x, y, text, 2, rt::c_black, 20, kNoticeWrap);
 }
 

@@ -4,8 +4,11 @@
 
 void draw_hud_text(rt::Context& c, std::string_view font, double x, double y, std::string_view text,
                    double shadow_offset) {
-    c.draw.set_text_style({.font = c.assets.font(font), .color = rt::c_white, .halign = rt::HAlign::Left,
-                           .valign = rt::VAlign::Middle, .alpha = 1});
+    c.draw.set_text_style({.font = c.assets.font(font),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Middle,
+                           .alpha = 1});
     draw_text_outline(c, x, y, text, shadow_offset, rt::c_black);
     c.draw.set_valign(rt::VAlign::Top);
 }

@@ -17,7 +17,7 @@ public:
 
     std::string owner = "self";
     std::string player_name;
-    int text_align = 0; // 0 left, 2 right
+    int text_align = 0;        // 0 left, 2 right
     double player_avatar = -1; // -1 until the first refresh: the frame the maker set is shown
     double avatar_mask = -1;
     double avatar_hat = -1;

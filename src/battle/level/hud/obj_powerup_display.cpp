@@ -9,10 +9,14 @@
 
 obj_powerup_display::Kind obj_powerup_display::kind(int k) {
     switch (k) {
-    case 0: return {&arms_string, &arms_thirds, &arms_width};
-    case 1: return {&missile_string, &missile_thirds, &missile_width};
-    case 2: return {&drone_string, &drone_thirds, &drone_width};
-    default: return {&fighter_string, &fighter_thirds, &fighter_width};
+    case 0:
+        return {&arms_string, &arms_thirds, &arms_width};
+    case 1:
+        return {&missile_string, &missile_thirds, &missile_width};
+    case 2:
+        return {&drone_string, &drone_thirds, &drone_width};
+    default:
+        return {&fighter_string, &fighter_thirds, &fighter_width};
     }
 }
 

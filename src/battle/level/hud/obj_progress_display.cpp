@@ -42,8 +42,11 @@ void obj_progress_display::bake(rt::Context& c) {
     c.draw.sprite(picture(c, "spr_progress_marker"), 0, progress_y + 32, 18);
     if (draw_hef == 1) c.draw.sprite(picture(c, "spr_hef_icon"), 0, 132, 6);
     if (draw_distress == 1) c.draw.sprite(picture(c, "spr_distress_marker"), 0, 237, 0);
-    c.draw.set_text_style({.font = c.assets.font("fnt_number_smallest"), .color = rt::c_white,
-                           .halign = rt::HAlign::Center, .valign = rt::VAlign::Middle, .alpha = 1});
+    c.draw.set_text_style({.font = c.assets.font("fnt_number_smallest"),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Middle,
+                           .alpha = 1});
     draw_text_outline(c, progress_y + 32, 14, getNumberString(test_level), 4, rt::c_black);
     c.draw.set_text_style({.halign = rt::HAlign::Left, .valign = rt::VAlign::Top});
     c.draw.pop_target();

@@ -13,7 +13,8 @@ constexpr const char* kLateIcons[3] = {"spr_hud_megadust", "spr_hud_crystal", "s
 } // namespace
 
 std::array<std::string, 3> late_currency_texts(rt::Context& c) {
-    return {getNumberString(getPlayerStat(c, "c_scr", "self")), getNumberString(getPlayerStat(c, "c_cry", "self")),
+    return {getNumberString(getPlayerStat(c, "c_scr", "self")),
+            getNumberString(getPlayerStat(c, "c_cry", "self")),
             getNumberString(getPlayerStat(c, "c_crs", "self"))};
 }
 

@@ -15,8 +15,8 @@ class obj_resource_display : public obj_display_base {
 public:
     static constexpr const char* kTypeName = "obj_resource_display";
 
-    std::string prestige_cur_string; // stardust
-    std::string premium_cur_string;  // gems
+    std::string prestige_cur_string;             // stardust
+    std::string premium_cur_string;              // gems
     std::array<std::string, 3> eg_cur_strings{}; // Megadust, crystals, cores
     int has_eg_cur = 0;
 

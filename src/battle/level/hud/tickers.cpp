@@ -25,13 +25,18 @@ void obj_text_ticker::on_create(rt::Context& c) {
 
 void obj_text_ticker::on_step(rt::Context& c) {
     c.draw.set_font(ticker_font(c, msg_font));
-    if (_x_roll < -(c.draw.text_width(msg_text) + x)) _x_roll = ui::view_width(c) - x;
-    else _x_roll -= kRollSpeed;
+    if (_x_roll < -(c.draw.text_width(msg_text) + x))
+        _x_roll = ui::view_width(c) - x;
+    else
+        _x_roll -= kRollSpeed;
 }
 
 void obj_text_ticker::on_draw(rt::Context& c) {
-    c.draw.set_text_style({.font = ticker_font(c, msg_font), .color = msg_color, .halign = rt::HAlign::Left,
-                           .valign = rt::VAlign::Middle, .alpha = 1});
+    c.draw.set_text_style({.font = ticker_font(c, msg_font),
+                           .color = msg_color,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Middle,
+                           .alpha = 1});
     draw_text_outline(c, x + _x_roll, y + 32, msg_text, 4, rt::c_black);
     c.draw.set_text_style({.color = rt::c_white, .valign = rt::VAlign::Top});
 }
@@ -43,7 +48,8 @@ void obj_prestige_ticker::on_step(rt::Context& c) {
 }
 
 void obj_prestige_ticker::on_draw(rt::Context& c) {
-    draw_sprite_rectangle(c, c.assets.sprite(ui::kButtonWindow), 3, x, y, x + kSize, y + kSize, 15, 15, 15, 15);
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kButtonWindow), 3, x, y, x + kSize, y + kSize, 15, 15, 15,
+                          15);
     c.draw.sprite_ext(c.assets.sprite("spr_prestige_button"), 0, ui::view_width(c) - 32, y + 32, pres_scale,
                       pres_scale, 0, rt::c_white, 1);
 }

@@ -99,7 +99,8 @@ TEST(PowerupDisplay, TheCellsSpanTheViewWhereverTheDisplayStands) {
     const test::Calls icons = test::sprite_calls(frame(r), r.c().assets.sprite("spr_hud_powerups"));
     ASSERT_EQ(icons.size(), 4u);
     const double view_w = ui::view_width(r.c());
-    for (int k = 0; k < 4; ++k) EXPECT_NEAR(icons[static_cast<std::size_t>(k)]->x, view_w * k / 4 + 32, 1e-9);
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(icons[static_cast<std::size_t>(k)]->x, view_w * k / 4 + 32, 1e-9);
 }
 
 TEST(ProgressDisplay, TheMarkerKeepsItsPlaceUntilTheBandsAllowOne) {
@@ -126,9 +127,10 @@ TEST(ProgressDisplay, TheBarIsDrawnAsABakedPictureNeverAsADirectSurface) {
     ASSERT_NE(display, nullptr);
     EXPECT_DOUBLE_EQ(display->progress_y, 2);
     const test::Calls surfaces = test::calls_of_kind(frame(r), platform::DrawCall::Kind::Surface);
-    for (const platform::DrawCall* call : surfaces) EXPECT_NE(call->target, -1);
-    const rt::SpriteId bar = r.c().assets.sprite(display->scale_factor == 1 ? "spr_progress_bar"
-                                                                             : "spr_progress_bar_narrow");
+    for (const platform::DrawCall* call : surfaces)
+        EXPECT_NE(call->target, -1);
+    const rt::SpriteId bar =
+        r.c().assets.sprite(display->scale_factor == 1 ? "spr_progress_bar" : "spr_progress_bar_narrow");
     const test::Calls bars = test::sprite_calls(frame(r), bar);
     ASSERT_EQ(bars.size(), 1u);
     EXPECT_EQ(bars.front()->frame, 2);

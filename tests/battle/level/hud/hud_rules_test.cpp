@@ -17,12 +17,23 @@ TEST(HudNumbers, StardustAndGemsAboveNineHundredNinetyNineReadAsRoundedThousands
         double value;
         const char* text;
     } cases[] = {
-        {0, "0"},           {999, "999"},          {12.7, "12"},          {999.4, " 1.0K"},
-        {1000, " 1.0K"},    {1500, " 1.5K"},       {9960, "10.0K"},       {9940, " 9.9K"},
-        {25000, "25.0K"},   {2000000, "2000.0K"},  {2500000, "2500.0K"},  {-5, "-5"},
-        {std::nan(""), "0"}, {std::numeric_limits<double>::infinity(), "0"},
+        {0, "0"},
+        {999, "999"},
+        {12.7, "12"},
+        {999.4, " 1.0K"},
+        {1000, " 1.0K"},
+        {1500, " 1.5K"},
+        {9960, "10.0K"},
+        {9940, " 9.9K"},
+        {25000, "25.0K"},
+        {2000000, "2000.0K"},
+        {2500000, "2500.0K"},
+        {-5, "-5"},
+        {std::nan(""), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
     };
-    for (const auto& k : cases) EXPECT_EQ(hud_thousands_text(k.value), k.text) << k.value;
+    for (const auto& k : cases)
+        EXPECT_EQ(hud_thousands_text(k.value), k.text) << k.value;
 }
 
 TEST(HudNumbers, TheSixthsBadgeShowsTheFractionRoundedDown) {
@@ -30,10 +41,12 @@ TEST(HudNumbers, TheSixthsBadgeShowsTheFractionRoundedDown) {
         double value;
         int frame;
     } cases[] = {
-        {12, 0},   {12.5, 3},      {12 + 1.0 / 6, 1}, {0.34, 2},          {7.9, 5},
-        {0.999999999, 5}, {-0.5, 3}, {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0},
+        {12, 0},   {12.5, 3},         {12 + 1.0 / 6, 1},
+        {0.34, 2}, {7.9, 5},          {0.999999999, 5},
+        {-0.5, 3}, {std::nan(""), 0}, {std::numeric_limits<double>::infinity(), 0},
     };
-    for (const auto& k : cases) EXPECT_EQ(hud_fraction_frame(k.value), k.frame) << k.value;
+    for (const auto& k : cases)
+        EXPECT_EQ(hud_fraction_frame(k.value), k.frame) << k.value;
 }
 
 TEST(ProgressMarker, TheMarkerFollowsTheBandTableWithTwoAdded) {
@@ -42,8 +55,8 @@ TEST(ProgressMarker, TheMarkerFollowsTheBandTableWithTwoAdded) {
         double level;
         double marker;
     } cases[] = {
-        {0, 2},   {10, 29},  {20, 56},   {30, 83},        {40, 110},       {50, 137},
-        {60, 164}, {80, 210}, {100, 2},  {259, 250.4375}, {260, 2},        {340, 127},
+        {0, 2},    {10, 29},  {20, 56}, {30, 83},        {40, 110}, {50, 137},
+        {60, 164}, {80, 210}, {100, 2}, {259, 250.4375}, {260, 2},  {340, 127},
     };
     for (const auto& k : cases) {
         const std::optional<double> marker = progress_marker(k.level, bands);
@@ -61,7 +74,8 @@ TEST(ProgressMarker, ATableWithAZeroDivisorGivesNoPosition) {
         {},               // nothing sent yet
         {20, 40, 60, std::nan("")},
     };
-    for (const LevelBands& b : cases) EXPECT_FALSE(progress_marker(50, b).has_value()) << b.m_strt;
+    for (const LevelBands& b : cases)
+        EXPECT_FALSE(progress_marker(50, b).has_value()) << b.m_strt;
 }
 
 TEST(ProgressMarker, TheBarPictureChangesAtOneHundredAndTwoHundredSixty) {
@@ -69,7 +83,8 @@ TEST(ProgressMarker, TheBarPictureChangesAtOneHundredAndTwoHundredSixty) {
         double level;
         int frame;
     } cases[] = {{0, 0}, {99, 0}, {100, 1}, {259, 1}, {260, 2}, {900, 2}};
-    for (const auto& k : cases) EXPECT_EQ(progress_bar_frame(k.level), k.frame) << k.level;
+    for (const auto& k : cases)
+        EXPECT_EQ(progress_bar_frame(k.level), k.frame) << k.level;
 }
 
 TEST(ProgressMarker, ViewsBelowFiveHundredSeventyFourWideGetTheNarrowBar) {
@@ -77,7 +92,8 @@ TEST(ProgressMarker, ViewsBelowFiveHundredSeventyFourWideGetTheNarrowBar) {
         double width;
         double scale;
     } cases[] = {{430, 0.75}, {522, 0.75}, {573, 0.75}, {574, 1}, {696, 1}, {928, 1}};
-    for (const auto& k : cases) EXPECT_EQ(progress_scale(k.width), k.scale) << k.width;
+    for (const auto& k : cases)
+        EXPECT_EQ(progress_scale(k.width), k.scale) << k.width;
 }
 
 TEST(HudLayout, ThePowerupCellsCutTheViewInFour) {
@@ -86,7 +102,8 @@ TEST(HudLayout, ThePowerupCellsCutTheViewInFour) {
         int kind;
         double left;
     } cases[] = {{430, 0, 0}, {430, 1, 107.5}, {522, 2, 261}, {696, 3, 522}};
-    for (const auto& k : cases) EXPECT_EQ(powerup_cell_left(k.width, k.kind), k.left) << k.width;
+    for (const auto& k : cases)
+        EXPECT_EQ(powerup_cell_left(k.width, k.kind), k.left) << k.width;
 }
 
 TEST(HudLayout, LootFliesToTheDisplaysOrWhereTheLevelRoomMakesThem) {

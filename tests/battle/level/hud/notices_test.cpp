@@ -66,7 +66,8 @@ TEST(Notices, AQuickNoticeWrapsAtTwoHundredFortyEightWhateverItsWidth) {
     EXPECT_GE(lines, 2);
     const auto windows = test::sprite_calls(frame(r), r.c().assets.sprite("spr_notice_window"));
     ASSERT_FALSE(windows.empty());
-    for (const platform::DrawCall* part : windows) EXPECT_EQ(part->frame, obj_quick_alert::kJoinPlayer);
+    for (const platform::DrawCall* part : windows)
+        EXPECT_EQ(part->frame, obj_quick_alert::kJoinPlayer);
 }
 
 TEST(Tickers, TheTextRollsEightUnitsAStepAndStartsAgainAtTheRightEdge) {
