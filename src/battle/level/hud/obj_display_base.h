@@ -18,6 +18,16 @@ public:
     static constexpr int kRefreshTimer = 0;
     static constexpr double kRefreshSteps = 10;
 
+    // The first refresh comes kRefreshSteps after the display is made, then one every kRefreshSteps.
+    void on_create(rt::Context&) override { set_timer(kRefreshTimer, kRefreshSteps); }
+    void on_timer(rt::Context& c, int timer) override {
+        if (timer != kRefreshTimer) return;
+        refresh(c);
+        set_timer(kRefreshTimer, kRefreshSteps);
+    }
+    // Reads what the display shows from the stats.
+    virtual void refresh(rt::Context&) {}
+
 protected:
     // A sprite of the HUD by name (none when the data has no such picture).
     static rt::SpriteId picture(rt::Context& c, std::string_view name) { return c.assets.sprite(name); }

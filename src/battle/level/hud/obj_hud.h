@@ -14,5 +14,6 @@ public:
 
     int draw_top = 1; // 1: the lower frame is drawn
 
+    void on_create(rt::Context&) override {} // the frame reads no stats: no refresh timer
     void on_draw(rt::Context& c) override;
 };

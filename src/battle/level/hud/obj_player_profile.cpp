@@ -15,12 +15,6 @@ void obj_player_profile::on_create(rt::Context&) {
     set_timer(kRefreshTimer, 1);
 }
 
-void obj_player_profile::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    refresh(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
 void obj_player_profile::refresh(rt::Context& c) {
     player_avatar = getPlayerStat(c, "avr", owner);
     image_index = player_avatar;

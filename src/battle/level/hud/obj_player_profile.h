@@ -25,10 +25,9 @@ public:
     obj_player_profile() { image_speed = 0; } // the avatar frame stays as set
 
     void on_create(rt::Context& c) override;
-    void on_timer(rt::Context& c, int timer) override;
     void on_draw(rt::Context& c) override;
 
-    void refresh(rt::Context& c);
+    void refresh(rt::Context& c) override;
 };
 
 // A look stat of a badge: the number, or -1 for an empty or non-numeric text.

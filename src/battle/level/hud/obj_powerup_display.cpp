@@ -20,16 +20,6 @@ obj_powerup_display::Kind obj_powerup_display::kind(int k) {
     }
 }
 
-void obj_powerup_display::on_create(rt::Context&) {
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
-void obj_powerup_display::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    refresh(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
 void obj_powerup_display::refresh(rt::Context& c) {
     for (int k = 0; k < 4; ++k) {
         const double v = getPlayerStat(c, kStats[static_cast<std::size_t>(k)], "self");

@@ -20,11 +20,9 @@ public:
     int arms_thirds = 0, missile_thirds = 0, drone_thirds = 0, fighter_thirds = 0;
     double arms_width = 0, missile_width = 0, drone_width = 0, fighter_width = 0;
 
-    void on_create(rt::Context& c) override;
-    void on_timer(rt::Context& c, int timer) override;
     void on_draw(rt::Context& c) override;
 
-    void refresh(rt::Context& c);
+    void refresh(rt::Context& c) override;
 
     // The kind's fields (0 arms, 1 missile, 2 drone, 3 fighter).
     struct Kind {

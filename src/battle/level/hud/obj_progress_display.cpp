@@ -18,12 +18,6 @@ void obj_progress_display::on_destroy(rt::Context& c) {
     baked_ = rt::kNone;
 }
 
-void obj_progress_display::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    refresh(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
 void obj_progress_display::refresh(rt::Context& c) {
     test_level = c.g->level;
     const double lessons = getPlayerStat(c, "t_prg", "self");

@@ -23,10 +23,9 @@ public:
 
     void on_create(rt::Context& c) override;
     void on_destroy(rt::Context& c) override;
-    void on_timer(rt::Context& c, int timer) override;
     void on_draw(rt::Context& c) override;
 
-    void refresh(rt::Context& c);
+    void refresh(rt::Context& c) override;
 
 private:
     void bake(rt::Context& c);

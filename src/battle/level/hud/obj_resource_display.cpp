@@ -28,16 +28,6 @@ void draw_currency_row(rt::Context& c, double x, double y_icon, double y_text, c
     }
 }
 
-void obj_resource_display::on_create(rt::Context&) {
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
-void obj_resource_display::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    refresh(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
 void obj_resource_display::refresh(rt::Context& c) {
     prestige_cur_string = hud_thousands_text(getPlayerStat(c, "c_pr", "self"));
     premium_cur_string = hud_thousands_text(getPlayerStat(c, "c_pm", "self"));

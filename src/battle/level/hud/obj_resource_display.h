@@ -20,11 +20,9 @@ public:
     std::array<std::string, 3> eg_cur_strings{}; // Megadust, crystals, cores
     int has_eg_cur = 0;
 
-    void on_create(rt::Context& c) override;
-    void on_timer(rt::Context& c, int timer) override;
     void on_draw(rt::Context& c) override;
 
-    void refresh(rt::Context& c);
+    void refresh(rt::Context& c) override;
 };
 
 // The own Megadust, crystals and cores as compact numbers, in that order.
