@@ -59,8 +59,9 @@ SpriteDef frame_piece(std::string name, int height, bool top, bool anchored_righ
                 };
                 paint_fill(c, cap, rgb(kPanelLight), rgb(kPanel), cap_top, cap_bottom);
                 paint_bevel(c, cap, 3, 0.35, 0.45);
+                if (top) return; // the top caps sit under the counts: no light to clash with them
                 const double light_x = anchored_right ? kPieceW - 18 : 18;
-                const double light_y = top ? height - 34 : 30;
+                const double light_y = 30;
                 const Sdf light = [=](double x, double y) { return sd_circle(x, y, light_x, light_y, 4); };
                 paint_glow(c, light, rgb(kCyan, 0.9), 6);
                 paint_fill(c, light, rgb(kIce), rgb(kCyanGlow), light_y - 4, light_y + 4);
