@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace assetgen {
 
@@ -477,9 +478,13 @@ std::vector<SpriteDef> windows() {
         w.radius = 8;
         return w;
     }));
-    out.push_back(window("spr_notice_window", 48, 48, 1, [](int) { // margin 15
-        WindowLook w = dark_glass(kMagenta, 0.95);
-        w.fill_top = rgb(0x2a1840, 0.95);
+    // Margin 15. Frames by what the notice tells: 0 a failure, 1 joining a player, 2 the default look,
+    // 3 joining a fighter, 4 a partner who joined.
+    out.push_back(window("spr_notice_window", 48, 48, 5, [](int f) {
+        constexpr std::uint32_t kRims[5] = {kRed, kCyan, kMagenta, kGold, kGreen};
+        constexpr std::uint32_t kTops[5] = {0x40141e, 0x10304a, 0x2a1840, 0x3a2a10, 0x103a2a};
+        WindowLook w = dark_glass(kRims[f], 0.95);
+        w.fill_top = rgb(kTops[f], 0.95);
         w.fill_bottom = rgb(0x140a24, 0.95);
         w.inset = 2;
         w.chamfer = 8;

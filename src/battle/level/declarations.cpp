@@ -83,7 +83,7 @@ void declare_level_types(rt::TypeRegistry& types) {
     types.declare("obj_resource_display", "obj_display_base", -40);
     types.declare("obj_powerup_display", "obj_display_base", -40);
     types.declare("obj_player_profile", "obj_display_base", -10);
-    types.declare("obj_progress_display", {}, -6);
+    types.declare("obj_progress_display", "obj_display_base", -6);
     types.declare("obj_prestige_resource_display");
     types.declare("obj_debug_display", {}, -100);
 

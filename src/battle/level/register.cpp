@@ -20,8 +20,7 @@
 #include "battle/level/flow/level_start.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
 #include "battle/level/flow/obj_music_controller.h"
-#include "battle/level/hud/obj_hud.h"
-#include "battle/level/hud/obj_player_profile.h"
+#include "battle/level/hud/hud_types.h"
 #include "runtime/scripts.h"
 
 void register_level(rt::Context& c) {
@@ -61,8 +60,7 @@ void register_level(rt::Context& c) {
     c.types.define<obj_white_fade>();
     c.types.define<obj_music_controller>();
     c.types.define<obj_checkpoint_transition>();
-    c.types.define<obj_hud>();
-    c.types.define<obj_player_profile>();
+    define_hud_types(c);
 
     const rt::ScriptEntry commands[] = {
         // The level start.

@@ -1,24 +1,34 @@
-// A player's name plate in a level room, for now only the fields its maker sets.
+// A player's badge at a bottom corner of a level room: the avatar with its mask and hat.
 //
-// A level room makes the own plate at the bottom left and, with a returning wingmate, the wingmate's at
-// the bottom right: whose plate it is (`owner`), the avatar frame (`image_index`, from the owner's stat
-// `avr`), the name and its alignment. The plate's drawing comes with the HUD displays; until then it
-// carries its fields and draws nothing.
+// A level room makes the own badge at the bottom left and, with a wingmate, the wingmate's at the bottom
+// right (`owner` its class). The maker sets the avatar frame as the badge's current frame and the name and
+// alignment (the badge draws no text). One step after it is made, and every 10 steps after, the badge
+// reads the owner's `avr`, `a_msk` and `a_hat`; a mask or hat the owner has not chosen (an empty text)
+// shows none (-1), not the first picture of the sheet.
 #pragma once
 
 #include <string>
 
-#include "runtime/instance.h"
+#include "battle/level/hud/obj_display_base.h"
 
-class obj_player_profile : public rt::Instance {
+class obj_player_profile : public obj_display_base {
 public:
     static constexpr const char* kTypeName = "obj_player_profile";
 
     std::string owner = "self";
     std::string player_name;
-    int text_align = 0; // 0 left, 2 right
+    int text_align = 0;        // 0 left, 2 right
+    double player_avatar = -1; // -1 until the first refresh: the frame the maker set is shown
+    double avatar_mask = -1;
+    double avatar_hat = -1;
 
     obj_player_profile() { image_speed = 0; } // the avatar frame stays as set
 
-    void on_draw(rt::Context&) override {}
+    void on_create(rt::Context& c) override;
+    void on_draw(rt::Context& c) override;
+
+    void refresh(rt::Context& c) override;
 };
+
+// A look stat of a badge: the number, or -1 for an empty or non-numeric text.
+[[nodiscard]] double badge_look(const std::string& text);
