@@ -16,6 +16,8 @@
 #include "battle/level/flow/level_start.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
 #include "battle/level/flow/obj_music_controller.h"
+#include "battle/level/hud/obj_alert.h"
+#include "battle/level/hud/obj_alert_display.h"
 #include "battle/level/hud/obj_hud.h"
 #include "battle/level/hud/obj_player_profile.h"
 #include "runtime/scripts.h"
@@ -53,6 +55,9 @@ void register_level(rt::Context& c) {
     c.types.define<obj_checkpoint_transition>();
     c.types.define<obj_hud>();
     c.types.define<obj_player_profile>();
+    c.types.define<obj_alert_display>();
+    c.types.define<obj_alert>();
+    register_alert_bar_actions(c);
 
     const rt::ScriptEntry commands[] = {
         // The level start.
@@ -77,6 +82,9 @@ void register_level(rt::Context& c) {
         TB_SCRIPT(bhv_getMapFromLevel),
         TB_SCRIPT(bhv_getPlanetSpriteFromLevel),
         TB_SCRIPT(bhv_getPlanetSpriteNew),
+
+        // The alert bar.
+        TB_SCRIPT(scr_addAlert),
     };
     c.scripts.add(commands);
 }

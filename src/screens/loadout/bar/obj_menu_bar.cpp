@@ -5,6 +5,7 @@
 
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
+#include "battle/level/hud/alert_bar_fields.h"
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
 #include "core/state/ship_fields.h"
@@ -211,8 +212,7 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
 
 void obj_menu_bar::enter_grind(rt::Context& c) {
     // Every boss clears its modules (operation 0) and goes; the AI fighter in the third partner slot
-    // leaves. The modules' silent removal and the grind alert's removal join this with the boss and
-    // the alert bar.
+    // leaves, and the grind alert goes. The modules' silent removal joins this with the boss.
     c.world.for_each("obj_kd_boss", [&](rt::Instance& boss) {
         c.world.call(boss.id(), 0, this);
         c.world.destroy(&boss);
@@ -221,6 +221,7 @@ void obj_menu_bar::enter_grind(rt::Context& c) {
         if (rt::Instance* fighter = c.world.find(c.g->network_ship[2])) c.world.destroy(fighter);
     }
     gNetworkInput(c, "sm_GrindMode");
+    remove_alerts(c, kGrindAlertKind);
     close_every_dialog(c);
 }
 
