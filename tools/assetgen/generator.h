@@ -59,6 +59,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> room_sprites();
 [[nodiscard]] std::vector<SpriteDef> enemy_sprites();
 [[nodiscard]] std::vector<SpriteDef> checkpoint_sprites();
+[[nodiscard]] std::vector<SpriteDef> alert_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
