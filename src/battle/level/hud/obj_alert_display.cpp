@@ -66,6 +66,7 @@ double view_w(rt::Context& c) {
 } // namespace
 
 rt::SpriteId server_alert_icon(rt::Context& c, std::string_view number) {
+    if (!base::is_number(number)) return c.assets.sprite(kDefaultIcon);
     const double n = base::to_number(number);
     for (std::size_t i = 0; i < kServerIcons.size(); ++i)
         if (n == static_cast<double>(i)) return c.assets.sprite(kServerIcons[i]);

@@ -61,6 +61,8 @@ TEST(AlertBar, TheServersAlertNeedsAKnownActionAndKeepsOneOfItsKind) {
         {"scr_addAlert,6,scr_buyAcePack,0", {6}, "spr_alert_ace"},
         {"scr_addAlert,6,scr_buyAcePack,77", {6}, "spr_alert_default"},
         {"scr_addAlert,6,scr_buyAcePack,junk", {6}, "spr_alert_default"},
+        {"scr_addAlert,6,scr_buyAcePack,0.5", {6}, "spr_alert_default"},
+        {"scr_addAlert,6,scr_buyAcePack,-1", {6}, "spr_alert_default"},
         {"scr_addAlert,6,bhv_startGame,0", {}, ""}, // a server command is no alert action
         {"scr_addAlert,6,scr_nothing,0", {}, ""},   // nor is a name nobody knows
     };
