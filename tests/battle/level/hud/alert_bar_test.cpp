@@ -72,6 +72,10 @@ TEST(AlertBar, TheServersAlertNeedsAKnownActionAndKeepsOneOfItsKind) {
         k.send(e.line);
         EXPECT_EQ(k.kinds(), e.kinds) << e.line;
         EXPECT_EQ(k.bar()->add_type, 6) << e.line;
+        int refusals = 0;
+        for (const std::string& line : k.c().trace.lines())
+            refusals += line.find("alert with unknown action") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(refusals, e.kinds.empty() ? 2 : 0) << "one line a refused command: " << e.line;
         if (!e.kinds.empty()) {
             EXPECT_EQ(k.alert(6)->icon, k.c().assets.sprite(e.icon)) << e.line;
         }
@@ -229,6 +233,33 @@ TEST(AlertBar, ItsSetUpAddsTheCharacterAlertFromTheMissilesStartOrAfterAPrestige
         k.c().world.create<obj_alert_display>(140, 818);
         EXPECT_EQ(k.kinds(), e.kinds) << e.level << " " << e.prestige_count;
     }
+}
+
+TEST(AlertBar, TheLevelsCallersReachTheBar) {
+    struct Case {
+        std::vector<std::string> lines;
+        Kinds kinds;
+    };
+    const Case cases[] = {
+        {{"bhv_sps,shld_lv,0,setup", "bhv_sps,u_p,2,setup", "bhv_setDisplayName,Zed,0"}, {12}},
+        {{"bhv_sps,shld_lv,1,setup", "bhv_sps,u_p,2,setup", "bhv_setDisplayName,Zed,0"}, {}},
+        {{"bhv_getMapFromLevel,35"}, {1}},
+        {{"bhv_getMapFromLevel,5"}, {}},
+    };
+    for (const Case& e : cases) {
+        AlertRig k;
+        for (const std::string& line : e.lines)
+            k.send(line);
+        EXPECT_EQ(k.kinds(), e.kinds) << e.lines.back();
+    }
+}
+
+TEST(AlertBar, TheBossOverCommandTakesThePrestigeAndCharacterAlertsOnly) {
+    AlertRig k;
+    for (int op : {kAddPrestigeAlertOp, kAddCharacterAlertOp, kAddChatAlertOp})
+        call(k, op);
+    k.send("bhv_mStart,0,0,0");
+    EXPECT_EQ(k.kinds(), Kinds{8});
 }
 
 TEST(AlertBar, TheBarsDestructionTakesItsAlertsAndItsFrame) {
