@@ -75,10 +75,17 @@ rt::SpriteId server_alert_icon(rt::Context& c, std::string_view number) {
 
 void obj_alert_display::on_create(rt::Context& c) {
     width = view_w(c) - kWidthMargin;
+    if (!c.g) return;
+    bool owned = false; // by a bar still alive, which keeps it
+    c.world.for_each(kTypeName, [&](rt::Instance& i) {
+        auto* other = dynamic_cast<obj_alert_display*>(&i);
+        if (other && other != this && other->button_sprite == c.g->alert_bar_frame) owned = true;
+    });
+    if (c.g->alert_bar_frame != rt::kNone && !owned) c.draw.free_sprite(c.g->alert_bar_frame);
     button_sprite =
         scr_createWindowSprite(c, c.assets.sprite(kFrameWindow), kFrameWindowFrame,
                                static_cast<int>(obj_alert::kSide), static_cast<int>(obj_alert::kSide));
-    if (!c.g) return;
+    c.g->alert_bar_frame = button_sprite;
     if (c.g->level >= getBalanceStat(c, "m_strt") || c.g->prestige_count > 0)
         add_kind(c, kCharacterAlertKind);
 }
@@ -88,6 +95,7 @@ void obj_alert_display::on_destroy(rt::Context& c) {
         c.world.destroy(a);
     alert_list.clear();
     if (button_sprite != rt::kNone) c.draw.free_sprite(button_sprite);
+    if (c.g && c.g->alert_bar_frame == button_sprite) c.g->alert_bar_frame = rt::kNone;
     button_sprite = rt::kNone;
 }
 

@@ -272,4 +272,16 @@ TEST(AlertBar, TheBarsDestructionTakesItsAlertsAndItsFrame) {
     EXPECT_EQ(k.c().world.count(obj_alert::kTypeName), 0);
 }
 
+TEST(AlertBar, ABarRemovedByARoomChangeLeavesItsFrameToTheNextBarToFree) {
+    AlertRig k;
+    const rt::SpriteId first = k.bar()->button_sprite;
+    ASSERT_NE(k.c().assets.sprite_info(first), nullptr);
+    k.c().goto_room("no_internet"); // the room starts again: its instances go without their destroy handlers
+    k.r.step();
+    ASSERT_EQ(k.bar(), nullptr);
+    k.c().world.create<obj_alert_display>(140, 818);
+    EXPECT_EQ(k.c().assets.sprite_info(first), nullptr);
+    EXPECT_NE(k.c().assets.sprite_info(k.bar()->button_sprite), nullptr);
+}
+
 } // namespace
