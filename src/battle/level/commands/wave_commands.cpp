@@ -127,6 +127,7 @@ void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
 
     const WaveLevels next = wave_levels(a[0], g.level, g.enemy_level);
     if (!next.builds) return;
+    if (a[0] == "G") call_alert_bars(c, kAddReturnAlertOp); // a grind wave: the way back to the boss
     g.level = as_level(next.level);
     g.enemy_level = as_level(next.enemy_level);
     if (c.world.any(kStoryPlayerType) && getPlayerStat(c, "t_prg", "self") < 1)

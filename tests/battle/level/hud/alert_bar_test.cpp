@@ -245,6 +245,9 @@ TEST(AlertBar, TheLevelsCallersReachTheBar) {
         {{"bhv_sps,shld_lv,1,setup", "bhv_sps,u_p,2,setup", "bhv_setDisplayName,Zed,0"}, {}},
         {{"bhv_getMapFromLevel,35"}, {1}},
         {{"bhv_getMapFromLevel,5"}, {}},
+        {{"bhv_sEW,G,5,0"}, {11}},
+        {{"bhv_sEW,7,5,0"}, {}},
+        {{"bhv_sEW,80,5,0", "bhv_sEW,81,5,0"}, {1}},
     };
     for (const Case& e : cases) {
         AlertRig k;
