@@ -40,6 +40,9 @@ TEST(SocialAlerts, TheJoinAndFighterAlertsAskTheServerAndShowTheirNotices) {
         for (const std::string& offer : e.offers)
             k.send(offer);
         ASSERT_EQ(k.kinds(), std::vector<int>{e.type}) << e.sent;
+        if (e.type == 7) {
+            EXPECT_EQ(k.alert(7)->sub_icon, 2) << "the first offer's picture stays";
+        }
         k.r.step();
         k.tap_alert(*k.alert(e.type));
         EXPECT_EQ(k.texts(1), Texts{e.sent});
