@@ -21,6 +21,8 @@
 #include "battle/level/flow/obj_checkpoint_transition.h"
 #include "battle/level/flow/obj_music_controller.h"
 #include "battle/level/hud/hud_types.h"
+#include "battle/level/hud/obj_alert.h"
+#include "battle/level/hud/obj_alert_display.h"
 #include "runtime/scripts.h"
 
 void register_level(rt::Context& c) {
@@ -61,6 +63,9 @@ void register_level(rt::Context& c) {
     c.types.define<obj_music_controller>();
     c.types.define<obj_checkpoint_transition>();
     define_hud_types(c);
+    c.types.define<obj_alert_display>();
+    c.types.define<obj_alert>();
+    register_alert_bar_actions(c);
 
     const rt::ScriptEntry commands[] = {
         // The level start.
@@ -88,6 +93,9 @@ void register_level(rt::Context& c) {
         TB_SCRIPT(bhv_getMapFromLevel),
         TB_SCRIPT(bhv_getPlanetSpriteFromLevel),
         TB_SCRIPT(bhv_getPlanetSpriteNew),
+
+        // The alert bar.
+        TB_SCRIPT(scr_addAlert),
     };
     c.scripts.add(commands);
 }

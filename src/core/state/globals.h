@@ -19,6 +19,7 @@
 #include "core/state/node_status.h"
 #include "core/state/stat_store.h"
 #include "runtime/assets.h"
+#include "runtime/scripts.h"
 #include "runtime/types.h"
 
 struct Globals {
@@ -112,6 +113,12 @@ struct Globals {
     std::string purch_product_id;
     std::string purch_order; // Android: the latest purchase's order id
     int ad_count = -1;
+    // The actions an alert may run when tapped, by name: the alert bar's own and its neighbours'. The
+    // server names one for the alerts it adds, so these are kept apart from the server's commands.
+    rt::ScriptTable alert_actions;
+    // The alert bar's baked frame. A room change removes the bar without its destroy handler, so the next
+    // bar frees the one it finds here before it bakes its own: one frame lives at a time.
+    rt::SpriteId alert_bar_frame = rt::kNone;
     std::vector<int> help_prefs_array; // help tips already acknowledged (1)
     int help_pref_generous = 0;        // index of the generous-mode tip's flag
 

@@ -10,6 +10,7 @@
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/enemies/enemy_rules.h"
+#include "battle/level/hud/alert_bar_fields.h"
 #include "core/common/utilities.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kMissileType = "obj_missile";
-constexpr int kRemoveAlertOp = 14;
-constexpr int kGrindAlert = 10;
-constexpr int kReturnToBossAlert = 11;
 constexpr double kWallGoneY = 3000;
 
 // The ids of a list, taken before any is removed, so removals cannot disturb the walk.
@@ -48,7 +46,7 @@ void obj_kd_boss::on_create(rt::Context& c) {
     sprite_index = c.assets.sprite(kBossSprite);
     image_speed = 0;
     image_index = 2 * look();
-    tell_alert_bar(c, kRemoveAlertOp, kReturnToBossAlert);
+    remove_alerts(c, kReturnAlertKind);
     set_timer(kCannonTimer, kFirstCannonSteps);
     set_timer(kPressureTimer, kPressureSteps);
     _x_cycle = static_cast<double>(c.random.irandom(360));
@@ -58,13 +56,7 @@ void obj_kd_boss::on_create(rt::Context& c) {
 void obj_kd_boss::on_destroy(rt::Context& c) {
     live_modules.clear();
     dead_modules.clear();
-    tell_alert_bar(c, kRemoveAlertOp, kGrindAlert);
-}
-
-void obj_kd_boss::tell_alert_bar(rt::Context& c, int op, int alert_type) {
-    if (!c.world.any(kAlertBarType)) return;
-    set_extra_number("alert_type", alert_type);
-    c.world.call(kAlertBarType, op, this);
+    remove_alerts(c, kGrindAlertKind);
 }
 
 void obj_kd_boss::on_timer(rt::Context& c, int timer) {
@@ -140,7 +132,7 @@ void obj_kd_boss::on_draw(rt::Context& c) {
 }
 
 void obj_kd_boss::kill(rt::Context& c) {
-    tell_alert_bar(c, kRemoveAlertOp, kGrindAlert);
+    remove_alerts(c, kGrindAlertKind);
     c.g->just_killed_boss = 1;
     dead = 1;
     c.world.create<obj_white_fade>(0, 0);

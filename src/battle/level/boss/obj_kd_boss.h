@@ -75,7 +75,6 @@ private:
     void remove_wall(rt::Context& c);
     void end_fight(rt::Context& c);
     void choose_prison(rt::Context& c);
-    void tell_alert_bar(rt::Context& c, int op, int alert_type);
 };
 
 // The body's picture, its shadow's and the module sets by look.

@@ -10,6 +10,7 @@
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/flow/obj_music_controller.h"
+#include "battle/level/hud/alert_bar_fields.h"
 #include "core/common/utilities.h"
 #include "core/state/globals.h"
 #include "core/state/ship_fields.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kPrestigeScreen = "obj_prestige_menu";
 constexpr const char* kBossSong = "mus_boss";
-constexpr int kAddGrindAlertOp = 7;
 constexpr double kBossRestAbove = 100; // the body rests this far above the view's middle
 constexpr double kBossStartAbove = 800;
 constexpr double kModulesStartAbove = 700;
@@ -89,7 +89,7 @@ void bhv_spawn_boss(rt::Context& c, const rt::ScriptArgs& a) {
     if (c.world.any(obj_kd_boss::kTypeName)) return;
     Globals& g = *c.g;
     if (scr_playBossMusic(c) == 1) play_boss_song(c);
-    if (c.world.any(kAlertBarType)) c.world.call(kAlertBarType, kAddGrindAlertOp);
+    call_alert_bars(c, kAddGrindAlertOp);
     c.world.destroy_all(kPrestigeScreen);
 
     const double middle = g.view_height / 2.0;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "battle/level/flow/level_rules.h"
+#include "battle/level/hud/alert_bar_fields.h"
 #include "runtime/context.h"
 #include "runtime/scripts.h"
 
@@ -16,9 +17,8 @@
 // largest one, so a bad field still gives a defined answer.
 [[nodiscard]] long long level_arg(std::string_view text);
 
-// The alert bar, and its operation that adds the prestige alert.
-inline constexpr const char* kAlertBarType = "obj_alert_display";
-inline constexpr int kAddPrestigeAlertOp = 0;
+// The alert bar, and its operation that adds the prestige alert (kAddPrestigeAlertOp).
+inline constexpr const char* kAlertBarType = kAlertBarTypeName;
 
 // The room of a level (`room_of_level` over the balance values). In the jungle band the alert bar, when
 // one exists, first adds the prestige alert.

@@ -27,10 +27,7 @@ namespace {
 
 constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kBossFamily = "obj_kd_boss";
-constexpr const char* kAlertBarType = "obj_alert_display";
-constexpr int kShipComesBack = 13;     // the ship operation that brings a destroyed ship back
-constexpr int kAddPrestigeAlertOp = 0; // alert bar operations
-constexpr int kRemoveJoinAlertOp = 2;
+constexpr int kShipComesBack = 13; // the ship operation that brings a destroyed ship back
 constexpr int kPrestigeAlertLevel = 80;
 constexpr int kJoinAlertLevels = 3; // the join alert goes this many levels after the joined one
 
@@ -58,11 +55,11 @@ void clear_field_silently(rt::Context& c) {
 // The alert bar's upkeep at a wave start, by the level before the wave: the join alert goes some levels
 // after the level joined at, and the prestige alert comes from level 80.
 void keep_alerts(rt::Context& c) {
-    if (!c.world.any(kAlertBarType)) return;
+    if (!c.world.any(kAlertBarTypeName)) return;
     const Globals& g = *c.g;
     if (g.level > base::to_number(g.join_game_level) + kJoinAlertLevels)
-        c.world.call(kAlertBarType, kRemoveJoinAlertOp);
-    if (g.level >= kPrestigeAlertLevel) c.world.call(kAlertBarType, kAddPrestigeAlertOp);
+        call_alert_bars(c, kRemoveJoinAlertOp);
+    if (g.level >= kPrestigeAlertLevel) call_alert_bars(c, kAddPrestigeAlertOp);
 }
 
 double lane_of_column(const Globals& g, int column) {
@@ -130,6 +127,7 @@ void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a) {
 
     const WaveLevels next = wave_levels(a[0], g.level, g.enemy_level);
     if (!next.builds) return;
+    if (a[0] == "G") call_alert_bars(c, kAddReturnAlertOp); // a grind wave: the way back to the boss
     g.level = as_level(next.level);
     g.enemy_level = as_level(next.enemy_level);
     if (c.world.any(kStoryPlayerType) && getPlayerStat(c, "t_prg", "self") < 1)

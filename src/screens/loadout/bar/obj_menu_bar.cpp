@@ -7,6 +7,7 @@
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
+#include "battle/level/hud/alert_bar_fields.h"
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
 #include "core/state/ship_fields.h"
@@ -213,7 +214,7 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
 
 void obj_menu_bar::enter_grind(rt::Context& c) {
     // Every module is silenced first (address -1 reports nothing), then every boss clears its wall and
-    // goes; the AI fighter in the third partner slot leaves. The boss's removal takes the grind alert.
+    // goes; the AI fighter in the third partner slot leaves, and the grind alert goes.
     c.world.for_each(obj_boss_module::kTypeName, [](rt::Instance& i) {
         if (auto* module = dynamic_cast<obj_boss_module*>(&i)) module->address = -1;
     });
@@ -225,6 +226,7 @@ void obj_menu_bar::enter_grind(rt::Context& c) {
         if (rt::Instance* fighter = c.world.find(c.g->network_ship[2])) c.world.destroy(fighter);
     }
     gNetworkInput(c, "sm_GrindMode");
+    remove_alerts(c, kGrindAlertKind);
     close_every_dialog(c);
 }
 
