@@ -56,13 +56,7 @@ void obj_quick_alert::on_draw(rt::Context& c) {
 }
 
 obj_quick_alert* show_quick_notice(rt::Context& c, const std::string& text, int color) {
-    auto* notice = c.world.create<obj_quick_alert>(64, 128);
-    if (!notice) return nullptr;
-    notice->alert_text = text;
-    notice->alert_color = color;
-    notice->width = ui::view_width(c) - 128;
-    notice->height = 128;
-    return notice;
+    return dynamic_cast<obj_quick_alert*>(show_quick_alert(c, text, color));
 }
 
 obj_player_joined_alert* show_joined_notice(rt::Context& c, const std::string& name, bool joined) {

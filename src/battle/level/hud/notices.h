@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "battle/level/hud/quick_alert_fields.h"
 #include "runtime/context.h"
 #include "runtime/instance.h"
 
@@ -26,15 +27,11 @@ public:
     void on_draw(rt::Context& c) override;
 };
 
-class obj_quick_alert : public rt::Instance {
+class obj_quick_alert : public rt::Instance, public QuickAlertFields {
 public:
     static constexpr const char* kTypeName = "obj_quick_alert";
     // The notice window's frames.
     static constexpr int kFailure = 0, kJoinPlayer = 1, kJoinFighter = 3;
-
-    std::string alert_text;
-    int alert_color = kFailure;
-    double width = 128, height = 256;
 
     void on_create(rt::Context& c) override;
     void on_timer(rt::Context& c, int timer) override;

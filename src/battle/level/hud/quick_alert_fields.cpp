@@ -2,12 +2,13 @@
 
 #include "ui/ui_look.h"
 
-void show_quick_alert(rt::Context& c, std::string text, int color) {
+QuickAlertFields* show_quick_alert(rt::Context& c, std::string text, int color) {
     rt::Instance* notice = c.world.create(kQuickAlertType, 64, 128);
     auto* fields = dynamic_cast<QuickAlertFields*>(notice);
-    if (!fields) return;
+    if (!fields) return nullptr;
     fields->alert_text = std::move(text);
     fields->alert_color = color;
     fields->width = ui::view_width(c) - 128;
     fields->height = 128;
+    return fields;
 }

@@ -22,5 +22,6 @@ inline constexpr int kQuickAlertFailure = 0;
 inline constexpr int kQuickAlertJoin = 1;
 inline constexpr int kQuickAlertFighter = 3;
 
-// Shows a quick notice at (64, 128), the view width - 128 wide and 128 high.
-void show_quick_alert(rt::Context& c, std::string text, int color);
+// Shows a quick notice at (64, 128), the view width - 128 wide and 128 high; the notice, or null when it
+// could not be made.
+QuickAlertFields* show_quick_alert(rt::Context& c, std::string text, int color);
