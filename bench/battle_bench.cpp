@@ -6,24 +6,15 @@
 // "munitions" is the average count alive after a step. A second case adds sixteen drones.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
-#include <unistd.h>
-#include <vector>
 
-#include "app/client.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/munitions/obj_munition_base.h"
-#include "battle/ships/obj_ship_base.h"
-#include "battle/ships/ship_spawning.h"
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
-#include "core/state/ship_ops.h"
-#include "core/state/work_files.h"
 #include "platform/headless/headless_platform.h"
+#include "quiet_fight.h"
 
 namespace {
 
@@ -57,21 +48,8 @@ constexpr StatLine kDroneStats[] = {
 
 struct Fight {
     explicit Fight(bool drones = false) {
-        work = std::filesystem::temp_directory_path() / ("tb-bench-battle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(work);
-        std::filesystem::create_directories(work);
-        std::ofstream(work / kConsentFile) << "ok";
-        rt::Settings s;
-        s.set("data_dir", TB_DATA_DIR);
-        s.set("working_dir", work.string());
-        client = app::Client::create(hp.platform(), std::move(s), error);
-        if (!client) return;
-        rt::Context& c = client->context();
-        client->start();
-        while (c.step_number() < 7)
-            c.step();
-        c.goto_room("no_internet");
-        c.step();
+        if (!quiet.client) return;
+        rt::Context& c = quiet.client->context();
         c.g->playerClassID = "beta";
         c.g->start_received = 1;
         for (const StatLine& k : kStats)
@@ -79,31 +57,11 @@ struct Fight {
         if (drones)
             for (const StatLine& k : kDroneStats)
                 run_script_command(c, {"bhv_sps", k.key, k.value, k.owner});
-        make_ships(c);
+        if (!bench::make_three_ships(c)) quiet.error = "a ship was not made";
         make_enemies(c);
         // Until delta's beam has charged (eight orders) and every munition stream is in flight.
         for (int i = 0; i < 60; ++i)
             c.step();
-    }
-    ~Fight() {
-        client.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(work, ec);
-    }
-    Fight(const Fight&) = delete;
-    Fight& operator=(const Fight&) = delete;
-
-    // Ours in the centre, alpha on the left lane, delta on the right one.
-    void make_ships(rt::Context& c) {
-        obj_ship_base* own = spawnLocalShip(c);
-        obj_ship_base* alpha = spawnNetworkShip(c, "alpha", 0.0);
-        obj_ship_base* delta = spawnNetworkShip(c, "delta", 0.0);
-        if (!own || !alpha || !delta) {
-            error = "a ship was not made";
-            return;
-        }
-        c.world.call(alpha->id(), ship_ops::kLaneLeft);
-        c.world.call(delta->id(), ship_ops::kLaneRight);
     }
     void make_enemies(rt::Context& c) {
         const Globals& g = *c.g;
@@ -118,18 +76,16 @@ struct Fight {
     }
 
     platform::HeadlessPlatform hp;
-    std::filesystem::path work;
-    std::string error;
-    std::unique_ptr<app::Client> client;
+    bench::QuietClient quiet{hp.platform(), "battle"};
 };
 
 void BM_BattleStepThreeShipsFifteenEnemies(benchmark::State& state) {
     Fight fight;
-    if (!fight.client || !fight.error.empty()) {
-        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+    if (!fight.quiet.client || !fight.quiet.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.quiet.error).c_str());
         return;
     }
-    rt::Context& c = fight.client->context();
+    rt::Context& c = fight.quiet.client->context();
     if (c.world.count(obj_enemy_base::kTypeName) != 15 || c.world.count(obj_munition_base::kTypeName) == 0) {
         state.SkipWithError("the fight is not under way");
         return;
@@ -148,11 +104,11 @@ BENCHMARK(BM_BattleStepThreeShipsFifteenEnemies)->Unit(benchmark::kMicrosecond);
 // The same fight with sixteen drones, alpha's bursting on the server's word every 30 steps.
 void BM_BattleStepThreeShipsSixteenDronesFifteenEnemies(benchmark::State& state) {
     Fight fight(true);
-    if (!fight.client || !fight.error.empty()) {
-        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+    if (!fight.quiet.client || !fight.quiet.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.quiet.error).c_str());
         return;
     }
-    rt::Context& c = fight.client->context();
+    rt::Context& c = fight.quiet.client->context();
     if (c.world.count(obj_drone::kTypeName) != 16) {
         state.SkipWithError("the drones are not flying");
         return;

@@ -9,24 +9,18 @@
 // counters give the average missiles and floating texts alive after a step.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/client.h"
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/ships/obj_ship_base.h"
-#include "battle/ships/ship_spawning.h"
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
-#include "core/state/ship_ops.h"
-#include "core/state/work_files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/sdl/sdl_platform.h"
+#include "quiet_fight.h"
 
 namespace {
 
@@ -51,45 +45,21 @@ constexpr Gun kGuns[] = {{"setup", "1", "0", "3"}, {"alpha", "1", "3", "3"}, {"d
 
 class BossFight {
 public:
-    explicit BossFight(const rt::Platform& platform, const std::function<void(app::Client&)>& attach = {}) {
-        work_ = std::filesystem::temp_directory_path() / ("tb-bench-boss-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(work_);
-        std::filesystem::create_directories(work_);
-        std::ofstream(work_ / kConsentFile) << "ok";
-        rt::Settings s;
-        s.set("data_dir", TB_DATA_DIR);
-        s.set("working_dir", work_.string());
-        s.apply_text("screen=" + std::to_string(kViewW) + "x928");
-        client = app::Client::create(platform, std::move(s), error);
-        if (!client) return;
-        if (attach) attach(*client);
-        rt::Context& c = client->context();
-        client->start();
-        while (c.step_number() < 7)
-            c.step();
-        c.goto_room("no_internet");
-        c.step();
-        set_up(c);
+    explicit BossFight(const rt::Platform& platform, const std::function<void(app::Client&)>& attach = {})
+        : quiet(platform, "boss", std::to_string(kViewW) + "x928", attach) {
+        if (quiet.client) set_up(quiet.client->context());
     }
-    ~BossFight() {
-        client.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(work_, ec);
-    }
-    BossFight(const BossFight&) = delete;
-    BossFight& operator=(const BossFight&) = delete;
 
     // One step of the fight, the ships kept in their grace first.
     void step() {
-        rt::Context& c = client->context();
+        rt::Context& c = quiet.client->context();
         c.world.for_each(obj_ship_base::kTypeName, [](rt::Instance& i) {
             if (auto* ship = dynamic_cast<obj_ship_base*>(&i)) ship->indestructible = 1;
         });
         c.step();
     }
 
-    std::unique_ptr<app::Client> client;
-    std::string error;
+    bench::QuietClient quiet;
 
 private:
     void set_up(rt::Context& c) {
@@ -104,33 +74,26 @@ private:
             run_script_command(c, {"bhv_sps", "a_type", gun.a_type, gun.owner});
             run_script_command(c, {"bhv_sps", "a_x", gun.a_x, gun.owner});
         }
-        obj_ship_base* own = spawnLocalShip(c);
-        obj_ship_base* alpha = spawnNetworkShip(c, "alpha", 0.0);
-        obj_ship_base* delta = spawnNetworkShip(c, "delta", 0.0);
-        if (!own || !alpha || !delta) {
-            error = "a ship was not made";
+        if (!bench::make_three_ships(c)) {
+            quiet.error = "a ship was not made";
             return;
         }
-        c.world.call(alpha->id(), ship_ops::kLaneLeft);
-        c.world.call(delta->id(), ship_ops::kLaneRight);
         for (int i = 0; i < 6; ++i)
             step(); // the shields fill before the fight
         run_script_command(c, {"bhv_spawn_boss", "1000"});
         // Until the wall rests, the cannons fire and the missiles stream.
         for (int i = 0; i < 150; ++i)
             step();
-        if (c.world.count(obj_boss_module::kTypeName) != 15) error = "the wall did not hold";
+        if (c.world.count(obj_boss_module::kTypeName) != 15) quiet.error = "the wall did not hold";
     }
-
-    std::filesystem::path work_;
 };
 
 void run_fight(benchmark::State& state, BossFight& fight, const std::function<void()>& before_step) {
-    if (!fight.client || !fight.error.empty()) {
-        state.SkipWithError(("the fight did not start: " + fight.error).c_str());
+    if (!fight.quiet.client || !fight.quiet.error.empty()) {
+        state.SkipWithError(("the fight did not start: " + fight.quiet.error).c_str());
         return;
     }
-    rt::Context& c = fight.client->context();
+    rt::Context& c = fight.quiet.client->context();
     long long missiles = 0, texts = 0;
     for (auto _ : state) {
         if (before_step) before_step();

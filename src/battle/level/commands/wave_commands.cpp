@@ -15,6 +15,7 @@
 #include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/formation_rules.h"
 #include "battle/level/flow/level_rules.h"
+#include "battle/level/hud/obj_debug_display.h"
 #include "core/common/utilities.h"
 #include "core/net/net_senders.h"
 #include "core/rules/number_format.h"
@@ -146,7 +147,13 @@ void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a) {
         a[0], a[1], g.level, bands, wave_gold_chance(own, human, mate), story.can_drop_powerup};
     const std::array<FormationCell, kGridCells> plan = plan_formation(in);
     const int sprite_set = sprite_set_of_level(g.level, bands);
-    // The seed's line on the debug display waits for the display; the hit points go to the trace.
+    // The seed heads every live debug display; the hit points go to the trace.
+    c.world.for_each(obj_debug_display::kTypeName, [&](rt::Instance& i) {
+        auto* shown = dynamic_cast<obj_debug_display*>(&i);
+        if (!shown) return;
+        if (shown->debug_strings.empty()) shown->debug_strings.emplace_back();
+        shown->debug_strings[0] = std::string(a[0]);
+    });
     trace(c, "HP:" + getNumberString(enemy_hit_points(getBalanceStat(c, "e_hp"), g.level, g.level)));
 
     g.enemy_array.assign(kGridCells, 0);

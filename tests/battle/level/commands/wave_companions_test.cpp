@@ -1,7 +1,7 @@
 // What a wave does with the objects round its enemies, through the real dispatcher: the shadow it links
 // to every enemy of a formation, the tutorial's story player (its next phase and the two flags the
-// formation reads at level 0) and the alert bar's upkeep. The story player and the alert bar are
-// stand-ins of the test, built under the game's type names.
+// formation reads at level 0), the alert bar's upkeep and the seed on the debug displays. The story
+// player and the alert bar are stand-ins of the test, built under the game's type names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_shadow.h"
 #include "battle/level/flow/formation_rules.h"
+#include "battle/level/hud/obj_debug_display.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
 #include "support/ship_rig.h"
@@ -172,3 +173,15 @@ TEST(WaveCompanions, TheAlertBarDropsTheJoinAlertAndAddsThePrestigeAlertByTheLev
 }
 
 } // namespace
+
+TEST(WaveCompanions, TheWavesSeedHeadsEveryLiveDebugDisplay) {
+    ShipRig r;
+    r.g().enemy_level = -1;
+    auto* fresh = r.c().world.create<obj_debug_display>(0, 0);
+    auto* used = r.c().world.create<obj_debug_display>(0, 0);
+    ASSERT_TRUE(fresh && used);
+    used->debug_strings = {"old seed", "kept"};
+    ASSERT_TRUE(r.t.command("bhv_sEW,5,123,1"));
+    EXPECT_EQ(fresh->debug_strings, (std::vector<std::string>{"123"}));
+    EXPECT_EQ(used->debug_strings, (std::vector<std::string>{"123", "kept"}));
+}
