@@ -144,8 +144,8 @@ std::vector<SpriteDef> icons() {
 SpriteDef level_badges() {
     static const std::array<const char*, 9> numerals{"I", "II", "III", "IV", "V", "VI", "VII", "IIX", "IX"};
     constexpr double b = kBadge / 2.0;
-    return {"spr_alert_level_badge", kBadge, kBadge, 9, b, b, 4, [b](Canvas& c, int f) {
-                const Sdf plate = [b](double x, double y) { return sd_round_box(x, y, b, b, b - 1, 6, 3); };
+    return {"spr_alert_level_badge", kBadge, kBadge, 9, b, b, 4, [](Canvas& c, int f) {
+                const Sdf plate = [](double x, double y) { return sd_round_box(x, y, b, b, b - 1, 6, 3); };
                 paint_fill(c, plate, rgb(kGold), rgb(kOrange), b - 6, b + 6);
                 paint_rim(c, plate, rgb(kInk), 1.0);
                 auto word = std::make_shared<Lettering>(numerals[static_cast<std::size_t>(f)],
@@ -158,7 +158,7 @@ SpriteDef level_badges() {
 
 SpriteDef grind_picture() {
     constexpr double p = kPicture / 2.0;
-    return {"spr_grind_picture", kPicture, kPicture, 1, 0, 0, 3, [p](Canvas& c, int) {
+    return {"spr_grind_picture", kPicture, kPicture, 1, 0, 0, 3, [](Canvas& c, int) {
                 c.paint([](const Sample& s) { return mix(rgb(0x2a0f22), rgb(0x0a0614), s.y / kPicture); });
                 for (int i = 0; i < 3; ++i) {
                     const double cx = 14 + 18.0 * i, cy = 44 - 9.0 * (i % 2);
@@ -166,7 +166,7 @@ SpriteDef grind_picture() {
                     paint_fill(c, coin, rgb(0xfff0a0), rgb(kGold), cy - 5, cy + 5);
                     paint_rim(c, coin, rgb(0x6a4300), 1);
                 }
-                const Sdf gear = [p](double x, double y) {
+                const Sdf gear = [](double x, double y) {
                     double teeth = 1e9;
                     for (int i = 0; i < 8; ++i) {
                         const double a = 45.0 * i;
@@ -184,14 +184,14 @@ SpriteDef grind_picture() {
 
 SpriteDef chat_logo() {
     constexpr double l = kLogo / 2.0;
-    return {"spr_chat_logo", kLogo, kLogo, 1, 0, 0, 3, [l](Canvas& c, int) {
-                const Sdf tile = [l](double x, double y) {
+    return {"spr_chat_logo", kLogo, kLogo, 1, 0, 0, 3, [](Canvas& c, int) {
+                const Sdf tile = [](double x, double y) {
                     return sd_round_box(x, y, l, l, l - 3, l - 3, 16);
                 };
                 paint_glow(c, tile, rgb(0x5865f2, 0.6), 3);
                 paint_fill(c, tile, rgb(0x7b86ff), rgb(0x3a44c0), 3, kLogo - 3);
                 paint_rim(c, tile, rgb(kInk), 1.6);
-                const Sdf face = [l](double x, double y) {
+                const Sdf face = [](double x, double y) {
                     const double head = sd_round_rect(x, y, l - 22, l - 14, l + 22, l + 14, 12);
                     const double ears =
                         std::min(sd_circle(x, y, l - 17, l - 14, 6), sd_circle(x, y, l + 17, l - 14, 6));
