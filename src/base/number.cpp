@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/whole.h"
+
 namespace base {
 
 namespace {
@@ -108,6 +110,13 @@ double to_number(std::string_view text) {
 
 bool is_number(std::string_view text) {
     return !text.empty() && numeric_prefix(text) == text.size();
+}
+
+std::optional<long long> to_whole_number(std::string_view text) {
+    if (!is_number(text)) return std::nullopt;
+    const double v = to_number(text);
+    if (v != std::trunc(v)) return std::nullopt;
+    return to_whole(v);
 }
 
 std::string format_number(double value) {

@@ -7,6 +7,7 @@
 // anything else with two.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ namespace base {
 
 // True when the whole text, with no blanks around it, is one numeric form as to_number reads it.
 [[nodiscard]] bool is_number(std::string_view text);
+
+// The value of a text that is a number (as is_number reads it) with nothing after the point ("5", "-2",
+// "1.0"), held within to_whole's range; none for junk and fractions. Commands check slots and grid cells
+// with it, so junk never turns into slot 0.
+[[nodiscard]] std::optional<long long> to_whole_number(std::string_view text);
 
 // The number text of messages and screens: a whole number is written without decimals ("15", "-3",
 // "100000000000000000000"), any other with two decimals, rounded to nearest ("2.50", "0.33"). NaN and the

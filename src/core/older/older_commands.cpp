@@ -68,10 +68,9 @@ struct ItemBonus {
 } // namespace
 
 int older_slot_number(std::string_view text) {
-    if (!base::is_number(text)) return -1;
-    const double v = base::to_number(text);
-    if (v < 0 || v > 2147483647.0 || v != std::floor(v)) return -1;
-    return base::to_int(v);
+    const std::optional<long long> v = base::to_whole_number(text);
+    if (!v || *v < 0 || *v > 2147483647) return -1;
+    return static_cast<int>(*v);
 }
 
 int getAchievementLocation(long long achievement) {

@@ -95,11 +95,10 @@ std::string prestige_ship_sprite_name(double ship_class) {
 
 std::optional<CargoLine> parse_cargo(std::string_view line) {
     const std::vector<std::string> f = string_split("-", line, 1);
-    if (f.empty() || !base::is_number(f[0])) return std::nullopt;
-    const double slot = base::to_number(f[0]);
-    if (slot != std::floor(slot) || slot < 0 || slot >= kHangarSlots) return std::nullopt;
+    const std::optional<long long> slot = f.empty() ? std::nullopt : base::to_whole_number(f[0]);
+    if (!slot || *slot < 0 || *slot >= kHangarSlots) return std::nullopt;
     CargoLine out;
-    out.slot = static_cast<int>(slot);
+    out.slot = static_cast<int>(*slot);
     out.out = f.size() > 1 && f[1] == "out";
     if (!out.out)
         for (std::size_t i = 0; i < out.texts.size() && i + 1 < f.size(); ++i)

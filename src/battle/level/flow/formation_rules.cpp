@@ -16,11 +16,9 @@ constexpr long long kHalvedBelow = 80;
 
 // A whole number written as a number ("5", "-2", "1.0"); its value in `out`.
 bool whole_field(std::string_view text, long long& out) {
-    if (!base::is_number(text)) return false;
-    const double v = base::to_number(text);
-    if (v != std::trunc(v)) return false;
-    out = base::to_whole(v);
-    return true;
+    const std::optional<long long> v = base::to_whole_number(text);
+    if (v) out = *v;
+    return v.has_value();
 }
 
 // One more, held at the largest level rather than wrapping.

@@ -15,11 +15,9 @@ namespace {
 
 // The slot a command names: a whole number from 0 to 7, else none.
 std::optional<std::size_t> slot_of(std::string_view text) {
-    if (!base::is_number(text)) return std::nullopt;
-    const double slot = base::to_number(text);
-    if (slot != static_cast<double>(base::to_whole(slot)) || slot < 0 || slot >= drone_rules::kSlots)
-        return std::nullopt;
-    return static_cast<std::size_t>(slot);
+    const std::optional<long long> slot = base::to_whole_number(text);
+    if (!slot || *slot < 0 || *slot >= drone_rules::kSlots) return std::nullopt;
+    return static_cast<std::size_t>(*slot);
 }
 
 void drone_burst(rt::Context& c, const rt::ScriptArgs& a, bool critical) {

@@ -64,14 +64,8 @@ class BossScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(BossScreens, AFightWithTheWallFitsEveryWidth) {
     test::SdlTestClient s("screen=" + std::to_string(GetParam()) + "x928", true);
+    test::park_under_the_stars(s, kViewHeight);
     rt::Context& c = s.c();
-    s.start();
-    s.run_until(7);
-    c.goto_room("no_internet");
-    c.step();
-    test::add_starfield_type(c);
-    ASSERT_TRUE(c.types.finalize().empty());
-    c.world.create<test::Starfield>(0, 0)->scatter(c.g->view_width, kViewHeight);
     Globals& g = *c.g;
     g.playerClassID = "beta";
     g.start_received = 1;
