@@ -54,13 +54,22 @@ TwoClientRelay::TwoClientRelay(const std::string& host_class, const std::string&
 }
 
 void TwoClientRelay::push(Side to, const std::string& line) {
-    sides_[to].n.server().send(closed(line));
-    sides_[to].n.await_event();
+    outbox_[to] += closed(line);
 }
 
 void TwoClientRelay::push(const std::string& line) {
     for (const Side s : {kHost, kPartner})
         push(s, line);
+}
+
+// One write a side: what waits for it arrives as one event before its step.
+void TwoClientRelay::deliver() {
+    for (const Side s : {kHost, kPartner}) {
+        if (outbox_[s].empty()) continue;
+        sides_[s].n.server().send(outbox_[s]);
+        outbox_[s].clear();
+        sides_[s].n.await_event();
+    }
 }
 
 std::string TwoClientRelay::take_from(Side from) {
@@ -76,16 +85,16 @@ std::string TwoClientRelay::take_from(Side from) {
 
 void TwoClientRelay::step(int steps) {
     for (int k = 0; k < steps; ++k) {
+        deliver();
         for (const Side s : {kHost, kPartner})
             sides_[s].n.step();
         const std::string to_partner = take_from(kHost);
         const std::string to_host = take_from(kPartner);
-        const std::pair<Side, const std::string*> deliveries[] = {{kPartner, &to_partner}, {kHost, &to_host}};
-        for (const auto& [to, lines] : deliveries) {
-            if (lines->empty()) continue;
+        const std::pair<Side, const std::string*> passed[] = {{kPartner, &to_partner}, {kHost, &to_host}};
+        for (const auto& [to, lines] : passed) {
             for (const std::string& line : base::string_split("#", *lines, true))
                 carried_[to].push_back(line + "#");
-            push(to, *lines);
+            outbox_[to] += *lines;
         }
     }
 }

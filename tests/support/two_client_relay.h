@@ -9,8 +9,9 @@
 //   - a lane move "mv,<lane>,<class>" becomes the lane command of the sender's slot ("l", "c" or "r"
 //     with 0, 1 or 2), and a tap byte the tap command of its class ("0" to "2", "3" to "5" critical);
 //   - everything else (requests, keep-alives) is the server's own business and goes nowhere.
-// What went across arrives before the receiver's next step. push() plays the server itself: a line to
-// one side or to both, taken by the next step.
+// push() plays the server itself: a line to one side or to both. What went across and what was pushed
+// reach a side in one write at the start of the next step(), and the side runs it in that step, so both
+// sides take what they are given in the same step however the loopback schedules its threads.
 #pragma once
 
 #include <array>
@@ -36,11 +37,11 @@ public:
     [[nodiscard]] rt::Context& c(Side s) { return sides_[s].c(); }
     [[nodiscard]] Globals& g(Side s) { return sides_[s].g(); }
 
-    // Server lines ("#" added where missing) to one side, or to both; waits until they have arrived.
+    // Server lines ("#" added where missing) to one side, or to both, run in the next step.
     void push(Side to, const std::string& line);
     void push(const std::string& line);
 
-    // Both clients one step each, then what they sent passed across.
+    // Delivers what waits, runs both clients one step each, then takes what they sent to pass across.
     void step(int steps = 1);
 
     // Every line passed on to a side so far, as it went out ("l,0#", "s_dC,1,2,alpha#").
@@ -49,10 +50,12 @@ public:
 private:
     // The relayed lines of what `from` sent since the last look.
     [[nodiscard]] std::string take_from(Side from);
+    void deliver();
 
     std::array<ShipWireRig, 2> sides_;
     std::array<std::size_t, 2> read_{}; // messages of each side already looked at
     std::array<std::vector<std::string>, 2> carried_;
+    std::array<std::string, 2> outbox_; // what each side gets at the start of the next step
 };
 
 // The line the server passes to the partners for one client message of `sender_class` (a text
