@@ -80,12 +80,25 @@ struct Game {
     bool ready = false;
 };
 
+// What the server sends, and the bullets it makes in the step that takes it (signed in as alpha, with
+// beta's ship).
+struct FireCase {
+    const char* lines;
+    std::vector<Shot> shots;
+};
+
+void expect_fired(const std::vector<FireCase>& cases) {
+    for (const FireCase& k : cases) {
+        SCOPED_TRACE(k.lines);
+        Game game;
+        ASSERT_TRUE(game.ready);
+        game.server(k.lines);
+        EXPECT_EQ(game.shots.take(game.r.c()), k.shots);
+    }
+}
+
 TEST(PartnerCommands, ATapFiresThePartnerOfItsClassAndNeverTheLocalShip) {
-    struct Case {
-        const char* lines;
-        std::vector<Shot> shots;
-    };
-    const Case cases[] = {
+    expect_fired({
         {"1#", {{"beta", 0}}},
         {"4#", {{"beta", 1}}},
         {"4#1#", {{"beta", 1}, {"beta", 0}}},
@@ -96,22 +109,11 @@ TEST(PartnerCommands, ATapFiresThePartnerOfItsClassAndNeverTheLocalShip) {
         {"bhv_autoAttackButton,beta,1#", {{"beta", 1}}},
         {"bhv_autoAttackButton,beta,x#", {{"beta", 0}}},
         {"bhv_autoAttackButton,gamma,1#", {}}, // slot 0, alpha's, which is empty here
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.lines);
-        Game game;
-        ASSERT_TRUE(game.ready);
-        game.server(k.lines);
-        EXPECT_EQ(game.shots.take(game.r.c()), k.shots);
-    }
+    });
 }
 
 TEST(PartnerCommands, ARelayedShotFiresTheShipOfItsClassWithItsCriticalLevel) {
-    struct Case {
-        const char* line;
-        std::vector<Shot> shots;
-    };
-    const Case cases[] = {
+    expect_fired({
         {"bhv_afC,2,beta#", {{"beta", 2}}},
         {"bhv_afC,0,beta#", {{"beta", 0}}},
         {"bhv_afC,x,beta#", {{"beta", 0}}},
@@ -119,14 +121,7 @@ TEST(PartnerCommands, ARelayedShotFiresTheShipOfItsClassWithItsCriticalLevel) {
         {"bhv_afC,2,delta#", {}},
         {"bhv_afC,2,gamma#", {}},
         {"bhv_afC,2#", {}},
-    };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.line);
-        Game game;
-        ASSERT_TRUE(game.ready);
-        game.server(k.line);
-        EXPECT_EQ(game.shots.take(game.r.c()), k.shots);
-    }
+    });
 }
 
 TEST(PartnerCommands, ARelayedShotIsIgnoredWhileACheckpointScreenIsUpButATapIsNot) {
