@@ -11,7 +11,6 @@
 #include "battle/level/hud/obj_player_profile.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/drones/obj_drone.h"
-#include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -22,35 +21,6 @@ namespace {
 
 using test::ShipWireRig;
 using Texts = std::vector<std::string>;
-
-// One bullet: whose stats it flies for and its critical level.
-struct Shot {
-    std::string owner;
-    double critical = 0;
-    bool operator==(const Shot&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Shot& s) {
-    return out << s.owner << "@" << s.critical;
-}
-
-// The bullets made since the last look, oldest first.
-class NewShots {
-public:
-    std::vector<Shot> take(rt::Context& c) {
-        std::vector<Shot> out;
-        c.world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) {
-            const auto* shot = dynamic_cast<obj_shot*>(&i);
-            if (!shot || std::find(seen_.begin(), seen_.end(), i.id()) != seen_.end()) return;
-            seen_.push_back(i.id());
-            out.push_back({shot->_owner, shot->critical});
-        });
-        return out;
-    }
-
-private:
-    std::vector<rt::InstanceId> seen_;
-};
 
 // Signed in as `own`, with the local ship and the partners' ships of `partners`, at rest on their ranks.
 struct Game {
@@ -76,7 +46,7 @@ struct Game {
     ShipWireRig r;
     obj_ship_base* local = nullptr;
     std::vector<obj_ship_base*> ships;
-    NewShots shots;
+    test::NewShots shots;
     bool ready = false;
 };
 
@@ -84,7 +54,7 @@ struct Game {
 // beta's ship).
 struct FireCase {
     const char* lines;
-    std::vector<Shot> shots;
+    std::vector<test::ShotSeen> shots;
 };
 
 void expect_fired(const std::vector<FireCase>& cases) {
@@ -99,25 +69,25 @@ void expect_fired(const std::vector<FireCase>& cases) {
 
 TEST(PartnerCommands, ATapFiresThePartnerOfItsClassAndNeverTheLocalShip) {
     expect_fired({
-        {"1#", {{"beta", 0}}},
-        {"4#", {{"beta", 1}}},
-        {"4#1#", {{"beta", 1}, {"beta", 0}}},
+        {"1#", {{"beta", 0, 1}}},
+        {"4#", {{"beta", 1, 1}}},
+        {"4#1#", {{"beta", 1, 1}, {"beta", 0, 1}}},
         {"0#", {}}, // the player's own class: its slot is empty, the local ship stays quiet
         {"3#", {}},
         {"2#", {}}, // no ship in delta's slot
         {"5#", {}},
-        {"bhv_autoAttackButton,beta,1#", {{"beta", 1}}},
-        {"bhv_autoAttackButton,beta,x#", {{"beta", 0}}},
+        {"bhv_autoAttackButton,beta,1#", {{"beta", 1, 1}}},
+        {"bhv_autoAttackButton,beta,x#", {{"beta", 0, 1}}},
         {"bhv_autoAttackButton,gamma,1#", {}}, // slot 0, alpha's, which is empty here
     });
 }
 
 TEST(PartnerCommands, ARelayedShotFiresTheShipOfItsClassWithItsCriticalLevel) {
     expect_fired({
-        {"bhv_afC,2,beta#", {{"beta", 2}}},
-        {"bhv_afC,0,beta#", {{"beta", 0}}},
-        {"bhv_afC,x,beta#", {{"beta", 0}}},
-        {"bhv_afC,1,alpha#", {{"self", 1}}}, // the player's own class
+        {"bhv_afC,2,beta#", {{"beta", 2, 1}}},
+        {"bhv_afC,0,beta#", {{"beta", 0, 1}}},
+        {"bhv_afC,x,beta#", {{"beta", 0, 1}}},
+        {"bhv_afC,1,alpha#", {{"self", 1, 1}}}, // the player's own class
         {"bhv_afC,2,delta#", {}},
         {"bhv_afC,2,gamma#", {}},
         {"bhv_afC,2#", {}},
@@ -138,20 +108,26 @@ TEST(PartnerCommands, ARelayedShotIsIgnoredWhileACheckpointScreenIsUpButATapIsNo
 
 TEST(PartnerCommands, TheRankCommandsGlideTheShipOfTheirClassTenStepsToItsRank) {
     struct Case {
-        const char* line;
+        std::vector<const char*> lines; // each taken, then ten steps
         double local_y, alpha_y;
     };
     // Signed in as beta: the local ship at the front rank, alpha's at the rear.
     const Case cases[] = {
-        {"bhv_sub,beta#", 760, 760},   {"bhv_prom,alpha#", 660, 660}, {"bhv_prom,gamma#", 660, 660}, // slot 0
-        {"bhv_prom,delta#", 660, 760}, {"bhv_sub,#", 660, 760},
+        {{"bhv_sub,beta#"}, 760, 760},
+        {{"bhv_sub,beta#", "bhv_prom,beta#"}, 660, 760}, // the local ship and back
+        {{"bhv_prom,alpha#"}, 660, 660},
+        {{"bhv_prom,gamma#"}, 660, 660}, // slot 0
+        {{"bhv_prom,delta#"}, 660, 760},
+        {{"bhv_sub,#"}, 660, 760},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.line);
+        SCOPED_TRACE(k.lines.back());
         Game game("beta", {"alpha"});
         ASSERT_TRUE(game.ready);
-        game.server(k.line);
-        game.r.step(10);
+        for (const char* line : k.lines) {
+            game.server(line);
+            game.r.step(10);
+        }
         EXPECT_EQ(game.local->y, k.local_y);
         EXPECT_EQ(game.ships[0]->y, k.alpha_y);
     }
