@@ -6,6 +6,7 @@
 #include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/checkpoint_commands.h"
 #include "battle/level/commands/level_formulas.h"
+#include "battle/level/commands/partner_arrival.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
 #include "battle/level/effects/obj_fade_in.h"
@@ -86,6 +87,10 @@ void register_level(rt::Context& c) {
         // The boss and the partners' module kills.
         TB_SCRIPT(bhv_spawn_boss),
         TB_SCRIPT(bhv_BMD),
+
+        // A partner's arrival, and a partner's loss in a boss fight.
+        TB_SCRIPT(bhv_PlayerStatus),
+        TB_SCRIPT(bhv_wingmateDestroyed),
 
         // The level's formulas.
         TB_SCRIPT(incGetHP),
