@@ -71,8 +71,7 @@ TEST(NewcomerField, TheHostsFieldCarriedByTheRelayLeavesBothFieldsAlike) {
 }
 
 // Needs the host's answer to a player joining (bhv_PlayerStatus), which sends the field itself.
-TEST(NewcomerField,
-     TheHostsClearEnemiesAppliedByANewcomerThatBuiltTheSameSeedLeavesBothFieldsAlike) {
+TEST(NewcomerField, TheHostsClearEnemiesAppliedByANewcomerThatBuiltTheSameSeedLeavesBothFieldsAlike) {
     TwoClientRelay relay("alpha", "beta");
     ASSERT_TRUE(relay.ok());
     host_ahead_of_newcomer(relay);
