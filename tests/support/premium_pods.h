@@ -5,7 +5,9 @@
 // the scene's own, set before the call. The ship starts on the centre lane and glides to the lane asked
 // for: step the scene 16 times before its picture, so that the ship and its pods have arrived and the
 // pods hang on their lane, and order a fire (`ship_ops::kFire`) a few steps before it to show their
-// bullets leaving beside the centre gun's.
+// bullets leaving beside the centre gun's. A partner's ship glides back to the rear rank while its pods
+// keep the height they were made at (26 below the front rank), as the game has them: to show pods under
+// their ship, use the local ship.
 #pragma once
 
 #include <string>

@@ -22,6 +22,12 @@ constexpr std::array<PodPlace, 3> kThreePods = {{{0, 20}, {-32, 0}, {32, 0}}};
 constexpr double kTurn = 2 * std::numbers::pi;
 constexpr double kBobStep = kTurn / kPodBobSteps;
 
+// The row of a table by pod count; a count outside the table uses its nearest row.
+template <class T>
+std::span<const T> row_for(const std::array<std::span<const T>, kMaxPods>& rows, int count) {
+    return rows[static_cast<std::size_t>(std::clamp(count, 1, kMaxPods) - 1)];
+}
+
 } // namespace
 
 int pod_count(double pt_al, bool no_levels) {
@@ -30,25 +36,13 @@ int pod_count(double pt_al, bool no_levels) {
 }
 
 std::span<const double> pod_offsets(int count) {
-    switch (std::clamp(count, 1, kMaxPods)) {
-    case 1:
-        return kOneShot;
-    case 2:
-        return kTwoShots;
-    default:
-        return kThreeShots;
-    }
+    static constexpr std::array<std::span<const double>, kMaxPods> kRows = {kOneShot, kTwoShots, kThreeShots};
+    return row_for(kRows, count);
 }
 
 std::span<const PodPlace> pod_places(int count) {
-    switch (std::clamp(count, 1, kMaxPods)) {
-    case 1:
-        return kOnePod;
-    case 2:
-        return kTwoPods;
-    default:
-        return kThreePods;
-    }
+    static constexpr std::array<std::span<const PodPlace>, kMaxPods> kRows = {kOnePod, kTwoPods, kThreePods};
+    return row_for(kRows, count);
 }
 
 double pod_damage(double s_lvl, double s_dmg, double pt_al, double ad_x, bool bullet) {
