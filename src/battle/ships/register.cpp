@@ -1,6 +1,7 @@
 #include "battle/ships/register.h"
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
+#include "battle/ships/arms/obj_arms_premium.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/commands/partner_commands.h"
@@ -32,6 +33,7 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
+    c.types.define<obj_arms_premium>();
     c.types.define<obj_munition_base>();
     c.types.define<obj_shot_base>();
     c.types.define<obj_shot>();

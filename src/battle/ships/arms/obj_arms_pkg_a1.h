@@ -3,8 +3,9 @@
 // Its carrier makes it, fills the fields below and runs its set-up; from then on the carrier's orders
 // (fire, a lane glide, a rank change, the respawn) reach it by the package operations of
 // `core/state/ship_ops.h`, and it passes each on to its centre gun and its pods. A package whose gun has
-// gone removes itself; removing it removes the gun and the pods. Premium pods come with their own type;
-// until then no package makes any.
+// gone removes itself; removing it removes the gun and the pods. Pods are made at the set-up of a player's
+// ship's package whose owner has premium arms (`obj_arms_premium.h`); they get the fire and the one-lane
+// glides, never the two-lane glides, the rank changes or the respawn's move.
 #pragma once
 
 #include <string>
@@ -30,6 +31,10 @@ public:
     void on_destroy(rt::Context& c) override;
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
 
-    // Package and gun to x at once, glides stopped, no charge, no beam.
+    // Package and gun to x at once, glides stopped, no charge, no beam; the pods stop where they are.
     void stop_at(rt::Context& c, double to_x);
+
+private:
+    void set_up(rt::Context& c);
+    void make_pods(rt::Context& c);
 };

@@ -1,5 +1,7 @@
 #include "battle/ships/arms/obj_arms_universal.h"
 
+#include <type_traits>
+
 #include "base/number.h"
 #include "base/whole.h"
 #include "battle/ships/arms/damage_rules.h"
@@ -29,11 +31,11 @@ constexpr const char* kPrestigeRunStart = "obj_prestige_begin";
 template <class T>
 std::vector<T*> obj_arms_universal::fire_row(rt::Context& c, double row_y, std::string_view sheet,
                                              double speed) const {
-    const double damage = munition_damage(c);
+    const double damage = munition_damage(c, std::is_same_v<T, obj_beam>);
     const double level = ship_critical(c);
     const rt::SpriteId sprite = c.assets.sprite(sheet);
     std::vector<T*> row;
-    for (const double offset : volley_offsets(shots_lvl)) {
+    for (const double offset : row_offsets()) {
         T* m = c.world.create<T>(x + offset, row_y);
         if (!m) continue;
         m->_owner = _owner;
@@ -105,7 +107,11 @@ double obj_arms_universal::ship_critical(rt::Context& c) const {
     return carrier ? carrier->_critical : 0;
 }
 
-double obj_arms_universal::munition_damage(rt::Context& c) const {
+std::span<const double> obj_arms_universal::row_offsets() const {
+    return volley_offsets(shots_lvl);
+}
+
+double obj_arms_universal::munition_damage(rt::Context& c, bool) const {
     if (drone_arms == 0) return shot_damage(stat(c, "s_lvl"), stat(c, "s_dmg"), stat(c, "ad_x"));
     DroneGunStats drone;
     const long long row = base::to_whole(stat(c, "d_cmp")) + 1;
@@ -148,17 +154,24 @@ void obj_arms_universal::emit_beam(rt::Context& c) {
         segment->beam_index = particle_frame_base;
 }
 
+bool obj_arms_universal::removed_as_orphan(rt::Context& c) {
+    if (c.world.find(_ship) && !c.world.any(kPrestigeRunStart)) return false;
+    c.world.destroy(this);
+    return true;
+}
+
 void obj_arms_universal::on_step(rt::Context& c) {
-    if (!c.world.find(_ship) || c.world.any(kPrestigeRunStart)) {
-        c.world.destroy(this);
-        return;
-    }
+    if (removed_as_orphan(c)) return;
     if (drone_arms == 0) {
         const LateralGlide glide =
             lateral_glide(x, distance_remaining, kGunGlideSpeed, {left_lane, ship_center, right_lane}, true);
         x = glide.x;
         distance_remaining = glide.remaining;
     }
+    charge_step(c);
+}
+
+void obj_arms_universal::charge_step(rt::Context& c) {
     particle_progress = particle_progress_after(particle_progress, charge);
     particle_toggle = 1 - particle_toggle;
     const BeamTick tick = beam_tick({charge, beam_firing == 1});

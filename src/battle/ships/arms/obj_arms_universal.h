@@ -5,9 +5,11 @@
 // one row a step (the rules in `gun_rules.h`). Its ship is found from the owner at set-up ("self" the
 // local ship, a class its slot) and, for a drone's gun, is the drone. It glides between the lanes twice
 // as fast as a ship and, 20 steps after a glide, takes its ship's x (or that of `obj_to_x_snap`). It
-// removes itself once its ship is gone or a prestige run starts.
+// removes itself once its ship is gone or a prestige run starts. The premium pods are of a type derived
+// from it: they fire the same way from their own offsets and with their own damage.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,15 +53,25 @@ public:
     // To x at once, with no glide left and no charge or beam (a destroyed ship, a respawn).
     void stop_at(double to_x);
 
+protected:
+    // The base damage of one munition of this gun: a bullet, or a beam segment when `beam` is set.
+    [[nodiscard]] virtual double munition_damage(rt::Context& c, bool beam) const;
+    // Where a volley's bullets or a beam's segments leave, from the gun's x.
+    [[nodiscard]] virtual std::span<const double> row_offsets() const;
+    // A fire order in the owner's mode: a row of bullets, or charge toward a beam.
+    void fire(rt::Context& c);
+    // Removes the gun when its ship is gone or a prestige run starts; true when it did.
+    bool removed_as_orphan(rt::Context& c);
+    // The charge particles and the beam's step: one row of segments a step while it runs.
+    void charge_step(rt::Context& c);
+    [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
+
 private:
     void set_up(rt::Context& c);
-    void fire(rt::Context& c);
     void fire_beam(rt::Context& c, double charge_taps, double sprite_number);
     void emit_beam(rt::Context& c);
     template <class T>
     std::vector<T*> fire_row(rt::Context& c, double row_y, std::string_view sheet, double speed) const;
-    [[nodiscard]] double munition_damage(rt::Context& c) const;
     [[nodiscard]] double ship_critical(rt::Context& c) const;
-    [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
     [[nodiscard]] double arms_cell(rt::Context& c, int column) const;
 };
