@@ -191,6 +191,21 @@ TEST(Grants, SeveralGrantsRunAtOnce) {
     EXPECT_EQ(w.r.g().gold, 120);
 }
 
+TEST(Grants, AGrantThatARoomChangeRemovesCreditsNothing) {
+    Wire w;
+    ASSERT_TRUE(w.r.signed_in);
+    w.r.g().gold = 10;
+    w.r.stat("s_lvl", "2");
+    w.server("bhv_goldBounty,5000#bhv_grantPowerups,aaaa#");
+    w.r.step(100);
+    w.c().goto_room("no_internet");
+    w.r.step(60);
+    EXPECT_EQ(w.c().world.first_as<obj_gold_giver>(), nullptr);
+    EXPECT_EQ(w.c().world.first_as<obj_powerup_giver>(), nullptr);
+    EXPECT_EQ(w.r.g().gold, 10);
+    EXPECT_EQ(w.stat("s_lvl"), 2);
+}
+
 TEST(Grants, TheCrossAttackHelpIsABoxWithItsPictureAndAnOkButNoCloseButton) {
     Wire w;
     ASSERT_TRUE(w.r.signed_in);
