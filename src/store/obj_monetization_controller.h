@@ -5,7 +5,8 @@
 // the platform's events: store callbacks, ad results, and the extension events it shares with the network
 // controller. An extension event that arrives without its data ends the connection and this controller
 // with it; the next title screen makes a new one. Its type name and `viewing_ad` are stated in
-// `core/state/store_link_fields.h`, through which the core makes it and reads that field.
+// `core/state/store_link_fields.h`, through which the core makes it and reads that field; `pending_purchase`
+// is stated there too, for the gem grant that clears it.
 #pragma once
 
 #include <string>
@@ -18,7 +19,6 @@ public:
     static constexpr const char* kTypeName = kStoreLinkType;
 
     std::string product_to_purchase;
-    int pending_purchase = 0;
     std::string ad_type = "normal";
     double ads_preview = 0;
 

@@ -7,6 +7,7 @@
 // decoration sits only near their outer ends.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
+#include "assetgen/picture_parts.h"
 #include "assetgen/shapes.h"
 #include "assetgen/style.h"
 
@@ -101,7 +102,9 @@ void paint_dust(Canvas& c, double m) {
     paint_fill(c, spark, rgb(0xffffff), rgb(0xc8fff8), m - r, m);
 }
 
-void paint_gem(Canvas& c, double m) {
+} // namespace
+
+void paint_currency_gem(Canvas& c, double m) {
     const double r = m * 0.8;
     const Sdf gem = [=](double x, double y) {
         return sd_polygon(x, y,
@@ -123,6 +126,8 @@ void paint_gem(Canvas& c, double m) {
     };
     paint_fill(c, facet, rgb(0xffffff, 0.75), rgb(0xffd0ec, 0.5), m - r * 0.7, m - r * 0.15);
 }
+
+namespace {
 
 void paint_megadust(Canvas& c, double m) {
     const Sdf star = [=](double x, double y) { return sd_sparkle(x, y, m, m, m * 0.9, 0.24); };
@@ -343,7 +348,8 @@ std::vector<SpriteDef> hud_sprites() {
     out.push_back(frame_piece("spr_hud_slider", kLowerH, false, true));
     out.push_back(icon("spr_hud_gold", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_coin(c, m); }));
     out.push_back(icon("spr_hud_stardust", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_dust(c, m); }));
-    out.push_back(icon("spr_hud_gems", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_gem(c, m); }));
+    out.push_back(
+        icon("spr_hud_gems", kIcon, 1, 0, [](Canvas& c, double m, int) { paint_currency_gem(c, m); }));
     out.push_back(
         icon("spr_hud_megadust", kSmallIcon, 1, 0, [](Canvas& c, double m, int) { paint_megadust(c, m); }));
     out.push_back(

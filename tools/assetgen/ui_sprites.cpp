@@ -6,6 +6,7 @@
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
+#include "assetgen/picture_parts.h"
 #include "assetgen/shapes.h"
 #include "assetgen/style.h"
 
@@ -147,9 +148,8 @@ double sd_flat_ellipse(double x, double y, double cx, double cy, double rx, doub
     return (k - 1) * k / g;
 }
 
-// What every dialog picture sits on: deep space, lit from behind the subject in its accent colour, with
-// faint scan lines and a few stars. It fills the whole frame, since the picture frame drawn over it is
-// hollow, and it varies smoothly, so a picture stretched into a wider box still reads.
+} // namespace
+
 void paint_picture_backdrop(Canvas& c, const Rgba& accent) {
     const double w = c.width();
     const double h = c.height();
@@ -169,6 +169,8 @@ void paint_picture_backdrop(Canvas& c, const Rgba& accent) {
         });
     }
 }
+
+namespace {
 
 // A four-pointed glint.
 void paint_glint(Canvas& c, double cx, double cy, double r) {

@@ -5,15 +5,17 @@
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/checkpoint_commands.h"
+#include "battle/level/commands/grant_commands.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/commands/partner_arrival.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
+#include "battle/level/effects/grant_givers.h"
+#include "battle/level/effects/obj_cross_attack.h"
 #include "battle/level/effects/obj_fade_in.h"
 #include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
-#include "battle/level/enemies/obj_cross_attack.h"
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/enemies/obj_enemy_shadow.h"
@@ -61,6 +63,9 @@ void register_level(rt::Context& c) {
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();
+    c.types.define<obj_powerup_giver>();
+    c.types.define<obj_gold_giver>();
+    c.types.define<obj_gem_giver>();
     c.types.define<obj_music_controller>();
     c.types.define<obj_checkpoint_transition>();
     define_hud_types(c);
@@ -101,6 +106,12 @@ void register_level(rt::Context& c) {
 
         // The alert bar.
         TB_SCRIPT(scr_addAlert),
+
+        // The server's grants and the cross-attack help.
+        TB_SCRIPT(bhv_goldBounty),
+        TB_SCRIPT(bhv_grantPowerups),
+        TB_SCRIPT(bhv_grantGems),
+        TB_SCRIPT(bhv_CAHelp),
     };
     c.scripts.add(commands);
 }

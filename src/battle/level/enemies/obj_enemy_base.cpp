@@ -1,8 +1,8 @@
 #include "battle/level/enemies/obj_enemy_base.h"
 
 #include "battle/level/commands/level_formulas.h"
+#include "battle/level/effects/obj_cross_attack.h"
 #include "battle/level/enemies/enemy_rules.h"
-#include "battle/level/enemies/obj_cross_attack.h"
 #include "battle/level/flow/formation_rules.h"
 #include "battle/ships/drops/obj_drops.h"
 #include "core/common/utilities.h"
