@@ -2,6 +2,9 @@
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/arms/obj_fighter_arms.h"
+#include "battle/ships/arms/obj_fighter_package.h"
+#include "battle/ships/commands/fighter_commands.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/declarations.h"
 #include "battle/ships/drones/drone_register.h"
@@ -14,6 +17,7 @@
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_fighter.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/obj_ship_shadow.h"
@@ -28,9 +32,12 @@ void register_ships(rt::Context& c) {
     c.types.define<player_base>();
     c.types.define<obj_ship_base>();
     c.types.define<obj_ship_a1>();
+    c.types.define<obj_fighter>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
+    c.types.define<obj_fighter_package>();
+    c.types.define<obj_fighter_arms>();
     c.types.define<obj_munition_base>();
     c.types.define<obj_shot_base>();
     c.types.define<obj_shot>();
@@ -60,6 +67,9 @@ void register_ships(rt::Context& c) {
         // Barrages: a launcher's, relayed or our own, and the server's timed barrage.
         TB_SCRIPT(bhv_mCrt),
         TB_SCRIPT(bhv_mBarrage),
+
+        // The AI fighter wingmate's arrival.
+        TB_SCRIPT(bhv_lf),
     };
     c.scripts.add(commands);
 }
