@@ -73,20 +73,18 @@ SpriteDef bodies() {
     return def;
 }
 
-// A slim dart with two bright tips side by side, nose up.
+// A slim lance of light, nose up: a pointed head, a tapering tail and a white-hot core.
 void paint_shot(Canvas& c, const FighterLook& look) {
     const double cx = kShotW / 2.0;
-    const double top = kShotH / 2.0 - 12;
-    const double bottom = kShotH / 2.0 + 10;
-    const Sdf dart = [=](double x, double y) {
-        const double ax = std::fabs(x - cx);
-        return sd_polygon(ax + cx, y,
-                          {{cx + 3.2, top}, {cx + 5, top + 7}, {cx + 2.4, bottom}, {cx, bottom - 3}});
-    };
-    const Sdf core = [=](double x, double y) { return dart(x, y) + 1.4; };
-    paint_glow(c, dart, rgb(look.accent, 0.8), 6);
-    paint_fill(c, dart, lighten(rgb(look.accent), 0.4), rgb(look.accent), top, bottom);
-    paint_rim(c, dart, rgb(look.accent, 0.9), 0.9);
+    const double top = kShotH / 2.0 - 13;
+    const double bottom = kShotH / 2.0 + 11;
+    const std::vector<Point> lance = {
+        {cx, top}, {cx + 3.8, top + 8}, {cx + 1.6, bottom}, {cx - 1.6, bottom}, {cx - 3.8, top + 8}};
+    const Sdf shape = [lance](double x, double y) { return sd_polygon(x, y, lance); };
+    const Sdf core = [shape](double x, double y) { return shape(x, y) + 1.3; };
+    paint_glow(c, shape, rgb(look.accent, 0.85), 6);
+    paint_fill(c, shape, lighten(rgb(look.accent), 0.4), rgb(look.accent), top, bottom);
+    paint_rim(c, shape, rgb(look.accent, 0.9), 0.9);
     paint_fill(c, core, rgb(0xffffff), lighten(rgb(look.accent), 0.6), top, bottom);
 }
 
@@ -113,7 +111,7 @@ void paint_missile(Canvas& c, const FighterLook& look) {
         const double nose = top + 2 * r;
         if (y < nose) {
             const double t = (nose - y) / (2 * r);
-            return std::fabs(x - cx) - r * std::sqrt(dm::clamp01(1 - t * t)) - (y < top ? top - y : 0);
+            return std::fabs(x - cx) - r * std::sqrt(dm::clamp01(1 - t * t)) + (y < top ? top - y : 0);
         }
         return std::max(std::fabs(x - cx) - r, y - bottom);
     };

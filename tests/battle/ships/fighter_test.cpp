@@ -237,9 +237,10 @@ TEST(FighterMissiles, EachMissileRollsItsOwnBarrageAndNoneCountsAgainstTheLimit)
     r.c().trace.clear();
     r.step(30);
     const auto& lines = r.c().trace.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("missile salvo!") != std::string::npos; }),
-              2);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("missile salvo!") != std::string::npos; }),
+        2);
     int own = 0;
     for (const obj_missile* m : test::missiles_in_flight(r.c())) {
         if (m->counted_ship != 0) continue;
