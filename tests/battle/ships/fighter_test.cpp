@@ -303,4 +303,34 @@ TEST(FighterTables, LevelsAboveFourFireFourAndAnUnknownTypeOrLevelFiresNothing) 
     }
 }
 
+TEST(FighterSlot, TheServersLaneCommandsForSlotTwoGlideItAndItsGun) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    obj_fighter* fighter = call_fighter(r, "1,0,2,0");
+    ASSERT_NE(fighter, nullptr);
+    r.n.server().send("r,2#");
+    ASSERT_TRUE(r.n.step_until([&] { return fighter->distance_remaining != 0; }, 50));
+    r.step(10);
+    EXPECT_EQ(fighter->x, r.g().right_lane);
+    const auto* package = r.c().world.find_as<obj_arms_pkg_a1>(fighter->_arms_pkg);
+    ASSERT_NE(package, nullptr);
+    const auto* gun = r.c().world.find_as<obj_fighter_arms>(package->_center_vulcan);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->x, r.g().right_lane);
+}
+
+TEST(FighterArrival, MalformedCallsLeaveOneFighterInTheSlotOrAnUnarmedOne) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    r.n.server().send("bhv_lf#bhv_lf,,,,#bhv_lf,1,nan,1e300,-1#bhv_lf,3,1e300,0,nan#bhv_lf,2,-4,2.5,x,y,z#");
+    ASSERT_TRUE(r.n.step_until([&] { return r.c().world.count(obj_fighter::kTypeName) > 0; }, 50));
+    r.step(40);
+    EXPECT_EQ(r.c().world.count(obj_fighter::kTypeName), 1);
+    const auto* fighter = r.c().world.find_as<obj_fighter>(r.g().network_ship[2]);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->missile_slots(), 0);
+    EXPECT_EQ(r.c().world.count(obj_shot::kTypeName), 0);
+    EXPECT_TRUE(r.texts().empty());
+}
+
 } // namespace
