@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/sdl/image_file.h"
 #include "runtime/context.h"
 #include "runtime/instance.h"
 
@@ -43,5 +44,8 @@ void add_starfield_type(rt::Context& c);
 // Starts the client, parks it in the quiet room and spreads the sky over a view of that height: the
 // stage of the battle's screenshot scenes.
 void park_under_the_stars(SdlTestClient& s, double view_height);
+// Bright pixels (channel sum above 300) in the 17 x 17 square round a point: a craft's picture over the
+// night sky, which has no such pixels but its stars.
+[[nodiscard]] int bright_pixels_round(const platform::Image& frame, double cx, double cy);
 
 } // namespace test

@@ -8,7 +8,6 @@
 // there as PNG files (the pictures in docs/screens come from such a run).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,17 +41,6 @@ constexpr StatLine kStats[] = {
     {"setup", "shp_cl", "0"}, {"setup", "sh_sk", "0"}, {"setup", "sh_lvl", "3"}, {"setup", "shot", "1"},
     {"setup", "a_f", "0"},    {"setup", "f_cmp", "2"}, {"setup", "fd_x", "1"},   {"delta", "m_ch", "-100"},
 };
-
-// Bright pixels round a point: a craft's picture over the night sky.
-int bright(const platform::Image& frame, double cx, double cy) {
-    int n = 0;
-    for (int y = static_cast<int>(cy) - 8; y <= static_cast<int>(cy) + 8; ++y)
-        for (int x = static_cast<int>(cx) - 8; x <= static_cast<int>(cx) + 8; ++x) {
-            const std::uint32_t p = frame.at(x, y);
-            n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 300 ? 1 : 0;
-        }
-    return n;
-}
 
 class FighterScreens : public ::testing::TestWithParam<int> {};
 
@@ -95,9 +83,9 @@ TEST_P(FighterScreens, TheFighterFliesWithItsDronesAtEveryWidth) {
     const platform::Image frame = s.frame();
     ASSERT_EQ(frame.width, GetParam());
     ASSERT_EQ(frame.height, kViewHeight);
-    EXPECT_GT(bright(frame, fighter->x, fighter->y), 40);
+    EXPECT_GT(test::bright_pixels_round(frame, fighter->x, fighter->y), 40);
     for (const obj_drone* d : drones)
-        EXPECT_GT(bright(frame, d->x + d->x_drift, d->y), 15) << d->drone_address;
+        EXPECT_GT(test::bright_pixels_round(frame, d->x + d->x_drift, d->y), 15) << d->drone_address;
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen("fighter_" + std::to_string(GetParam())));
 }

@@ -7,7 +7,6 @@
 // there as PNG files (the pictures in docs/screens come from such a run).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,17 +42,6 @@ constexpr StatLine kStats[] = {
     {kPartner, "shot", "1"},    {kPartner, "a_type", "8"},  {kPartner, "d_cmp", "2"},
     {kPartner, "d_type0", "8"}, {kPartner, "d_type1", "9"}, {kPartner, "userName", "Vega"},
 };
-
-// Bright pixels round a point: the drone's picture over the night sky.
-int bright(const platform::Image& frame, double cx, double cy) {
-    int n = 0;
-    for (int y = static_cast<int>(cy) - 8; y <= static_cast<int>(cy) + 8; ++y)
-        for (int x = static_cast<int>(cx) - 8; x <= static_cast<int>(cx) + 8; ++x) {
-            const std::uint32_t p = frame.at(x, y);
-            n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 300 ? 1 : 0;
-        }
-    return n;
-}
 
 class DroneScreens : public ::testing::TestWithParam<int> {};
 
@@ -94,7 +82,7 @@ TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
     ASSERT_EQ(frame.width, GetParam());
     ASSERT_EQ(frame.height, kViewHeight);
     for (const obj_drone* d : {hornet, leviathan, raptor, phantom})
-        EXPECT_GT(bright(frame, d->x + d->x_drift, d->y), 20) << d->drone_address;
+        EXPECT_GT(test::bright_pixels_round(frame, d->x + d->x_drift, d->y), 20) << d->drone_address;
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen("partner_" + std::to_string(GetParam())));
 }
