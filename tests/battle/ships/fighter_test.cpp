@@ -254,17 +254,20 @@ TEST(FighterMissiles, EachMissileRollsItsOwnBarrageAndNoneCountsAgainstTheLimit)
 }
 
 TEST(FighterMissiles, ALongRunNeverMovesTheLiveCountOfItsOwnMissiles) {
-    ShipWireRig r;
-    ASSERT_TRUE(r.signed_in);
+    // Parked, without a connection: a long run on the wire would outlast the server's silence.
+    test::ShipRig r;
     r.stat("m_ch", "-100", "delta");
-    obj_fighter* fighter = call_fighter(r, "1,0,6,0"); // Sovereign: four missiles a launch
+    ASSERT_TRUE(r.t.command("bhv_lf,1,0,6,0")); // Sovereign: four missiles a launch
+    auto* fighter = r.c().world.find_as<obj_fighter>(r.g().network_ship[2]);
     ASSERT_NE(fighter, nullptr);
+    const rt::InstanceId id = fighter->id();
     std::size_t most = 0;
-    for (int s = 0; s < 900; ++s) {
+    for (int s = 0; s < 900 && r.c().world.find(id); ++s) {
         r.step();
         EXPECT_EQ(fighter->current_missiles, 0);
         most = std::max(most, test::missiles_in_flight(r.c()).size());
     }
+    ASSERT_NE(r.c().world.find(id), nullptr);
     EXPECT_GE(most, 4u);
 }
 
