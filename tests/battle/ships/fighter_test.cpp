@@ -19,6 +19,7 @@
 #include "core/state/joined_notice_fields.h"
 #include "core/state/stat_readers.h"
 #include "support/ship_rig.h"
+#include "ui/obj_modal_dialog.h"
 
 namespace {
 
@@ -334,6 +335,24 @@ TEST(FighterArrival, MalformedCallsLeaveOneFighterInTheSlotOrAnUnarmedOne) {
     EXPECT_EQ(fighter->missile_slots(), 0);
     EXPECT_EQ(r.c().world.count(obj_shot::kTypeName), 0);
     EXPECT_TRUE(r.texts().empty());
+}
+
+TEST(FighterSlot, TheGrindActionSendsTheFighterAwayWithItsGunsAndDrones) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    const obj_fighter* fighter = call_fighter(r, "1,0,5,0");
+    ASSERT_NE(fighter, nullptr);
+    const rt::InstanceId id = fighter->id();
+    rt::Instance* bar = r.c().world.create("obj_menu_controller", 0, 0);
+    auto* dialog = r.c().world.create<obj_modal_dialog>(0, 0);
+    ASSERT_TRUE(bar && dialog);
+    dialog->action = "enter_grind";
+    r.c().world.call(bar->id(), rt::kActionOp, dialog);
+    r.step();
+    EXPECT_EQ(r.c().world.find(id), nullptr);
+    EXPECT_EQ(r.c().world.count(obj_drone::kTypeName), 0);
+    EXPECT_EQ(r.c().world.count(obj_fighter_arms::kTypeName), 0);
+    EXPECT_EQ(r.texts(1), Texts{"sm_GrindMode,beta#"});
 }
 
 } // namespace
