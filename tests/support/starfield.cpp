@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/random.h"
+#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "runtime/geometry.h"
 #include "support/sdl_test_client.h"
@@ -78,6 +79,15 @@ void park_under_the_stars(SdlTestClient& s, double view_height) {
     add_starfield_type(c);
     EXPECT_TRUE(c.types.finalize().empty());
     c.world.create<Starfield>(0, 0)->scatter(c.g->view_width, view_height);
+}
+
+void scene_command(rt::Context& c, const std::vector<std::string>& fields) {
+    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
+}
+
+void send_scene_stats(rt::Context& c, std::span<const SceneStat> stats) {
+    for (const auto& [owner, key, value] : stats)
+        scene_command(c, {"bhv_sps", key, value, owner});
 }
 
 int bright_pixels_round(const platform::Image& frame, double cx, double cy) {

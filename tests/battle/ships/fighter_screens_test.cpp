@@ -15,7 +15,6 @@
 #include "battle/ships/obj_fighter.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
-#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/joined_notice_fields.h"
 #include "core/state/ship_ops.h"
@@ -27,17 +26,7 @@ namespace {
 
 constexpr int kViewHeight = 928;
 
-void command(rt::Context& c, const std::vector<std::string>& fields) {
-    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
-}
-
-struct StatLine {
-    const char* owner;
-    const char* key;
-    const char* value;
-};
-
-constexpr StatLine kStats[] = {
+constexpr test::SceneStat kStats[] = {
     {"setup", "shp_cl", "0"}, {"setup", "sh_sk", "0"}, {"setup", "sh_lvl", "3"}, {"setup", "shot", "1"},
     {"setup", "a_f", "0"},    {"setup", "f_cmp", "2"}, {"setup", "fd_x", "1"},   {"delta", "m_ch", "-100"},
 };
@@ -51,14 +40,13 @@ TEST_P(FighterScreens, TheFighterFliesWithItsDronesAtEveryWidth) {
     test::add_ship_test_types(c);
     s.g().playerClassID = "beta";
     s.g().level = 12;
-    for (const auto& [owner, key, value] : kStats)
-        command(c, {"bhv_sps", key, value, owner});
+    test::send_scene_stats(c, kStats);
     obj_ship_base* own = spawnLocalShip(c);
     ASSERT_NE(own, nullptr);
     c.world.call(own->id(), ship_ops::kLaneLeft);
     // Out of the bullets' reach: the drones see it and hold its lane, and nothing hits it.
     test::make_enemy(c, s.g().center_lane, -200);
-    command(c, {"bhv_lf", "1", "10", "6", "5"});
+    test::scene_command(c, {"bhv_lf", "1", "10", "6", "5"});
     c.world.call(s.g().network_ship[2], ship_ops::kLaneRight);
     for (int k = 0; k < 72; ++k)
         c.step();

@@ -13,7 +13,6 @@
 #include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
-#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
 #include "support/sdl_test_client.h"
@@ -24,17 +23,7 @@ namespace {
 constexpr int kViewHeight = 928;
 constexpr const char* kPartner = "alpha";
 
-void command(rt::Context& c, const std::vector<std::string>& fields) {
-    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
-}
-
-struct StatLine {
-    const char* owner;
-    const char* key;
-    const char* value;
-};
-
-constexpr StatLine kStats[] = {
+constexpr test::SceneStat kStats[] = {
     {"setup", "shp_cl", "0"},   {"setup", "sh_sk", "0"},    {"setup", "sh_lvl", "2"},
     {"setup", "shot", "1"},     {"setup", "a_type", "42"},  {"setup", "a_f", "0"},
     {"setup", "d_cmp", "4"},    {"setup", "d_type0", "5"},  {"setup", "d_type5", "12"},
@@ -50,16 +39,15 @@ TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
     rt::Context& c = s.c();
     test::park_under_the_stars(s, kViewHeight);
     s.g().playerClassID = "beta";
-    for (const auto& [owner, key, value] : kStats)
-        command(c, {"bhv_sps", key, value, owner});
+    test::send_scene_stats(c, kStats);
     obj_ship_base* own = spawnLocalShip(c);
     obj_ship_base* partner = spawnNetworkShip(c, kPartner, 0.0);
     ASSERT_TRUE(own && partner);
     c.world.call(partner->id(), ship_ops::kLaneRight);
     for (int k = 0; k < 16; ++k)
         c.step();
-    command(c, {"s_dC", "0", "1", kPartner});
-    command(c, {"s_df", "1", "3", kPartner});
+    test::scene_command(c, {"s_dC", "0", "1", kPartner});
+    test::scene_command(c, {"s_df", "1", "3", kPartner});
     for (const rt::InstanceId d : own->my_drone)
         c.world.call(d, obj_drone::kBurstOp);
     for (int k = 0; k < 12; ++k)
