@@ -141,6 +141,7 @@ TEST(FighterStats, TheDeltaStoreTakesTheComputerLevelsDamageOrTheTutorialsFirstR
 
         ShotLog log;
         log_shots(r, log, true, 0, 6);
+        EXPECT_EQ(fighter->current_shields, 1) << "its shields filled from the store's level";
         std::vector<rt::InstanceId> ids = log.seen;
         ASSERT_FALSE(ids.empty());
         for (const rt::InstanceId id : ids) {
