@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "base/random.h"
+#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "runtime/geometry.h"
 #include "support/sdl_test_client.h"
@@ -76,6 +79,25 @@ void park_under_the_stars(SdlTestClient& s, double view_height) {
     add_starfield_type(c);
     EXPECT_TRUE(c.types.finalize().empty());
     c.world.create<Starfield>(0, 0)->scatter(c.g->view_width, view_height);
+}
+
+void scene_command(rt::Context& c, const std::vector<std::string>& fields) {
+    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
+}
+
+void send_scene_stats(rt::Context& c, std::span<const SceneStat> stats) {
+    for (const auto& [owner, key, value] : stats)
+        scene_command(c, {"bhv_sps", key, value, owner});
+}
+
+int bright_pixels_round(const platform::Image& frame, double cx, double cy) {
+    int n = 0;
+    for (int y = static_cast<int>(cy) - 8; y <= static_cast<int>(cy) + 8; ++y)
+        for (int x = static_cast<int>(cx) - 8; x <= static_cast<int>(cx) + 8; ++x) {
+            const std::uint32_t p = frame.at(x, y);
+            n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 300 ? 1 : 0;
+        }
+    return n;
 }
 
 } // namespace test

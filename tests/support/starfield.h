@@ -3,8 +3,11 @@
 // until a scene stands in one, its screenshots bring this sky. It is drawn behind everything.
 #pragma once
 
+#include <span>
+#include <string>
 #include <vector>
 
+#include "platform/sdl/image_file.h"
 #include "runtime/context.h"
 #include "runtime/instance.h"
 
@@ -43,5 +46,20 @@ void add_starfield_type(rt::Context& c);
 // Starts the client, parks it in the quiet room and spreads the sky over a view of that height: the
 // stage of the battle's screenshot scenes.
 void park_under_the_stars(SdlTestClient& s, double view_height);
+// Runs a server command as the dispatcher does once it has cut a line; a name that no command has fails
+// the test.
+void scene_command(rt::Context& c, const std::vector<std::string>& fields);
+
+// One stat of a scene, sent as the server sends it ("bhv_sps", key, value, owner).
+struct SceneStat {
+    const char* owner;
+    const char* key;
+    const char* value;
+};
+void send_scene_stats(rt::Context& c, std::span<const SceneStat> stats);
+
+// Bright pixels (channel sum above 300) in the 17 x 17 square round a point: a craft's picture over the
+// night sky, which has no such pixels but its stars.
+[[nodiscard]] int bright_pixels_round(const platform::Image& frame, double cx, double cy);
 
 } // namespace test

@@ -65,6 +65,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> alert_sprites();
 [[nodiscard]] std::vector<SpriteDef> pod_sprites();
 [[nodiscard]] std::vector<SpriteDef> grant_sprites();
+[[nodiscard]] std::vector<SpriteDef> fighter_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();

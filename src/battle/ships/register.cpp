@@ -3,6 +3,9 @@
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_premium.h"
 #include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/arms/obj_fighter_arms.h"
+#include "battle/ships/arms/obj_fighter_package.h"
+#include "battle/ships/commands/fighter_commands.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/commands/partner_commands.h"
 #include "battle/ships/declarations.h"
@@ -16,6 +19,7 @@
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_fighter.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/obj_ship_shadow.h"
@@ -30,10 +34,13 @@ void register_ships(rt::Context& c) {
     c.types.define<player_base>();
     c.types.define<obj_ship_base>();
     c.types.define<obj_ship_a1>();
+    c.types.define<obj_fighter>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
     c.types.define<obj_arms_premium>();
+    c.types.define<obj_fighter_package>();
+    c.types.define<obj_fighter_arms>();
     c.types.define<obj_munition_base>();
     c.types.define<obj_shot_base>();
     c.types.define<obj_shot>();
@@ -76,6 +83,8 @@ void register_ships(rt::Context& c) {
         TB_SCRIPT(bhv_FinishEntry),
         TB_SCRIPT(bhv_playerDead),
         TB_SCRIPT(bhv_clearShips),
+        // The AI fighter wingmate's arrival.
+        TB_SCRIPT(bhv_lf),
     };
     c.scripts.add(commands);
 }

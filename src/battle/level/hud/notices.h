@@ -8,19 +8,18 @@
 #include <string>
 
 #include "battle/level/hud/quick_alert_fields.h"
+#include "core/state/joined_notice_fields.h"
 #include "runtime/context.h"
 #include "runtime/instance.h"
 
 inline constexpr double kNoticeSteps = 90;
 inline constexpr double kNoticeWrap = 248;
 
-class obj_player_joined_alert : public rt::Instance {
+// Its name and whether it says "joined" ride on `JoinedNoticeFields`.
+class obj_player_joined_alert : public rt::Instance, public JoinedNoticeFields {
 public:
-    static constexpr const char* kTypeName = "obj_player_joined_alert";
+    static constexpr const char* kTypeName = kJoinedNoticeType;
     static constexpr int kFrame = 4; // the notice window's frame for a partner
-
-    std::string player_name;
-    int joined = 1; // 1: "<name> joined!"; 0: "Playing with: " and the name on the next line
 
     void on_create(rt::Context& c) override;
     void on_timer(rt::Context& c, int timer) override;

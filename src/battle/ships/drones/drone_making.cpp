@@ -23,13 +23,9 @@ double cell(rt::Context& c, double type, int column) {
 }
 
 void make_drone(rt::Context& c, obj_ship_base& ship, int slot, double type) {
-    auto* drone = c.world.create<obj_drone>(ship.ship_center, c.g->drone_rank);
+    obj_drone* drone = make_slot_drone(c, ship, slot);
     if (!drone) return;
-    ship.my_drone[static_cast<std::size_t>(slot)] = drone->id();
     drone->image_index = 2 * cell(c, type, kIconColumn);
-    drone->_owner = ship._owner;
-    drone->my_ship = ship.id();
-    drone->drone_address = slot;
     trace(c, "drone type was " + base::format_number(type));
     const double d_cmp = getPlayerStat(c, "d_cmp", ship._owner);
     drone->make_guns(
@@ -41,6 +37,16 @@ void make_drone(rt::Context& c, obj_ship_base& ship, int slot, double type) {
 }
 
 } // namespace
+
+obj_drone* make_slot_drone(rt::Context& c, obj_ship_base& ship, int slot) {
+    auto* drone = c.world.create<obj_drone>(ship.ship_center, c.g->drone_rank);
+    if (!drone) return nullptr;
+    ship.my_drone[static_cast<std::size_t>(slot)] = drone->id();
+    drone->_owner = ship._owner;
+    drone->my_ship = ship.id();
+    drone->drone_address = slot;
+    return drone;
+}
 
 void make_drones(rt::Context& c, obj_ship_base& ship) {
     for (int slot = 0; slot < drone_rules::kSlots; ++slot) {

@@ -9,6 +9,12 @@
 #include "runtime/context.h"
 
 class obj_ship_base;
+class obj_drone;
+
+// A new drone of the ship in drone slot `slot`, made on the ship's centre lane at the drone rank, kept
+// in the ship's `my_drone` and flying for the ship's owner; its look and guns are the caller's. Null
+// when none could be made.
+obj_drone* make_slot_drone(rt::Context& c, obj_ship_base& ship, int slot);
 
 // The ship's operation 6.
 void make_drones(rt::Context& c, obj_ship_base& ship);

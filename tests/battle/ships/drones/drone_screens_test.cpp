@@ -7,14 +7,12 @@
 // there as PNG files (the pictures in docs/screens come from such a run).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
-#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
 #include "support/sdl_test_client.h"
@@ -25,17 +23,7 @@ namespace {
 constexpr int kViewHeight = 928;
 constexpr const char* kPartner = "alpha";
 
-void command(rt::Context& c, const std::vector<std::string>& fields) {
-    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
-}
-
-struct StatLine {
-    const char* owner;
-    const char* key;
-    const char* value;
-};
-
-constexpr StatLine kStats[] = {
+constexpr test::SceneStat kStats[] = {
     {"setup", "shp_cl", "0"},   {"setup", "sh_sk", "0"},    {"setup", "sh_lvl", "2"},
     {"setup", "shot", "1"},     {"setup", "a_type", "42"},  {"setup", "a_f", "0"},
     {"setup", "d_cmp", "4"},    {"setup", "d_type0", "5"},  {"setup", "d_type5", "12"},
@@ -44,17 +32,6 @@ constexpr StatLine kStats[] = {
     {kPartner, "d_type0", "8"}, {kPartner, "d_type1", "9"}, {kPartner, "userName", "Vega"},
 };
 
-// Bright pixels round a point: the drone's picture over the night sky.
-int bright(const platform::Image& frame, double cx, double cy) {
-    int n = 0;
-    for (int y = static_cast<int>(cy) - 8; y <= static_cast<int>(cy) + 8; ++y)
-        for (int x = static_cast<int>(cx) - 8; x <= static_cast<int>(cx) + 8; ++x) {
-            const std::uint32_t p = frame.at(x, y);
-            n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 300 ? 1 : 0;
-        }
-    return n;
-}
-
 class DroneScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
@@ -62,16 +39,15 @@ TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
     rt::Context& c = s.c();
     test::park_under_the_stars(s, kViewHeight);
     s.g().playerClassID = "beta";
-    for (const auto& [owner, key, value] : kStats)
-        command(c, {"bhv_sps", key, value, owner});
+    test::send_scene_stats(c, kStats);
     obj_ship_base* own = spawnLocalShip(c);
     obj_ship_base* partner = spawnNetworkShip(c, kPartner, 0.0);
     ASSERT_TRUE(own && partner);
     c.world.call(partner->id(), ship_ops::kLaneRight);
     for (int k = 0; k < 16; ++k)
         c.step();
-    command(c, {"s_dC", "0", "1", kPartner});
-    command(c, {"s_df", "1", "3", kPartner});
+    test::scene_command(c, {"s_dC", "0", "1", kPartner});
+    test::scene_command(c, {"s_df", "1", "3", kPartner});
     for (const rt::InstanceId d : own->my_drone)
         c.world.call(d, obj_drone::kBurstOp);
     for (int k = 0; k < 12; ++k)
@@ -94,7 +70,7 @@ TEST_P(DroneScreens, ShipsFlyWithTheirDronesAndShadowsAtEveryWidth) {
     ASSERT_EQ(frame.width, GetParam());
     ASSERT_EQ(frame.height, kViewHeight);
     for (const obj_drone* d : {hornet, leviathan, raptor, phantom})
-        EXPECT_GT(bright(frame, d->x + d->x_drift, d->y), 20) << d->drone_address;
+        EXPECT_GT(test::bright_pixels_round(frame, d->x + d->x_drift, d->y), 20) << d->drone_address;
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen("partner_" + std::to_string(GetParam())));
 }
