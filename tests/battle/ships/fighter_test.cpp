@@ -356,4 +356,28 @@ TEST(FighterSlot, TheGrindActionSendsTheFighterAwayWithItsGunsAndDrones) {
     EXPECT_EQ(r.texts(1), Texts{"sm_GrindMode,beta#"});
 }
 
+TEST(FighterSlot, TheRelayedTapsAndShotsForDeltaFireItAndAPartnersArrivalSendsItAway) {
+    ShipWireRig r;
+    ASSERT_TRUE(r.signed_in);
+    const obj_fighter* fighter = call_fighter(r, "1,0,4,0"); // vulcan level 3: three bullets a shot
+    ASSERT_NE(fighter, nullptr);
+    const rt::InstanceId id = fighter->id();
+    test::NewShots shots;
+    // Just after one of its own shots four quiet steps follow, one for each relayed line.
+    ASSERT_TRUE(r.n.step_until([&] { return !shots.take(r.c()).empty(); }, 20));
+    const std::vector<std::pair<const char*, double>> lines = {
+        {"5#", 1}, {"2#", 0}, {"bhv_afC,2,delta#", 1}}; // any critical level makes its shot critical
+    for (const auto& [line, critical] : lines) {
+        SCOPED_TRACE(line);
+        r.n.server().send(line);
+        r.n.take();
+        const test::ShotSeen one{"delta", critical, 1};
+        EXPECT_EQ(shots.take(r.c()), (std::vector<test::ShotSeen>{one, one, one}));
+    }
+    r.n.server().send("bhv_PlayerStatus,joined,alpha,0#");
+    r.n.take();
+    EXPECT_EQ(r.c().world.find(id), nullptr);
+    EXPECT_EQ(r.c().world.count(obj_fighter::kTypeName), 0);
+}
+
 } // namespace
