@@ -2,6 +2,7 @@
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
+#include "battle/ships/commands/eform_commands.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/declarations.h"
 #include "battle/ships/drones/drone_register.h"
@@ -14,9 +15,12 @@
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_devastator.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/obj_ship_shadow.h"
+#include "battle/ships/obj_xtype.h"
+#include "battle/ships/obj_xtype_eform.h"
 #include "battle/ships/player_base.h"
 #include "battle/ships/texts/obj_damage_number.h"
 #include "battle/ships/texts/obj_gold_number.h"
@@ -28,6 +32,9 @@ void register_ships(rt::Context& c) {
     c.types.define<player_base>();
     c.types.define<obj_ship_base>();
     c.types.define<obj_ship_a1>();
+    c.types.define<obj_devastator>();
+    c.types.define<obj_xtype>();
+    c.types.define<obj_xtype_eform>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
@@ -60,6 +67,8 @@ void register_ships(rt::Context& c) {
         // Barrages: a launcher's, relayed or our own, and the server's timed barrage.
         TB_SCRIPT(bhv_mCrt),
         TB_SCRIPT(bhv_mBarrage),
+        // The second form's relayed lane move.
+        TB_SCRIPT(mve),
     };
     c.scripts.add(commands);
 }
