@@ -17,15 +17,7 @@ void obj_devastator::volley(rt::Context& c) {
         missile_rules::unreduced_interval(missile_cell(c, _owner, kMissileIntervalColumn));
     const double damage = plain_missile_damage(c, _owner);
     for (int i = 0; i < missile_slots(); ++i) {
-        const double offset = missile_offset(i);
-        const MissileOrder order{.x = x + offset,
-                                 .y = y,
-                                 .owner = _owner,
-                                 .damage = damage,
-                                 .direction = kStraightUp,
-                                 .speed = missile_rules::kDevastatorSpeed,
-                                 .climb_steps = 0,
-                                 .original_x = offset};
+        const MissileOrder order = volley_order(i, damage, kStraightUp, missile_rules::kDevastatorSpeed, 0);
         if (obj_missile* missile = make_missile(c, order)) missile->no_wrap = 1;
         set_timer(kMissileTimer, interval);
     }

@@ -20,6 +20,7 @@
 
 #include "battle/ships/input/lane_rules.h"
 #include "battle/ships/input/second_form_ship.h"
+#include "battle/ships/munitions/missile_launch.h"
 #include "battle/ships/player_base.h"
 #include "battle/ships/ship_rules.h"
 #include "core/state/ship_fields.h"
@@ -117,6 +118,11 @@ protected:
     // each dealing the plain damage times `multiplier`; what the limit refuses goes into `counter`'s
     // overflow bank, with the overflow text when `overflow_text` is set.
     void launch_volley(rt::Context& c, obj_ship_base& counter, double multiplier, bool overflow_text);
+    // The order of volley slot `slot`'s missile: from the ship's x plus the slot's launch offset (also
+    // its wrap offset), for the owner, first moving along `direction` at `speed`, turning upward after
+    // `climb_steps` (0: never).
+    [[nodiscard]] MissileOrder volley_order(int slot, double damage, double direction, double speed,
+                                            double climb_steps) const;
     [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
 
 private:

@@ -75,20 +75,26 @@ void obj_ship_base::roll_barrage(rt::Context& c) {
     if (static_cast<double>(c.random.irandom(99)) < chance) start_barrage(c, _owner);
 }
 
+MissileOrder obj_ship_base::volley_order(int slot, double damage, double direction, double speed,
+                                         double climb_steps) const {
+    const double offset = missile_offset(slot);
+    return {.x = x + offset,
+            .y = y,
+            .owner = _owner,
+            .damage = damage,
+            .direction = direction,
+            .speed = speed,
+            .climb_steps = climb_steps,
+            .original_x = offset};
+}
+
 void obj_ship_base::launch_volley(rt::Context& c, obj_ship_base& counter, double multiplier,
                                   bool overflow_text) {
     const double plain = plain_missile_damage(c, _owner);
     const double damage = plain * multiplier;
     for (int i = 0; i < missile_slots(); ++i) {
-        const double offset = missile_offset(i);
-        const MissileOrder order{.x = x + offset,
-                                 .y = y,
-                                 .owner = _owner,
-                                 .damage = damage,
-                                 .direction = kVolleyDirection,
-                                 .speed = missile_rules::kVolleySpeed,
-                                 .climb_steps = missile_rules::kClimbSteps,
-                                 .original_x = offset};
+        const MissileOrder order = volley_order(i, damage, kVolleyDirection, missile_rules::kVolleySpeed,
+                                                missile_rules::kClimbSteps);
         if (launch_counted_missile(c, counter, order)) {
             if (i == 0) roll_barrage(c);
             continue;
