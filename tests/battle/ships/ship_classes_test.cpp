@@ -10,6 +10,7 @@
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/munitions/obj_missile.h"
+#include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/obj_devastator.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_shadow.h"
@@ -119,6 +120,29 @@ TEST(XType, MakesItsSecondFormAtTheRearRankWithItsOwnerAndName) {
     // Removing the X-type removes its form.
     r.c().world.destroy(ship);
     EXPECT_EQ(form_of(r.c(), *ship), nullptr);
+}
+
+TEST(XType, EachFiringFiresItsFormWithItAndNothingWhileTheXTypeIsDestroyed) {
+    ShipRig r;
+    r.stat("shp_cl", "2");
+    r.stat("shot", "1");
+    r.stat("a_x", "0"); // one bullet a volley
+    obj_ship_base* ship = spawnLocalShip(r.c());
+    ASSERT_NE(ship, nullptr);
+    obj_xtype_eform* form = form_of(r.c(), *ship);
+    r.step(12);
+    test::NewInstances bullets(obj_shot::kTypeName);
+    r.c().world.call(ship->id(), ship_ops::kFire, nullptr);
+    std::vector<double> ys;
+    r.c().world.for_each(obj_shot::kTypeName, [&](rt::Instance& b) { ys.push_back(b.y); });
+    EXPECT_EQ(bullets.take(r.c()), 2);
+    ASSERT_EQ(ys.size(), 2u);
+    EXPECT_LT(ys[0], ys[1]) << "the X-type's from the front rank, the form's from the rear";
+    r.c().world.call(ship->id(), ship_ops::kDestroyed, nullptr);
+    r.c().world.call(ship->id(), ship_ops::kFire, nullptr);
+    EXPECT_EQ(bullets.take(r.c()), 0);
+    r.c().world.call(form->id(), ship_ops::kFire, nullptr);
+    EXPECT_EQ(bullets.take(r.c()), 1) << "the form still fires on its own";
 }
 
 TEST(XType, ItsFormsMissilesCountAgainstTheXTypeAndBankTheOverflowThereWithoutAText) {
