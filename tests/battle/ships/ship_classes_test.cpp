@@ -45,8 +45,12 @@ Texts without_watchdog(const Texts& all) {
 // connection stays up and the client's queue goes out.
 void talk_for(ShipWireRig& r, int steps) {
     for (int i = 1; i <= steps; ++i) {
-        if (i % 30 == 0) r.n.server().send("Ka#");
-        r.step();
+        if (i % 30 != 0) {
+            r.step();
+            continue;
+        }
+        r.n.server().send("Ka#");
+        r.n.take(); // waits until it has arrived, then runs the step that takes it
     }
 }
 

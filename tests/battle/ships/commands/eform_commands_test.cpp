@@ -57,15 +57,21 @@ TEST(RelayedFormMove, ADragOnOneClientLeavesBothCopiesOfTheFormOnTheSameLane) {
         }
     };
     // From the centre to the left lane, then across both lanes to the right one.
-    const double drags[][2] = {{g.center_lane, g.left_lane}, {g.left_lane, g.right_lane}};
-    for (const auto& [from, to] : drags) {
+    struct Drag {
+        double from, to;
+        std::size_t sent_at_release; // lines client 1 has sent once the release is out
+    };
+    const Drag drags[] = {{g.center_lane, g.left_lane, 1}, {g.left_lane, g.right_lane, 2}};
+    for (const auto& [from, to, sent_at_release] : drags) {
         ASSERT_EQ(mine->x, from);
         test::pointer_down(one.c(), mine->x, mine->y);
         step_both(1);
         test::pointer_move(one.c(), to, mine->y);
         step_both(1);
         test::pointer_up(one.c(), to, mine->y);
-        step_both(34);
+        step_both(1);
+        ASSERT_EQ(one.texts(sent_at_release).size(), sent_at_release);
+        step_both(33);
         EXPECT_EQ(mine->x, to);
         EXPECT_EQ(two.form->x, to);
     }
