@@ -1,6 +1,6 @@
 // The drag of the X-type's second form on the wire: it moves when let go, one lane at once and a second
 // lane 15 steps later, each step sent as "mve"; a drag back to its start and a partner's form send
-// nothing.
+// nothing, and so does a press under a checkpoint screen or a dialog.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
 #include "support/ship_rig.h"
+#include "ui/obj_modal_dialog.h"
 
 namespace {
 
@@ -63,20 +64,29 @@ TEST(FormDrag, FromTheLeftLaneLetGoOverTheRightLaneSendsTwoAtOnceAndThreeFifteen
     EXPECT_EQ(form->x, g.right_lane);
 }
 
-TEST(FormDrag, ADragBackToItsStartOrOnAPartnersFormMovesAndSendsNothing) {
+TEST(FormDrag, ADragBackToItsStartOnAPartnersFormOrUnderACoverMovesAndSendsNothing) {
     struct Case {
         const char* name;
         const char* owner;
         bool back_to_start;
+        const char* cover; // made before the press, or none
     };
-    for (const Case& k :
-         {Case{"back to the start lane", "self", true}, Case{"a partner's form", "alpha", false}}) {
+    const Case cases[] = {
+        {"back to the start lane", "self", true, nullptr},
+        {"a partner's form", "alpha", false, nullptr},
+        {"under a checkpoint screen", "self", false, "obj_checkpoint_transition"},
+        {"under a dialog", "self", false, obj_modal_dialog::kTypeName},
+    };
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         ShipWireRig r;
         ASSERT_TRUE(r.signed_in);
         const Globals& g = r.g();
         obj_xtype_eform* form = form_at(r, g.center_lane, k.owner);
         ASSERT_NE(form, nullptr);
+        if (k.cover) {
+            ASSERT_NE(r.c().world.create(k.cover, 0, 0), nullptr);
+        }
         test::pointer_down(r.c(), form->x, form->y);
         r.step();
         test::pointer_move(r.c(), g.left_lane, form->y);
