@@ -1,5 +1,5 @@
 // A ship picture from a hull and a paint, for every family that draws ships: the skins and classes of
-// the battle and the prestige ships of the checkpoint.
+// the battle, the gold ship and the prestige ships of the checkpoint.
 //
 // The picture has the ships' six frames (level, banking left, banking right, each with a long and a
 // short flame) and their collision box, 40 units either side of the centre line and 48 above and
@@ -20,5 +20,9 @@ struct ShipPaint {
 };
 
 [[nodiscard]] SpriteDef ship_picture(std::string name, Hull hull, ShipPaint paint);
+
+// The gold ship: the starting ship's grandest hull in polished gold with a golden halo. The battle flies
+// it as `spr_prestige_gold` and the checkpoint shows it as prestige ship 4, one look for both.
+[[nodiscard]] SpriteDef gold_ship_picture(std::string name);
 
 } // namespace assetgen

@@ -1,4 +1,5 @@
-// The ships: the sixteen skin pictures, the three class pictures and the shadows under them.
+// The ships: the sixteen skin pictures, the three class pictures, the gold ship and the shadows under
+// them.
 //
 // Every ship picture has six frames: 0 and 1 level flight, 2 and 3 banking left, 4 and 5 banking right;
 // the second frame of each pair has the shorter engine flame and the dimmer wing lights, so the ship's
@@ -56,6 +57,8 @@ constexpr ShipPaint kDevastatorPaint{0x8a96a8, 0x2a313d, 0x66727f, 0x1c222c, 0x1
                                      kOrange,  kOrange,  kOrange,  0xffc070, kRed};
 constexpr ShipPaint kXtypePaint{0xf48ad8, 0x6a1a5a,  0xa86bff, 0x2c1866, 0x241a3a, kCyan,
                                 kCyan,    kCyanGlow, kMagenta, 0xffb0e8, kCyan};
+constexpr ShipPaint kGoldShipPaint{0xfff6c8, 0xb8780e, 0xffd54a, 0x7a4a06, 0x4a3418, 0xffe27a,
+                                   0xfff4c0, 0x5ad8ff, kGold,    0xffe890, 0xffffff, 0.55};
 constexpr ShipPaint kEvangelPaint{0xffffff, 0xa4b8d6, 0xf0f6ff, 0x7a8fbe,  0x343a5a, kGold,
                                   kGold,    kGreen,   kGold,    kCyanGlow, kGold,    0.3};
 
@@ -265,6 +268,10 @@ SpriteDef ship_picture(std::string name, Hull hull, ShipPaint paint) {
     return def;
 }
 
+SpriteDef gold_ship_picture(std::string name) {
+    return ship_picture(std::move(name), skin_hull(4), kGoldShipPaint);
+}
+
 std::vector<SpriteDef> ship_sprites() {
     std::vector<SpriteDef> out;
     for (int skin = 0; skin < 16; ++skin)
@@ -273,6 +280,7 @@ std::vector<SpriteDef> ship_sprites() {
     out.push_back(ship_picture("spr_devastator", devastator_hull(), kDevastatorPaint));
     out.push_back(ship_picture("spr_xtype", xtype_hull(), kXtypePaint));
     out.push_back(ship_picture("spr_evangel", evangel_hull(), kEvangelPaint));
+    out.push_back(gold_ship_picture("spr_prestige_gold"));
 
     for (int level = 0; level < 5; ++level)
         out.push_back(shadow("spr_ship_shadow_lv_" + std::to_string(level + 1), skin_hull(level)));

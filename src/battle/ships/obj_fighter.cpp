@@ -128,7 +128,7 @@ void obj_fighter::make_fighter_drones(rt::Context& c) {
 void obj_fighter::launch_missiles(rt::Context& c) {
     using namespace missile_rules;
     // The table's interval as it stands (no cut, no minimum); one that would stop the timer waits 30.
-    const double interval = destroyed_interval(missile_cell(c, _owner, kMissileIntervalColumn));
+    const double interval = unreduced_interval(missile_cell(c, _owner, kMissileIntervalColumn));
     if (destroyed == 1) {
         set_timer(kMissileTimer, interval);
         return;

@@ -1,5 +1,6 @@
 // Class 0, the starting ship: the ship base flying the owner's skin, a player's ship (its package may
-// carry premium arms) that is not drawn while destroyed.
+// carry premium arms) that is not drawn while destroyed. The gold ship (class 4) is this ship too, with
+// the gold picture in place of the skin, so its shadow is the gold ship's.
 #pragma once
 
 #include "battle/ships/obj_ship_base.h"
@@ -13,5 +14,5 @@ public:
     void on_draw(rt::Context& c) override;
 
 protected:
-    [[nodiscard]] bool shows_skin() const override { return true; }
+    [[nodiscard]] rt::SpriteId own_picture(rt::Context& c) const override;
 };

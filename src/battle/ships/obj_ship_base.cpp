@@ -27,8 +27,7 @@ struct ClassPicture {
     std::string_view type;
     std::string_view sprite;
 };
-constexpr std::array<ClassPicture, 3> kClassPictures = {
-    {{"obj_devastator", "spr_devastator"}, {"obj_xtype", "spr_xtype"}, {"obj_evangel", "spr_evangel"}}};
+constexpr std::array<ClassPicture, 1> kClassPictures = {{{"obj_evangel", "spr_evangel"}}};
 
 } // namespace
 
@@ -36,8 +35,24 @@ bool obj_ship_base::is_local_ship(const rt::Context& c) const {
     return c.g->local_ship == id();
 }
 
-bool obj_ship_base::shows_skin() const {
-    return type_name() == kTypeName;
+rt::SpriteId obj_ship_base::skin_picture(rt::Context& c) const {
+    return scr_getShipSkinSprite(c, base::to_whole(stat(c, "sh_sk") + stat(c, "sh_lvl")));
+}
+
+rt::SpriteId obj_ship_base::own_picture(rt::Context& c) const {
+    return type_name() == kTypeName ? skin_picture(c) : rt::kNone;
+}
+
+void obj_ship_base::report_lane(rt::Context& c, int lane) {
+    gMoveNetworkInput(c, lane);
+}
+
+bool any_ship_flying(rt::Context& c) {
+    bool flying = false;
+    c.world.for_each(obj_ship_base::kTypeName, [&](rt::Instance& ship) {
+        if (static_cast<const obj_ship_base&>(ship).destroyed == 0) flying = true;
+    });
+    return flying;
 }
 
 double obj_ship_base::stat(rt::Context& c, std::string_view key) const {
@@ -73,19 +88,17 @@ void obj_ship_base::on_destroy(rt::Context& c) {
         if (rt::Instance* d = c.world.find(drone)) c.world.destroy(d);
 }
 
-void obj_ship_base::show_skin(rt::Context& c) {
-    if (!shows_skin()) return;
-    const double skin = stat(c, "sh_sk") + stat(c, "sh_lvl");
-    sprite_index = scr_getShipSkinSprite(c, base::to_whole(skin));
+void obj_ship_base::show_own_picture(rt::Context& c) {
+    if (const rt::SpriteId picture = own_picture(c); picture != rt::kNone) sprite_index = picture;
 }
 
-void obj_ship_base::make_arms_package(rt::Context& c) {
+void obj_ship_base::make_arms_package(rt::Context& c, bool premium, bool guns_follow) {
     auto* package = c.world.create<obj_arms_pkg_a1>(x, y - kPackageAboveShip);
     if (!package) return;
     package->_owner = _owner;
     package->_ship = id();
-    package->spawns_prem_arms = is_player_ship;
-    if (is_player_ship == 1) package->obj_to_x_snap = id();
+    package->spawns_prem_arms = premium ? 1 : 0;
+    if (guns_follow) package->obj_to_x_snap = id();
     _arms_pkg = package->id();
     c.world.call(package->id(), package_ops::kSetUp, this);
 }
@@ -93,25 +106,30 @@ void obj_ship_base::make_arms_package(rt::Context& c) {
 void obj_ship_base::set_up(rt::Context& c) {
     c.world.call(id(), ship_ops::kCreateDrones, this);
     set_timer(kHousekeepingTimer, kHousekeepingSteps);
-    make_arms_package(c);
-    show_skin(c);
-    generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
-    missile_lvl = volley_level(stat(c, "m_x"));
-    const FireTimers timers = setup_fire_timers(stat(c, "a_f"));
-    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
-    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    make_arms_package(c, is_player_ship == 1, is_player_ship == 1);
+    show_own_picture(c);
+    read_owner_settings(c);
     c.world.call(id(), is_local_ship(c) ? ship_ops::kToFrontRank : ship_ops::kToRearRank, this);
     player_name = getPlayerString(c, "userName", _owner);
     if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
 }
 
+void obj_ship_base::read_owner_settings(rt::Context& c) {
+    generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
+    missile_lvl = volley_level(stat(c, "m_x"));
+    arm_fire_timers(setup_fire_timers(stat(c, "a_f")));
+}
+
 void obj_ship_base::housekeeping(rt::Context& c) {
     set_timer(kHousekeepingTimer, kHousekeepingSteps);
-    show_skin(c);
-    const FireTimers timers = housekeeping_fire_timers(stat(c, "a_f"), timer_armed(kAutoFireTimer));
+    show_own_picture(c);
+    arm_fire_timers(housekeeping_fire_timers(stat(c, "a_f"), timer_armed(kAutoFireTimer)));
+    if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
+}
+
+void obj_ship_base::arm_fire_timers(const FireTimers& timers) {
     if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
     if (timers.autopilot) set_timer(kAutopilotTimer, 1);
-    if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
 }
 
 void obj_ship_base::auto_fire(rt::Context& c) {
@@ -148,7 +166,7 @@ void obj_ship_base::on_timer(rt::Context& c, int timer) {
         break;
     case kSecondLeftTimer:
     case kSecondRightTimer:
-        gMoveNetworkInput(c, timer == kSecondLeftTimer ? 1 : 3);
+        report_lane(c, timer == kSecondLeftTimer ? 1 : 3);
         c.world.call(id(), timer == kSecondLeftTimer ? ship_ops::kLaneLeft : ship_ops::kLaneRight, this);
         break;
     default:
@@ -191,7 +209,7 @@ void obj_ship_base::on_operation(rt::Context& c, int op, rt::Instance*) {
         break;
     case ship_ops::kRebuildArms:
         if (rt::Instance* package = c.world.find(_arms_pkg)) c.world.destroy(package);
-        make_arms_package(c);
+        make_arms_package(c, is_player_ship == 1, is_player_ship == 1);
         break;
     case ship_ops::kParkBelow:
         x = kParkX;
@@ -268,14 +286,16 @@ void obj_ship_base::draw_ship(rt::Context& c) {
     draw_pods(c);
 }
 
+void obj_ship_base::draw_name_label(rt::Context& c) {
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Middle,
+                           .alpha = 1});
+    draw_text_outline(c, x, y - kNameLabelAbove, player_name, 2, rt::c_black);
+}
+
 void obj_ship_base::on_draw(rt::Context& c) {
-    if (!is_local_ship(c) && is_fighter == 0) {
-        c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
-                               .color = rt::c_white,
-                               .halign = rt::HAlign::Center,
-                               .valign = rt::VAlign::Middle,
-                               .alpha = 1});
-        draw_text_outline(c, x, y - kNameLabelAbove, player_name, 2, rt::c_black);
-    }
+    if (!is_local_ship(c) && is_fighter == 0) draw_name_label(c);
     draw_ship(c);
 }

@@ -20,7 +20,9 @@
 
 #include "battle/ships/input/lane_rules.h"
 #include "battle/ships/input/second_form_ship.h"
+#include "battle/ships/munitions/missile_launch.h"
 #include "battle/ships/player_base.h"
+#include "battle/ships/ship_rules.h"
 #include "core/state/ship_fields.h"
 
 class obj_ship_base : public player_base, public LaneShip, public ArmsBonusShip, public SecondFormShip {
@@ -92,24 +94,46 @@ public:
     [[nodiscard]] double missile_offset(int slot) const;
 
 protected:
-    // Whether the picture is the owner's skin (the base type and class 0); the classes keep theirs.
-    [[nodiscard]] virtual bool shows_skin() const;
+    // The picture set-up and housekeeping give the ship: the owner's skin for the base type; none keeps
+    // the picture it has (the ship classes keep their class pictures).
+    [[nodiscard]] virtual rt::SpriteId own_picture(rt::Context& c) const;
+    // The skin picture of the owner's `sh_sk` + `sh_lvl`.
+    [[nodiscard]] rt::SpriteId skin_picture(rt::Context& c) const;
+    // Reports a lane step of the ship's own (a drag, the second step of a two-lane move): "mv".
+    virtual void report_lane(rt::Context& c, int lane);
     // The ship's picture with its shields and pods, and the lane burst and highlight, without the name
     // label.
     void draw_ship(rt::Context& c);
+    // The owner's name over a ship that is not the local one (nor the AI fighter).
+    void draw_name_label(rt::Context& c);
+    void draw_lane_marks(rt::Context& c);
+    void draw_shields(rt::Context& c);
+    // The arms package 14 above the ship; `premium`: it may carry premium pods; `guns_follow`: its guns
+    // take their x from this ship after a glide.
+    void make_arms_package(rt::Context& c, bool premium, bool guns_follow);
+    void arm_fire_timers(const FireTimers& timers);
+    // The set-up's reading of the owner's stats: generous mode, the missile level and the fire timers.
+    void read_owner_settings(rt::Context& c);
+    // One volley of `missile_slots()` missiles from the ship's x, counted against `counter`'s limit,
+    // each dealing the plain damage times `multiplier`; what the limit refuses goes into `counter`'s
+    // overflow bank, with the overflow text when `overflow_text` is set.
+    void launch_volley(rt::Context& c, obj_ship_base& counter, double multiplier, bool overflow_text);
+    // The order of volley slot `slot`'s missile: from the ship's x plus the slot's launch offset (also
+    // its wrap offset), for the owner, first moving along `direction` at `speed`, turning upward after
+    // `climb_steps` (0: never).
+    [[nodiscard]] MissileOrder volley_order(int slot, double damage, double direction, double speed,
+                                            double climb_steps) const;
+    [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
 
 private:
     void set_up(rt::Context& c);
-    void make_arms_package(rt::Context& c);
-    void show_skin(rt::Context& c);
+    void show_own_picture(rt::Context& c);
     void housekeeping(rt::Context& c);
     void auto_fire(rt::Context& c);
     void shield_check(rt::Context& c);
     void missile_launcher(rt::Context& c);
-    void launch_volley(rt::Context& c);
     void launch_pods(rt::Context& c);
     void roll_barrage(rt::Context& c);
-    void draw_shields(rt::Context& c);
     void draw_pods(rt::Context& c);
     void fire(rt::Context& c);
     void lane_glide(rt::Context& c, int op);
@@ -118,9 +142,10 @@ private:
     void movement(rt::Context& c);
     void autopilot(rt::Context& c);
     void drag_hold(rt::Context& c, double px, double py);
-    void draw_lane_marks(rt::Context& c);
-    [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
 };
+
+// Whether any ship of the family is still flying (not destroyed): the all-ships-lost test.
+[[nodiscard]] bool any_ship_flying(rt::Context& c);
 
 // Whether a menu screen or a modal dialog is open: drags stand still and cannot start.
 [[nodiscard]] bool drag_blocked(rt::Context& c);

@@ -1,6 +1,7 @@
 #include "battle/ships/obj_ship_shadow.h"
 
 #include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_lookup_rules.h"
 #include "battle/ships/ship_shadow_rules.h"
 #include "core/state/stat_readers.h"
 
@@ -11,7 +12,7 @@ ShipLook look_of(rt::Context& c, rt::SpriteId picture) {
         const rt::SpriteId s = c.assets.sprite(name);
         return s != rt::kNone && s == picture;
     };
-    if (is(obj_ship_shadow::kGoldShipSprite)) return ShipLook::PrestigeGold;
+    if (is(kGoldShipSprite)) return ShipLook::PrestigeGold;
     if (is("spr_xtype")) return ShipLook::XType;
     if (is("spr_evangel")) return ShipLook::Evangel;
     if (is("spr_devastator")) return ShipLook::Devastator;

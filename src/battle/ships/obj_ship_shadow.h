@@ -12,7 +12,6 @@ class obj_ship_shadow : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_ship_shadow";
     static constexpr int kChooseTimer = 0; // the picture, one step after creation
-    static constexpr const char* kGoldShipSprite = "spr_prestige_gold";
 
     rt::Target my_ship = rt::kUnset;
 

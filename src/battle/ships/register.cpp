@@ -5,6 +5,7 @@
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/arms/obj_fighter_arms.h"
 #include "battle/ships/arms/obj_fighter_package.h"
+#include "battle/ships/commands/eform_commands.h"
 #include "battle/ships/commands/fighter_commands.h"
 #include "battle/ships/commands/missile_commands.h"
 #include "battle/ships/commands/partner_commands.h"
@@ -19,10 +20,13 @@
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_devastator.h"
 #include "battle/ships/obj_fighter.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/obj_ship_shadow.h"
+#include "battle/ships/obj_xtype.h"
+#include "battle/ships/obj_xtype_eform.h"
 #include "battle/ships/player_base.h"
 #include "battle/ships/texts/obj_damage_number.h"
 #include "battle/ships/texts/obj_gold_number.h"
@@ -35,6 +39,9 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_ship_base>();
     c.types.define<obj_ship_a1>();
     c.types.define<obj_fighter>();
+    c.types.define<obj_devastator>();
+    c.types.define<obj_xtype>();
+    c.types.define<obj_xtype_eform>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
@@ -85,6 +92,8 @@ void register_ships(rt::Context& c) {
         TB_SCRIPT(bhv_clearShips),
         // The AI fighter wingmate's arrival.
         TB_SCRIPT(bhv_lf),
+        // The second form's relayed lane move.
+        TB_SCRIPT(mve),
     };
     c.scripts.add(commands);
 }

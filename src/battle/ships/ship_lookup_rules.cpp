@@ -46,3 +46,7 @@ std::string_view ship_type_of_class(double shp_cl) {
         if (shp_cl == static_cast<double>(i)) return kShipTypes[i];
     return {};
 }
+
+bool is_gold_ship(double shp_cl) {
+    return shp_cl == 4;
+}

@@ -41,3 +41,8 @@ struct ShipRef {
 // starting ship, 1 the devastator, 2 the X-type, 3 the evangel, 4 the gold ship (flown as the starting
 // ship, its picture aside); any other value flies nothing and gives the empty name.
 [[nodiscard]] std::string_view ship_type_of_class(double shp_cl);
+
+// The gold ship's picture, and whether a ship class is the gold ship (4, exactly): it flies as the
+// starting ship and shows this picture in place of the owner's skin.
+inline constexpr const char* kGoldShipSprite = "spr_prestige_gold";
+[[nodiscard]] bool is_gold_ship(double shp_cl);

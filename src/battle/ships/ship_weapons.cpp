@@ -55,7 +55,7 @@ void obj_ship_base::missile_launcher(rt::Context& c) {
     using namespace missile_rules;
     const double table_interval = missile_cell(c, _owner, kMissileIntervalColumn);
     if (destroyed == 1) {
-        set_timer(kMissileTimer, destroyed_interval(table_interval));
+        set_timer(kMissileTimer, unreduced_interval(table_interval));
         return;
     }
     if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
@@ -66,7 +66,7 @@ void obj_ship_base::missile_launcher(rt::Context& c) {
     // Re-armed before anything is made: every missile of the period, launched or banked, leaves the
     // timer at the interval, and a period with nothing to launch still comes round again.
     set_timer(kMissileTimer, launcher_interval(table_interval, stat(c, "mi_r")));
-    launch_volley(c);
+    launch_volley(c, *this, stat(c, "md_x"), true);
     launch_pods(c);
 }
 
@@ -75,30 +75,37 @@ void obj_ship_base::roll_barrage(rt::Context& c) {
     if (static_cast<double>(c.random.irandom(99)) < chance) start_barrage(c, _owner);
 }
 
-void obj_ship_base::launch_volley(rt::Context& c) {
+MissileOrder obj_ship_base::volley_order(int slot, double damage, double direction, double speed,
+                                         double climb_steps) const {
+    const double offset = missile_offset(slot);
+    return {.x = x + offset,
+            .y = y,
+            .owner = _owner,
+            .damage = damage,
+            .direction = direction,
+            .speed = speed,
+            .climb_steps = climb_steps,
+            .original_x = offset};
+}
+
+void obj_ship_base::launch_volley(rt::Context& c, obj_ship_base& counter, double multiplier,
+                                  bool overflow_text) {
     const double plain = plain_missile_damage(c, _owner);
-    const double damage = plain * stat(c, "md_x");
+    const double damage = plain * multiplier;
     for (int i = 0; i < missile_slots(); ++i) {
-        const double offset = missile_offset(i);
-        const MissileOrder order{.x = x + offset,
-                                 .y = y,
-                                 .owner = _owner,
-                                 .damage = damage,
-                                 .direction = kVolleyDirection,
-                                 .speed = missile_rules::kVolleySpeed,
-                                 .climb_steps = missile_rules::kClimbSteps,
-                                 .original_x = offset};
-        if (launch_counted_missile(c, *this, order)) {
+        const MissileOrder order = volley_order(i, damage, kVolleyDirection, missile_rules::kVolleySpeed,
+                                                missile_rules::kClimbSteps);
+        if (launch_counted_missile(c, counter, order)) {
             if (i == 0) roll_barrage(c);
             continue;
         }
-        missile_overflow_damage += plain;
-        if (i != 0) continue;
+        counter.missile_overflow_damage += plain;
+        if (i != 0 || !overflow_text) continue;
         if (auto* text = c.world.create<obj_missile_overflow>(x, y)) {
             text->_name = "Missile";
             text->_powerup_color = kOverflowColor;
             text->_fade_color = kOverflowFade;
-            text->over_amount = getNumberString(missile_overflow_damage);
+            text->over_amount = getNumberString(counter.missile_overflow_damage);
         }
     }
 }

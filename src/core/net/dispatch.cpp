@@ -4,9 +4,9 @@
 #include "base/text.h"
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
+#include "core/net/relayed_moves.h"
 #include "core/state/globals.h"
 #include "core/state/player_classes.h"
-#include "core/state/ship_fields.h"
 #include "core/state/ship_ops.h"
 
 namespace {
@@ -27,32 +27,8 @@ rt::Instance* slot_ship(rt::Context& c, std::string_view slot_text) {
 
 void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
     rt::Instance* ship = slot_ship(c, slot_text);
-    auto* lanes = dynamic_cast<LaneShip*>(ship);
-    if (!ship || !lanes) return;
-    const double x = ship->x;
-    const bool centre = x == lanes->ship_center, left = x == lanes->left_lane, right = x == lanes->right_lane;
-    if (lane == 'l') {
-        if (centre) {
-            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
-        } else if (right) {
-            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
-            c.world.call(lanes->_arms_pkg, package_ops::kTwoLanesLeft, ship);
-            lanes->distance_remaining = -256;
-        }
-    } else if (lane == 'r') {
-        if (centre) {
-            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
-        } else if (left) {
-            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
-            c.world.call(lanes->_arms_pkg, package_ops::kTwoLanesRight, ship);
-            lanes->distance_remaining = 256;
-        }
-    } else if (lane == 'c') {
-        if (right)
-            c.world.call(ship->id(), ship_ops::kLaneLeft, nullptr);
-        else if (left)
-            c.world.call(ship->id(), ship_ops::kLaneRight, nullptr);
-    }
+    if (!ship) return;
+    relayed_lane_move(c, *ship, lane == 'l' ? 1 : lane == 'c' ? 2 : 3, false);
 }
 
 } // namespace

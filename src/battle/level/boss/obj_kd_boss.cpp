@@ -11,6 +11,7 @@
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/enemies/enemy_rules.h"
 #include "battle/level/hud/alert_bar_fields.h"
+#include "battle/ships/obj_ship_base.h"
 #include "core/common/utilities.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kShipFamily = "obj_ship_base";
 constexpr const char* kMissileType = "obj_missile";
 constexpr double kWallGoneY = 3000;
 
@@ -194,12 +194,7 @@ void obj_kd_boss::on_operation(rt::Context& c, int op, rt::Instance*) {
 
 void boss_loss_check(rt::Context& c) {
     if (!c.world.any(obj_kd_boss::kTypeName)) return;
-    bool flying = false;
-    c.world.for_each(kShipFamily, [&](rt::Instance& ship) {
-        const auto* fields = dynamic_cast<const ShotCarrier*>(&ship);
-        if (!fields || fields->destroyed == 0) flying = true;
-    });
-    if (flying) return;
+    if (any_ship_flying(c)) return;
     std::vector<rt::Instance*> bosses;
     c.world.for_each(obj_kd_boss::kTypeName, [&](rt::Instance& boss) { bosses.push_back(&boss); });
     for (rt::Instance* boss : bosses) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/easing.h"
+#include "battle/ships/autopilot_rules.h"
 
 namespace {
 
@@ -57,4 +58,24 @@ double lane_burst_alpha(double progress) {
 
 double lane_burst_after_step(double progress) {
     return progress > 0 ? progress - kBurstFall : progress;
+}
+
+int form_start_lane(double x, double distance_remaining, const LaneXs& lanes) {
+    return pointer_lane(x + distance_remaining, lanes);
+}
+
+FormRelease form_release(double x, const LaneXs& lanes, int start_lane, int draw_lane) {
+    const int d = draw_lane - start_lane;
+    FormRelease out;
+    if (d == -2) out.second_timer = kSecondStepLeftTimer;
+    if (d == 2) out.second_timer = kSecondStepRightTimer;
+    const int at = lane_at(x, lanes);
+    if (d < 0) {
+        out.operation = 1;
+        out.lane = at == 2 ? 1 : at == 3 ? 2 : 0;
+    } else if (d > 0) {
+        out.operation = 2;
+        out.lane = at == 2 ? 3 : at == 1 ? 2 : 0;
+    }
+    return out;
 }

@@ -49,3 +49,20 @@ struct LaneStep {
 [[nodiscard]] double lane_burst_alpha(double progress);
 // The progress after a step: lowered by 15 while above 0.
 [[nodiscard]] double lane_burst_after_step(double progress);
+
+// The X-type's second form drags otherwise: it stands still while held and moves when let go.
+//
+// Its drag starts on the lane its glide heads for, and when that point is no lane exactly (a glide that
+// runs past an outer lane) on the lane nearest it, so a drag always starts on a real lane.
+[[nodiscard]] int form_start_lane(double x, double distance_remaining, const LaneXs& lanes);
+
+struct FormRelease {
+    int operation = 0;    // 1 one lane left, 2 one lane right, 0 none
+    int lane = 0;         // reported with "mve" at once; 0 nothing
+    int second_timer = 0; // the ship timer (9 left, 10 right) of a second step 15 steps later; 0 none
+};
+
+// Letting go of the form's drag: one lane toward the lane under the pointer at once, reported with the
+// lane it heads for when the form stands exactly on a lane (from the centre, or the outer lane on the
+// far side); across two lanes a second step follows.
+[[nodiscard]] FormRelease form_release(double x, const LaneXs& lanes, int start_lane, int draw_lane);

@@ -43,8 +43,7 @@ bool has_missile_room(const obj_ship_base& ship) {
     return ship.current_missiles <= ship.missile_allowed;
 }
 
-obj_missile* launch_counted_missile(rt::Context& c, obj_ship_base& ship, const MissileOrder& order) {
-    if (!has_missile_room(ship)) return nullptr;
+obj_missile* make_missile(rt::Context& c, const MissileOrder& order) {
     auto* missile = c.world.create<obj_missile>(order.x, order.y);
     if (!missile) return nullptr;
     missile->_owner = order.owner;
@@ -53,6 +52,13 @@ obj_missile* launch_counted_missile(rt::Context& c, obj_ship_base& ship, const M
     missile->original_x = order.original_x;
     missile->set_motion(order.direction, order.speed);
     missile->set_timer(obj_missile::kClimbTimer, order.climb_steps);
+    return missile;
+}
+
+obj_missile* launch_counted_missile(rt::Context& c, obj_ship_base& ship, const MissileOrder& order) {
+    if (!has_missile_room(ship)) return nullptr;
+    obj_missile* missile = make_missile(c, order);
+    if (!missile) return nullptr;
     missile->counted_ship = ship.id();
     ship.current_missiles += 1;
     return missile;

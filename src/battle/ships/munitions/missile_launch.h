@@ -36,6 +36,9 @@ struct MissileOrder {
     double original_x = 0;
 };
 
+// Makes the ordered missile without counting it on any ship (the devastator's volley): it never
+// touches a live count, so it can neither fill the limit nor lower the count when it ends.
+obj_missile* make_missile(rt::Context& c, const MissileOrder& order);
 // Whether the ship may launch one more missile now.
 [[nodiscard]] bool has_missile_room(const obj_ship_base& ship);
 // Makes the ordered missile for the ship and counts it on the ship; null (nothing made) when the ship

@@ -36,7 +36,7 @@ double launcher_interval(double table_interval, double cut) {
     return interval >= kMinInterval ? interval : kMinInterval;
 }
 
-double destroyed_interval(double table_interval) {
+double unreduced_interval(double table_interval) {
     return table_interval >= 1 && std::isfinite(table_interval) ? table_interval : kIdleSteps;
 }
 

@@ -21,6 +21,7 @@ inline constexpr double kWrapAbove = 128;        // and wraps once above this y
 inline constexpr int kBarrageAngles = 10;        // a barrage repeats its fan after ten missiles
 inline constexpr int kClimbSteps = 15;           // a volley's missiles turn upward after this long
 inline constexpr double kVolleySpeed = 5;        // and drop back from the ship at this speed
+inline constexpr double kDevastatorSpeed = 20;   // a devastator's volley flies straight up at once
 inline constexpr double kBarrageSpeed = 1;       // a barrage's missiles leave along their angle slowly
 inline constexpr int kLastAccel = 20;            // a climb speeds up for 19 steps
 inline constexpr double kClimbGain = 2;          // by this much a step
@@ -32,9 +33,11 @@ inline constexpr long long kBarrageShift = 20;   // each of its volleys shifts b
 // The period of a launcher that fires: the table's interval less the owner's cut, but at least 20
 // (also for an empty or unreadable cell).
 [[nodiscard]] double launcher_interval(double table_interval, double cut);
-// The period of a destroyed ship's launcher: the table's interval as it stands; one that would leave
-// the timer off (below 1, empty, unreadable) waits 30 steps instead, so the launcher never stops.
-[[nodiscard]] double destroyed_interval(double table_interval);
+// The period of a destroyed ship's launcher, of the second form's and of the launcher a devastator's
+// volley re-arms: the table's interval as it stands, without the owner's cut or the floor of 20; one
+// that would leave the timer off (below 1, empty, unreadable) waits 30 steps instead, so the launcher
+// never stops.
+[[nodiscard]] double unreduced_interval(double table_interval);
 
 // Pods drawn and firing for a pod count: its whole part within 0 to 3.
 [[nodiscard]] int pod_count(double draw_missiles);

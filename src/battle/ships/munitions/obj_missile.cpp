@@ -81,7 +81,8 @@ void obj_missile::on_draw(rt::Context& c) {
 }
 
 void obj_missile::on_destroy(rt::Context& c) {
-    if (auto* ship = c.world.find_as<obj_ship_base>(counted_ship)) ship->current_missiles -= 1;
+    auto* ship = c.world.find_as<obj_ship_base>(counted_ship);
+    if (ship && ship->current_missiles > 0) ship->current_missiles -= 1;
     counted_ship = 0;
 }
 

@@ -1,4 +1,4 @@
-// The drag of the local ship, the debug lane keys and the lane burst.
+// The drag of the local ship and of the second form, the debug lane keys and the lane burst.
 #include <gtest/gtest.h>
 
 #include "battle/ships/input/drag_rules.h"
@@ -68,6 +68,40 @@ TEST(DragRules, ADragStartsOnTheLaneTheShipIsHeadingFor) {
     EXPECT_EQ(heading_lane(304, 64, kLanes, 2), 3);
     EXPECT_EQ(heading_lane(200, 0, kLanes, 2), 2);
     EXPECT_EQ(heading_lane(200, 0, kLanes, -1), -1);
+}
+
+TEST(DragRules, AFormsDragStartsOnTheLaneNearestWhereItsGlideEndsEvenPastAnOuterLane) {
+    struct Case {
+        double x, remaining;
+        int lane;
+    };
+    const Case cases[] = {
+        {240, 0, 2}, {176, -64, 1}, {304, 64, 3},  {112, -128, 1}, {368, 128, 3},
+        {200, 0, 2}, {176, 0, 1},   {150, 100, 2}, {368, -40, 3},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(form_start_lane(k.x, k.remaining, kLanes), k.lane) << k.x << " " << k.remaining;
+}
+
+TEST(DragRules, LettingGoOfAFormMovesOneLaneAndReportsItsTargetFromALane) {
+    struct Case {
+        double x;
+        int start, draw;
+        FormRelease want;
+    };
+    const Case cases[] = {
+        {112, 1, 3, {2, 2, 10}}, // two lanes right: a second step follows
+        {368, 3, 1, {1, 2, 9}},  // two lanes left
+        {240, 2, 1, {1, 1, 0}},  {240, 2, 3, {2, 3, 0}}, {368, 3, 2, {1, 2, 0}},
+        {112, 1, 2, {2, 2, 0}},  {240, 2, 2, {0, 0, 0}}, // back on its start lane: nothing
+        {200, 2, 3, {2, 0, 0}},                          // between lanes: it moves and reports nothing
+    };
+    for (const Case& k : cases) {
+        const FormRelease r = form_release(k.x, kLanes, k.start, k.draw);
+        EXPECT_EQ(r.operation, k.want.operation) << k.x << " " << k.start << " " << k.draw;
+        EXPECT_EQ(r.lane, k.want.lane) << k.x << " " << k.start << " " << k.draw;
+        EXPECT_EQ(r.second_timer, k.want.second_timer) << k.x << " " << k.start << " " << k.draw;
+    }
 }
 
 TEST(DragRules, TheArrowKeysReportTheTargetLaneAndNothingFromTheOuterLaneOnThatSide) {
