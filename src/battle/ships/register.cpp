@@ -14,6 +14,7 @@
 #include "battle/ships/munitions/obj_munition_base.h"
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
+#include "battle/ships/obj_evangel.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/obj_ship_shadow.h"
@@ -28,6 +29,7 @@ void register_ships(rt::Context& c) {
     c.types.define<player_base>();
     c.types.define<obj_ship_base>();
     c.types.define<obj_ship_a1>();
+    c.types.define<obj_evangel>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();
