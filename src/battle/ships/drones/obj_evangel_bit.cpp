@@ -136,6 +136,11 @@ void obj_evangel_bit::on_operation(rt::Context& c, int op, rt::Instance* caller)
     case ship_ops::kSetUp:
         set_up(c);
         break;
+    case ship_ops::kFire:
+        // The gun rests on the lane between orders; the shot leaves from the bit where it drifts now.
+        place_gun(c);
+        obj_ship_base::on_operation(c, op, caller);
+        break;
     case ship_ops::kRebuildArms:
         if (rt::Instance* package = c.world.find(_arms_pkg)) c.world.destroy(package);
         make_gun(c);

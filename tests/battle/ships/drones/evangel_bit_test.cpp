@@ -135,7 +135,7 @@ TEST(EvangelBits, BitsFireOnceWithEveryShotOfTheEvangelAndBesidesEveryThreeSteps
     }
 }
 
-TEST(EvangelBits, ADestroyedEvangelStillGainsBitsAndItsFireOrdersReachThem) {
+TEST(EvangelBits, ADestroyedEvangelStillGainsBitsAndItsFireOrdersReachThemWhereTheyDrift) {
     ShipRig r;
     obj_evangel* evangel = test::fly_evangel(r.c(), "alpha");
     ASSERT_NE(evangel, nullptr);
@@ -146,6 +146,12 @@ TEST(EvangelBits, ADestroyedEvangelStillGainsBitsAndItsFireOrdersReachThem) {
     (void)shots.take(r.c());
     r.c().world.call(evangel->id(), ship_ops::kFire);
     EXPECT_EQ(shots.take(r.c()), 2);
+    // Each shot leaves from its bit where it drifts.
+    std::vector<double> from, expected;
+    r.c().world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) { from.push_back(i.x); });
+    for (const obj_evangel_bit* bit : test::bits_of(r.c(), *evangel))
+        expected.push_back(bit->x + bit->x_drift);
+    EXPECT_EQ(from, expected);
 }
 
 TEST(EvangelBits, ALaunchTestsTheEvangelsLimitAndBanksWithoutATextWhenFull) {
