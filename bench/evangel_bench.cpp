@@ -12,25 +12,19 @@
 #include <functional>
 #include <string>
 
-#include "battle/level/boss/obj_boss_module.h"
 #include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/drones/obj_evangel_bit.h"
 #include "battle/ships/obj_evangel.h"
-#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_platform.h"
 #include "quiet_fight.h"
 
 namespace {
 
 constexpr int kViewW = 522;
 
-struct StatLine {
-    const char* key;
-    const char* value;
-};
+using bench::StatLine;
+
 // Both players: the evangel, three bullets a shot on auto-fire, shields, a missile of every launcher
 // every 20 steps, and eight drones of the computer level 5.
 constexpr StatLine kSwarmStats[] = {{"shp_cl", "3"},  {"shot", "1"},    {"a_type", "3"},  {"a_x", "2"},
@@ -52,9 +46,7 @@ public:
     // One step of the fight: the swarms topped up and the ships kept in their grace first.
     void step() {
         rt::Context& c = quiet.client->context();
-        c.world.for_each(obj_ship_base::kTypeName, [](rt::Instance& i) {
-            if (auto* ship = dynamic_cast<obj_ship_base*>(&i)) ship->indestructible = 1;
-        });
+        bench::keep_ships_in_grace(c);
         c.world.for_each(obj_evangel::kTypeName, [&](rt::Instance& i) {
             auto& evangel = static_cast<obj_evangel&>(i);
             while (evangel.bits.size() < obj_evangel::kMostBits) {
@@ -70,13 +62,9 @@ public:
 
 private:
     void set_up(rt::Context& c) {
-        c.g->playerClassID = "beta";
-        c.g->start_received = 1;
-        c.g->level = 19;
-        run_script_command(c, {"bhv_sbs", "e_hp", "1000000000000"});
+        bench::ready_boss_level(c);
         for (const char* owner : kOwners)
-            for (const StatLine& k : kSwarmStats)
-                run_script_command(c, {"bhv_sps", k.key, k.value, owner});
+            bench::send_stats(c, kSwarmStats, owner);
         obj_ship_base* own = spawnLocalShip(c);
         obj_ship_base* alpha = spawnNetworkShip(c, "alpha", 0.0);
         if (!dynamic_cast<obj_evangel*>(own) || !dynamic_cast<obj_evangel*>(alpha)) {
@@ -84,57 +72,32 @@ private:
             return;
         }
         c.world.call(alpha->id(), ship_ops::kLaneLeft);
-        for (int i = 0; i < 6; ++i)
-            step(); // the shields fill before the fight
-        run_script_command(c, {"bhv_spawn_boss", "1000"});
-        for (int i = 0; i < 150; ++i)
-            step(); // the wall comes to rest, the swarms past their appear animation
-        if (c.world.count(obj_boss_module::kTypeName) != 15) quiet.error = "the wall did not hold";
-        if (c.world.count(obj_evangel_bit::kTypeName) != 28) quiet.error = "the swarms are not full";
+        // The swarms fill in the first step and are past their appear animation once the wall rests.
+        quiet.error = bench::raise_boss_wall(c, [this] { step(); });
+        if (quiet.error.empty() && c.world.count(obj_evangel_bit::kTypeName) != 28)
+            quiet.error = "the swarms are not full";
     }
 };
 
 void run_fight(benchmark::State& state, SwarmFight& fight, const std::function<void()>& before_step) {
-    if (!fight.quiet.client || !fight.quiet.error.empty()) {
-        state.SkipWithError(("the fight did not start: " + fight.quiet.error).c_str());
-        return;
-    }
-    rt::Context& c = fight.quiet.client->context();
     long long bits = 0, drones = 0, shots = 0;
-    for (auto _ : state) {
-        if (before_step) before_step();
-        fight.step();
+    bench::run_fight_steps(state, fight, before_step, [&](rt::Context& c) {
         bits += c.world.count(obj_evangel_bit::kTypeName);
         drones += c.world.count(obj_drone::kTypeName);
         shots += c.world.count("obj_shot");
-    }
-    const auto average = [](long long n) {
-        return benchmark::Counter(static_cast<double>(n), benchmark::Counter::kAvgIterations);
-    };
-    state.counters["bits"] = average(bits);
-    state.counters["drones"] = average(drones);
-    state.counters["shots"] = average(shots);
+    });
+    state.counters["bits"] = bench::per_step(bits);
+    state.counters["drones"] = bench::per_step(drones);
+    state.counters["shots"] = bench::per_step(shots);
 }
 
 void BM_EvangelSwarmsStepLogic(benchmark::State& state) {
-    platform::HeadlessPlatform hp;
-    hp.renderer.set_recording(false);
-    SwarmFight fight(hp.platform());
-    run_fight(state, fight, {});
+    bench::measure_logic<SwarmFight>(state, run_fight);
 }
 BENCHMARK(BM_EvangelSwarmsStepLogic)->Unit(benchmark::kMicrosecond);
 
 void BM_EvangelSwarmsStepSoftwareFrame522(benchmark::State& state) {
-    platform::SdlOptions o;
-    o.headless = true;
-    o.screenshots = true;
-    o.sound = false;
-    platform::SdlPlatform sdl(o);
-    SwarmFight fight(sdl.platform(), [&](app::Client& client) {
-        rt::Context& c = client.context();
-        if (auto problem = sdl.attach(c.assets, c.files, &c.trace)) state.SkipWithError(problem->c_str());
-    });
-    run_fight(state, fight, [&] { sdl.watch_next_frame(true); });
+    bench::measure_software_frame<SwarmFight>(state, run_fight);
 }
 BENCHMARK(BM_EvangelSwarmsStepSoftwareFrame522)->Unit(benchmark::kMillisecond);
 

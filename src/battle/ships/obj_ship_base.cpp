@@ -97,20 +97,24 @@ void obj_ship_base::set_up(rt::Context& c) {
     show_skin(c);
     generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
     missile_lvl = volley_level(stat(c, "m_x"));
-    const FireTimers timers = setup_fire_timers(stat(c, "a_f"));
-    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
-    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    arm_fire_timers(c, true);
     c.world.call(id(), is_local_ship(c) ? ship_ops::kToFrontRank : ship_ops::kToRearRank, this);
     player_name = getPlayerString(c, "userName", _owner);
     if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
 }
 
+void obj_ship_base::arm_fire_timers(rt::Context& c, bool at_set_up) {
+    const double a_f = stat(c, "a_f");
+    const FireTimers timers =
+        at_set_up ? setup_fire_timers(a_f) : housekeeping_fire_timers(a_f, timer_armed(kAutoFireTimer));
+    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
+    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+}
+
 void obj_ship_base::housekeeping(rt::Context& c) {
     set_timer(kHousekeepingTimer, kHousekeepingSteps);
     show_skin(c);
-    const FireTimers timers = housekeeping_fire_timers(stat(c, "a_f"), timer_armed(kAutoFireTimer));
-    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
-    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    arm_fire_timers(c, false);
     if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
 }
 

@@ -97,6 +97,9 @@ protected:
     // The ship's picture with its shields and pods, and the lane burst and highlight, without the name
     // label.
     void draw_ship(rt::Context& c);
+    // Arms auto-fire (and the autopilot) by the owner's `a_f`, as the set-up does or, with
+    // `at_set_up` false, as the housekeeping timer does.
+    void arm_fire_timers(rt::Context& c, bool at_set_up);
 
 private:
     void set_up(rt::Context& c);

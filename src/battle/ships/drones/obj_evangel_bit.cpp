@@ -66,22 +66,13 @@ void obj_evangel_bit::make_gun(rt::Context& c) {
 
 void obj_evangel_bit::set_up(rt::Context& c) {
     c.world.call(id(), ship_ops::kCreateDrones, this);
-    set_timer(kAutoFireRestartTimer, kAutoFireRestartSteps);
+    set_timer(kHousekeepingTimer, kHousekeepingSteps);
     make_gun(c);
     generous_mode = generous_mode_after(static_cast<int>(generous_mode), owner_stat(c, "m_g"));
     missile_lvl = 1;
-    const FireTimers timers = setup_fire_timers(owner_stat(c, "a_f"));
-    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
-    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
+    arm_fire_timers(c, true);
     c.world.call(id(), ship_ops::kToRearRank, this);
     player_name = getPlayerString(c, "userName", _owner);
-}
-
-void obj_evangel_bit::restart_auto_fire(rt::Context& c) {
-    set_timer(kAutoFireRestartTimer, kAutoFireRestartSteps);
-    const FireTimers timers = housekeeping_fire_timers(owner_stat(c, "a_f"), timer_armed(kAutoFireTimer));
-    if (timers.auto_fire) set_timer(kAutoFireTimer, kAutoFireSteps);
-    if (timers.autopilot) set_timer(kAutopilotTimer, 1);
 }
 
 void obj_evangel_bit::launch(rt::Context& c) {
@@ -118,9 +109,6 @@ void obj_evangel_bit::on_timer(rt::Context& c, int timer) {
         break;
     case kLifeTimer:
         c.world.destroy(this);
-        break;
-    case kAutoFireRestartTimer:
-        restart_auto_fire(c);
         break;
     case kSecondLeftTimer:
     case kSecondRightTimer:

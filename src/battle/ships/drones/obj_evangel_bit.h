@@ -20,13 +20,12 @@ public:
     static constexpr const char* kTypeName = "obj_evangel_bit";
     static constexpr const char* kSprite = "spr_evangel_bit";
 
-    // Timers besides the ship's flicker (4), auto-fire (7) and shield check (11).
+    // Timers besides the ship's flicker (4), auto-fire (7), its restart every 30 steps (8, the
+    // housekeeping timer, which has nothing else to do on a bit) and shield check (11).
     static constexpr int kLaunchTimer = kMissileTimer;
     static constexpr int kLifeTimer = 6;
-    static constexpr int kAutoFireRestartTimer = kHousekeepingTimer;
     static constexpr int kLaunchFirstSteps = 30;
     static constexpr int kLifeSteps = 300;
-    static constexpr int kAutoFireRestartSteps = 30;
     static constexpr int kLaunchIdleSteps = 30;
 
     rt::InstanceId my_ship = 0; // the evangel, as `_parent_ship`
@@ -46,7 +45,6 @@ private:
     void set_up(rt::Context& c);
     void make_gun(rt::Context& c);
     void launch(rt::Context& c);
-    void restart_auto_fire(rt::Context& c);
     void place_gun(rt::Context& c);
     [[nodiscard]] double owner_stat(rt::Context& c, const char* key) const;
 };
