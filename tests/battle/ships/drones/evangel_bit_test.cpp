@@ -135,7 +135,7 @@ TEST(EvangelBits, BitsFireOnceWithEveryShotOfTheEvangelAndBesidesEveryThreeSteps
     }
 }
 
-TEST(EvangelBits, ADestroyedEvangelStillGainsBitsAndItsFireOrdersReachThemWhereTheyDrift) {
+TEST(EvangelBits, ADestroyedEvangelStillGainsBitsWhoseShotsLeaveWhereTheyDriftWithTheMainShipsCritical) {
     ShipRig r;
     obj_evangel* evangel = test::fly_evangel(r.c(), "alpha");
     ASSERT_NE(evangel, nullptr);
@@ -144,11 +144,18 @@ TEST(EvangelBits, ADestroyedEvangelStillGainsBitsAndItsFireOrdersReachThemWhereT
     ASSERT_EQ(evangel->bits.size(), 2u);
     test::NewInstances shots(obj_shot::kTypeName);
     (void)shots.take(r.c());
+    // The shots take the critical level of the owner's main ship, whatever the bits rolled.
+    evangel->_critical = 2;
+    for (obj_evangel_bit* bit : test::bits_of(r.c(), *evangel))
+        bit->_critical = 0;
     r.c().world.call(evangel->id(), ship_ops::kFire);
     EXPECT_EQ(shots.take(r.c()), 2);
     // Each shot leaves from its bit where it drifts.
     std::vector<double> from, expected;
-    r.c().world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) { from.push_back(i.x); });
+    r.c().world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) {
+        from.push_back(i.x);
+        EXPECT_EQ(static_cast<obj_shot&>(i).critical, 2);
+    });
     for (const obj_evangel_bit* bit : test::bits_of(r.c(), *evangel))
         expected.push_back(bit->x + bit->x_drift);
     EXPECT_EQ(from, expected);
