@@ -285,12 +285,19 @@ TEST(EvangelBits, ABitEndedEarlyTakesOnlyItsOwnEntryAndTheCapCountsLiveBits) {
         test::kill_one(r);
         made.push_back(evangel->bits.back());
     }
-    // Two bits removed early, as a prestige run removes them.
+    // Two bits removed early, as a prestige run removes them, and one that lost its gun, which ends
+    // itself at its next step.
     r.c().world.destroy(r.c().world.find(made[1]));
     r.c().world.destroy(r.c().world.find(made[5]));
+    const auto* gunless = r.c().world.find_as<obj_evangel_bit>(made[9]);
+    ASSERT_NE(gunless, nullptr);
+    r.c().world.destroy(r.c().world.find(gunless->_arms_pkg));
     EXPECT_EQ(evangel->bits.size(), 12u);
-    test::kill_one(r);
-    test::kill_one(r);
+    r.step();
+    EXPECT_EQ(r.c().world.find(made[9]), nullptr);
+    EXPECT_EQ(evangel->bits.size(), 11u);
+    for (int k = 0; k < 3; ++k)
+        test::kill_one(r);
     EXPECT_EQ(evangel->bits.size(), 14u);
     EXPECT_EQ(bit_count(r.c()), 14);
     // Each later bit still lives its full 300 steps: the first bit's end takes only its own entry.
