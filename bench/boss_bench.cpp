@@ -18,18 +18,14 @@
 #include "battle/ships/obj_ship_base.h"
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/sdl/sdl_platform.h"
 #include "quiet_fight.h"
 
 namespace {
 
 constexpr int kViewW = 522;
 
-struct StatLine {
-    const char* key;
-    const char* value;
-};
+using bench::StatLine;
+
 // Every player's common stats: auto-fire, shields, missiles of four every 20 steps with a barrage.
 constexpr StatLine kCommon[] = {{"shp_cl", "0"}, {"s_dmg", "10"},  {"ad_x", "1"},   {"a_f", "1"},
                                 {"c_ch", "0"},   {"shld_lv", "3"}, {"m_type", "1"}, {"m_lvl", "4"},
@@ -53,9 +49,7 @@ public:
     // One step of the fight, the ships kept in their grace first.
     void step() {
         rt::Context& c = quiet.client->context();
-        c.world.for_each(obj_ship_base::kTypeName, [](rt::Instance& i) {
-            if (auto* ship = dynamic_cast<obj_ship_base*>(&i)) ship->indestructible = 1;
-        });
+        bench::keep_ships_in_grace(c);
         c.step();
     }
 
@@ -63,13 +57,9 @@ public:
 
 private:
     void set_up(rt::Context& c) {
-        c.g->playerClassID = "beta";
-        c.g->start_received = 1;
-        c.g->level = 19;
-        run_script_command(c, {"bhv_sbs", "e_hp", "1000000000000"});
+        bench::ready_boss_level(c);
         for (const Gun& gun : kGuns) {
-            for (const StatLine& k : kCommon)
-                run_script_command(c, {"bhv_sps", k.key, k.value, gun.owner});
+            bench::send_stats(c, kCommon, gun.owner);
             run_script_command(c, {"bhv_sps", "shot", gun.shot, gun.owner});
             run_script_command(c, {"bhv_sps", "a_type", gun.a_type, gun.owner});
             run_script_command(c, {"bhv_sps", "a_x", gun.a_x, gun.owner});
@@ -78,55 +68,30 @@ private:
             quiet.error = "a ship was not made";
             return;
         }
-        for (int i = 0; i < 6; ++i)
-            step(); // the shields fill before the fight
-        run_script_command(c, {"bhv_spawn_boss", "1000"});
-        // Until the wall rests, the cannons fire and the missiles stream.
-        for (int i = 0; i < 150; ++i)
-            step();
-        if (c.world.count(obj_boss_module::kTypeName) != 15) quiet.error = "the wall did not hold";
+        quiet.error = bench::raise_boss_wall(c, [this] { step(); });
     }
 };
 
 void run_fight(benchmark::State& state, BossFight& fight, const std::function<void()>& before_step) {
-    if (!fight.quiet.client || !fight.quiet.error.empty()) {
-        state.SkipWithError(("the fight did not start: " + fight.quiet.error).c_str());
-        return;
-    }
-    rt::Context& c = fight.quiet.client->context();
     long long missiles = 0, texts = 0;
-    for (auto _ : state) {
-        if (before_step) before_step();
-        fight.step();
+    bench::run_fight_steps(state, fight, before_step, [&](rt::Context& c) {
         missiles += c.world.count("obj_missile");
         texts += c.g->numbers_count;
-    }
-    state.counters["missiles"] =
-        benchmark::Counter(static_cast<double>(missiles), benchmark::Counter::kAvgIterations);
-    state.counters["texts"] =
-        benchmark::Counter(static_cast<double>(texts), benchmark::Counter::kAvgIterations);
-    state.counters["modules"] = static_cast<double>(c.world.count(obj_boss_module::kTypeName));
+    });
+    state.counters["missiles"] = bench::per_step(missiles);
+    state.counters["texts"] = bench::per_step(texts);
+    if (fight.quiet.client)
+        state.counters["modules"] =
+            static_cast<double>(fight.quiet.client->context().world.count(obj_boss_module::kTypeName));
 }
 
 void BM_BossFightStepLogic(benchmark::State& state) {
-    platform::HeadlessPlatform hp;
-    hp.renderer.set_recording(false);
-    BossFight fight(hp.platform());
-    run_fight(state, fight, {});
+    bench::measure_logic<BossFight>(state, run_fight);
 }
 BENCHMARK(BM_BossFightStepLogic)->Unit(benchmark::kMicrosecond);
 
 void BM_BossFightStepSoftwareFrame522(benchmark::State& state) {
-    platform::SdlOptions o;
-    o.headless = true;
-    o.screenshots = true;
-    o.sound = false;
-    platform::SdlPlatform sdl(o);
-    BossFight fight(sdl.platform(), [&](app::Client& client) {
-        rt::Context& c = client.context();
-        if (auto problem = sdl.attach(c.assets, c.files, &c.trace)) state.SkipWithError(problem->c_str());
-    });
-    run_fight(state, fight, [&] { sdl.watch_next_frame(true); });
+    bench::measure_software_frame<BossFight>(state, run_fight);
 }
 BENCHMARK(BM_BossFightStepSoftwareFrame522)->Unit(benchmark::kMillisecond);
 

@@ -20,17 +20,6 @@
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
-namespace {
-
-// The class pictures of the ship classes that have no class of their own yet; they keep them.
-struct ClassPicture {
-    std::string_view type;
-    std::string_view sprite;
-};
-constexpr std::array<ClassPicture, 1> kClassPictures = {{{"obj_evangel", "spr_evangel"}}};
-
-} // namespace
-
 bool obj_ship_base::is_local_ship(const rt::Context& c) const {
     return c.g->local_ship == id();
 }
@@ -69,8 +58,6 @@ void obj_ship_base::on_create(rt::Context& c) {
     x = g.center_lane;
     image_speed = 0;
     image_index = 0;
-    for (const ClassPicture& p : kClassPictures)
-        if (type_name() == p.type) sprite_index = c.assets.sprite(p.sprite);
     set_timer(kShieldTimer, kShieldFirstSteps);
     set_timer(kMissileTimer, kMissileFirstSteps);
     set_timer(kFlickerTimer, kFlickerSteps);
@@ -117,13 +104,19 @@ void obj_ship_base::set_up(rt::Context& c) {
 void obj_ship_base::read_owner_settings(rt::Context& c) {
     generous_mode = generous_mode_after(static_cast<int>(generous_mode), stat(c, "m_g"));
     missile_lvl = volley_level(stat(c, "m_x"));
-    arm_fire_timers(setup_fire_timers(stat(c, "a_f")));
+    arm_fire_timers(c, true);
+}
+
+void obj_ship_base::arm_fire_timers(rt::Context& c, bool at_set_up) {
+    const double a_f = stat(c, "a_f");
+    arm_fire_timers(at_set_up ? setup_fire_timers(a_f)
+                              : housekeeping_fire_timers(a_f, timer_armed(kAutoFireTimer)));
 }
 
 void obj_ship_base::housekeeping(rt::Context& c) {
     set_timer(kHousekeepingTimer, kHousekeepingSteps);
     show_own_picture(c);
-    arm_fire_timers(housekeeping_fire_timers(stat(c, "a_f"), timer_armed(kAutoFireTimer)));
+    arm_fire_timers(c, false);
     if (const double pods = stat(c, "pt_ml"); pods > 0) draw_missiles = pods;
 }
 

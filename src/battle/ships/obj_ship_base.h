@@ -112,6 +112,9 @@ protected:
     // take their x from this ship after a glide.
     void make_arms_package(rt::Context& c, bool premium, bool guns_follow);
     void arm_fire_timers(const FireTimers& timers);
+    // Arms auto-fire (and the autopilot) by the owner's `a_f`, as the set-up does or, with
+    // `at_set_up` false, as the housekeeping timer does.
+    void arm_fire_timers(rt::Context& c, bool at_set_up);
     // The set-up's reading of the owner's stats: generous mode, the missile level and the fire timers.
     void read_owner_settings(rt::Context& c);
     // One volley of `missile_slots()` missiles from the ship's x, counted against `counter`'s limit,

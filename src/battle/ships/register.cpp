@@ -21,6 +21,7 @@
 #include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/munitions/obj_shot_base.h"
 #include "battle/ships/obj_devastator.h"
+#include "battle/ships/obj_evangel.h"
 #include "battle/ships/obj_fighter.h"
 #include "battle/ships/obj_ship_a1.h"
 #include "battle/ships/obj_ship_base.h"
@@ -42,6 +43,7 @@ void register_ships(rt::Context& c) {
     c.types.define<obj_devastator>();
     c.types.define<obj_xtype>();
     c.types.define<obj_xtype_eform>();
+    c.types.define<obj_evangel>();
     c.types.define<obj_ship_shadow>();
     c.types.define<obj_arms_pkg_a1>();
     c.types.define<obj_arms_universal>();

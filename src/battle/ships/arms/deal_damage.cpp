@@ -4,6 +4,7 @@
 #include "battle/ships/arms/critical_rules.h"
 #include "battle/ships/arms/damage_rules.h"
 #include "battle/ships/munitions/obj_munition_base.h"
+#include "battle/ships/obj_evangel.h"
 #include "battle/ships/texts/obj_damage_number.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
@@ -11,9 +12,6 @@
 #include "core/state/stat_readers.h"
 
 namespace {
-
-// The evangel gains a bit on every kill by anyone in the game; the type has no class here yet.
-constexpr const char* kEvangelType = "obj_evangel";
 
 constexpr std::string_view kOwnShots = "self";
 
@@ -31,7 +29,8 @@ bool land_hit(rt::Context& c, rt::Instance& enemy, EnemyFields& fields, double d
     fields._flash_ticks = after.flash_ticks;
     if (!after.killed) return false;
     c.world.create(kKillExplosionType, explosion_x, explosion_y);
-    if (adds_bits) c.world.call(kEvangelType, ship_ops::kAddBit);
+    // Every evangel of the game gains a bit on every kill, by anyone.
+    if (adds_bits) c.world.call(obj_evangel::kTypeName, ship_ops::kAddBit);
     c.world.destroy(&enemy);
     return true;
 }

@@ -18,6 +18,8 @@
 #include "battle/level/hud/notices.h"
 #include "battle/level/hud/obj_player_profile.h"
 #include "battle/ships/drones/obj_drone.h"
+#include "battle/ships/drones/obj_evangel_bit.h"
+#include "battle/ships/obj_evangel.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -302,7 +304,14 @@ TEST(PartnerLoss, TheFightGoesOnWhileAnyShipOfTheFamilyStillFlies) {
         ASSERT_TRUE(b.ready);
         obj_ship_base* alpha = spawnNetworkShip(b.c(), "alpha", 0.0);
         ASSERT_NE(alpha, nullptr);
-        if (*k.survivor) {
+        if (std::string(k.survivor) == obj_evangel_bit::kTypeName) {
+            // The bit counts as a ship of its own: it keeps the fight on even with its evangel down.
+            auto* evangel = b.c().world.create<obj_evangel>(b.g().left_lane, 660);
+            ASSERT_NE(evangel, nullptr);
+            b.c().world.call(evangel->id(), ship_ops::kAddBit);
+            ASSERT_EQ(evangel->bits.size(), 1u);
+            evangel->destroyed = 1;
+        } else if (*k.survivor) {
             ASSERT_NE(b.c().world.create(k.survivor, b.g().left_lane, 660), nullptr);
         }
         b.c().world.call(b.ship->id(), ship_ops::kDestroyed);
