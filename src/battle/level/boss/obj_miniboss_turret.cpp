@@ -1,7 +1,6 @@
 #include "battle/level/boss/obj_miniboss_turret.h"
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "battle/level/boss/boss_rules.h"
@@ -10,8 +9,6 @@
 #include "battle/level/enemies/enemy_rules.h"
 #include "battle/ships/drops/obj_drops.h"
 #include "battle/ships/obj_ship_base.h"
-#include "core/common/utilities.h"
-#include "core/net/net_senders.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
@@ -21,8 +18,6 @@
 namespace {
 
 constexpr const char* kShipFamily = "obj_ship_base";
-constexpr const char* kDroneType = "obj_drone";
-constexpr const char* kCannonSound = "snd_boss_cannon";
 constexpr int kRed = rt::make_color(255, 0, 0);
 constexpr int kAutopilotFire = 3; // the auto-fire setting that also steers the ship
 // The blink counter wraps at a multiple of the blink period, so its rhythm never breaks.
@@ -72,12 +67,9 @@ void obj_miniboss_turret::on_operation(rt::Context& c, int op, rt::Instance*) {
 }
 
 void obj_miniboss_turret::fire(rt::Context& c) {
-    play_sound(c, c.assets.sound(kCannonSound));
     pre_fire = 0;
     dodge(c);
-    const double v = boss_shot_speed(getLowestPlayerStat(c, "b_ss"), c.g->level, 0);
-    auto* shot = c.world.create<obj_boss_shot_new>(x, y);
-    if (shot) shot->move_towards(x, c.g->view_height + obj_boss_shot_new::kBelowView, v);
+    fire_boss_shot(c, x, y, 0);
 }
 
 void obj_miniboss_turret::dodge(rt::Context& c) {
@@ -103,9 +95,7 @@ void obj_miniboss_turret::on_destroy(rt::Context& c) {
         wreck->target_y = target_y;
     }
     c.world.create<obj_gold_new>(x, y)->gold_val = gold_val;
-    if (c.world.any(kDroneType)) c.world.call(kDroneType, kDroneChooseLaneOp, this);
-    if (column >= 0 && is_boss_module == 0 && dont_share == 0)
-        gNetworkInput(c, "b_EC," + std::to_string(column) + "," + std::to_string(row));
+    reset_drones_and_share_kill(c);
 }
 
 // --- wreck -------------------------------------------------------------------------------------------
