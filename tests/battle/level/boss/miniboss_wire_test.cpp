@@ -13,8 +13,11 @@
 #include "battle/level/boss/obj_mini_boss.h"
 #include "battle/level/boss/obj_miniboss_turret.h"
 #include "battle/level/flow/formation_rules.h"
+#include "battle/ships/drones/obj_drone.h"
+#include "battle/ships/drops/obj_drops.h"
 #include "battle/ships/obj_ship_base.h"
 #include "core/state/globals.h"
+#include "core/state/ship_ops.h"
 #include "core/state/stat_readers.h"
 #include "support/boss_rig.h"
 
@@ -210,6 +213,30 @@ TEST(MiniBossWire, ASteeredShipStepsOutOfTheFiringTurretsLaneWithNothingSent) {
         EXPECT_EQ(r.ship->x, lanes[static_cast<std::size_t>(k.to)]);
         EXPECT_EQ(r.texts(), Texts{});
     }
+}
+
+TEST(MiniBossWire, ATurretsRemovalLeavesAWreckAndACoinAndSendsEveryDroneSeeking) {
+    BossWireRig r(1, kLevel, true, kSpawn);
+    ASSERT_TRUE(r.ready);
+    r.w.stat("d_type0", "1");
+    r.c().world.call(r.ship->id(), ship_ops::kRecreateDrones);
+    auto* drone = r.c().world.first_as<obj_drone>();
+    ASSERT_NE(drone, nullptr);
+    drone->drone_mode = 2;
+    obj_miniboss_turret* turret = turrets_of(r.c())[1];
+    const double x = turret->x, y = turret->y, gold = turret->gold_val;
+    r.c().world.destroy(turret);
+    EXPECT_EQ(drone->drone_mode, 0);
+    const auto* coin = r.c().world.first_as<obj_gold_new>();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->gold_val, gold);
+    const auto* wreck = r.c().world.first_as<obj_dead_miniboss_turret>();
+    ASSERT_NE(wreck, nullptr);
+    EXPECT_EQ(wreck->x, x);
+    EXPECT_EQ(wreck->y, y);
+    EXPECT_EQ(static_cast<int>(wreck->image_index), obj_miniboss_turret::kWreckFrame);
+    r.step();
+    EXPECT_EQ(r.texts(1), Texts{"b_EC,1,0,beta#"});
 }
 
 TEST(MiniBossWire, TheLastTurretIsReportedAtOnceAndTheLevelClear150StepsLaterWithTheWrecksGone) {
