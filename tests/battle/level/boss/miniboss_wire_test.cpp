@@ -13,6 +13,7 @@
 #include "battle/level/boss/obj_mini_boss.h"
 #include "battle/level/boss/obj_miniboss_turret.h"
 #include "battle/level/flow/formation_rules.h"
+#include "battle/level/flow/obj_music_controller.h"
 #include "battle/ships/drones/obj_drone.h"
 #include "battle/ships/drops/obj_drops.h"
 #include "battle/ships/obj_ship_base.h"
@@ -115,6 +116,18 @@ TEST(MiniBossWire, TheWaveOfLevel419BringsTheMiniBossAndNoFormation) {
     w.step(2);
     EXPECT_EQ(w.c().world.count(obj_mini_boss::kTypeName), 1);
     EXPECT_EQ(w.c().world.count("obj_enemy_base"), 3) << "its three turrets only";
+}
+
+TEST(MiniBossWire, ItsBuildStartsTheBossSongAndClosesThePrestigeScreen) {
+    test::ShipRig r;
+    r.g().level = kLevel;
+    r.c().world.create("obj_prestige_menu", 0, 0);
+    r.t.command(kSpawn, {"1000"});
+    EXPECT_EQ(r.c().world.count("obj_prestige_menu"), 0);
+    const auto* music = r.c().world.first_as<obj_music_controller>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->song, r.c().assets.sound("mus_boss"));
+    EXPECT_EQ(music->play_with_advance_loop, 0);
 }
 
 TEST(MiniBossWire, TheCheckpointTakesTheBodyItsWrecksAndItsTurrets) {
