@@ -1,13 +1,55 @@
 #include "support/net_test_client.h"
 
+#include <memory>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace test {
 
+namespace {
+
+// A socket that counts the bytes it is given into a counter its factory shares with the test.
+class CountingSocket final : public rt::Socket {
+public:
+    CountingSocket(std::unique_ptr<rt::Socket> inner, std::shared_ptr<std::size_t> sent)
+        : inner_(std::move(inner)), sent_(std::move(sent)) {}
+    [[nodiscard]] int id() const override { return inner_->id(); }
+    void connect(const std::string& host, int port, int timeout_ms) override {
+        inner_->connect(host, port, timeout_ms);
+    }
+    void send(std::string bytes) override {
+        *sent_ += bytes.size();
+        inner_->send(std::move(bytes));
+    }
+    void close() override { inner_->close(); }
+
+private:
+    std::unique_ptr<rt::Socket> inner_;
+    std::shared_ptr<std::size_t> sent_;
+};
+
+// Each new socket starts the count again: the server's newest connection is the newest socket's.
+class CountingSockets final : public rt::SocketFactory {
+public:
+    CountingSockets(rt::SocketFactory& inner, std::shared_ptr<std::size_t> sent)
+        : inner_(inner), sent_(std::move(sent)) {}
+    [[nodiscard]] std::unique_ptr<rt::Socket> make_socket() override {
+        *sent_ = 0;
+        return std::make_unique<CountingSocket>(inner_.make_socket(), sent_);
+    }
+
+private:
+    rt::SocketFactory& inner_;
+    std::shared_ptr<std::size_t> sent_;
+};
+
+} // namespace
+
 NetTestClient::NetTestClient(const std::string& settings)
     : server_(std::make_unique<LoopbackServer>()), sockets_(std::make_unique<platform::AsioSocketFactory>()),
-      http_(std::make_unique<platform::CurlHttpClient>()) {
+      http_(std::make_unique<platform::CurlHttpClient>()),
+      counting_(std::make_unique<CountingSockets>(*sockets_, sent_bytes_)) {
     if (!server_->ok()) throw std::runtime_error("loopback server: " + server_->error());
     const std::string lines = "display_name=Tap Brevix Test\n"
                               "development_host=127.0.0.1\n"
@@ -18,7 +60,7 @@ NetTestClient::NetTestClient(const std::string& settings)
                               "crash_port=" +
                               std::to_string(server_->http_port()) + "\n" + settings;
     client_ = std::make_unique<TestClient>(lines, 768, 1024, [this](rt::Platform& p) {
-        p.sockets = sockets_.get();
+        p.sockets = counting_.get();
         p.http = http_.get();
     });
 }
@@ -94,6 +136,10 @@ bool NetTestClient::await_event() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+}
+
+bool NetTestClient::await_delivery() {
+    return wait([this] { return server_->stream().size() >= *sent_bytes_; });
 }
 
 void NetTestClient::take() {

@@ -3,9 +3,11 @@
 // The settings point the development server (a "Tap Brevix Test" build) at the loopback server's two
 // ports. step() polls both backends and runs one game step; the wait helpers poll without stepping
 // until the awaited data has reached the client, so tests never depend on sleeping the right time.
+// The client's sockets count what it sends, so a test can also wait until the server has all of it.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,11 @@ public:
     void settle();
     // Polls, without stepping, until at least one event waits for the next step (or 3 s pass).
     bool await_event();
+    // The bytes the client has handed to its newest socket, and a wait (polling, without stepping)
+    // until the server has received every one of them on its newest connection: what a step flushed
+    // has then surely arrived, however the loopback schedules its threads.
+    [[nodiscard]] std::size_t bytes_sent() const { return *sent_bytes_; }
+    bool await_delivery();
     // Waits for an event, then steps once: the usual way to take what the server just sent.
     void take();
     // Steps until the condition holds (at most `max_steps` steps, polling a little between them).
@@ -61,6 +68,8 @@ private:
     std::unique_ptr<LoopbackServer> server_;
     std::unique_ptr<platform::AsioSocketFactory> sockets_;
     std::unique_ptr<platform::CurlHttpClient> http_;
+    std::shared_ptr<std::size_t> sent_bytes_ = std::make_shared<std::size_t>(0);
+    std::unique_ptr<rt::SocketFactory> counting_;
     std::unique_ptr<TestClient> client_;
 };
 

@@ -8,6 +8,7 @@
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/munitions/obj_missile.h"
+#include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/obj_ship_base.h"
 #include "core/state/globals.h"
 
@@ -44,6 +45,21 @@ int NewInstances::take(rt::Context& c) {
         ++made;
     });
     return made;
+}
+
+std::ostream& operator<<(std::ostream& out, const ShotSeen& s) {
+    return out << s.owner << "@" << s.critical << (s.player_shot ? "" : " (drone)");
+}
+
+std::vector<ShotSeen> NewShots::take(rt::Context& c) {
+    std::vector<ShotSeen> out;
+    c.world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) {
+        const auto* shot = dynamic_cast<obj_shot*>(&i);
+        if (!shot || std::find(seen_.begin(), seen_.end(), i.id()) != seen_.end()) return;
+        seen_.push_back(i.id());
+        out.push_back({shot->_owner, shot->critical, shot->player_shot});
+    });
+    return out;
 }
 
 obj_arms_pkg_a1* package_of(rt::Context& c, const obj_ship_base& ship) {

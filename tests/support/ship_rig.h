@@ -7,6 +7,7 @@
 // stands in for a drone: it carries a package in drone mode and has a drone slot.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,25 @@ public:
 
 private:
     const char* family_;
+    std::vector<rt::InstanceId> seen_;
+};
+
+// A bullet as a test sees it: whose stats it flies for, its critical level and whether a ship's own gun
+// fired it (0 for a drone's).
+struct ShotSeen {
+    std::string owner;
+    double critical = 0;
+    int player_shot = 0;
+    bool operator==(const ShotSeen&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ShotSeen& s);
+
+// The bullets made since the last look, oldest first.
+class NewShots {
+public:
+    std::vector<ShotSeen> take(rt::Context& c);
+
+private:
     std::vector<rt::InstanceId> seen_;
 };
 

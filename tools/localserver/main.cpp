@@ -11,6 +11,8 @@
 //                   [--level N] [--mode M]       the start level (1) and the powerup mode of the waves (1)
 //                   [--seed N | --seeds A,B,..]  the wave seeds: a generator seeded with N (1) or a list
 //                   [--transcript FILE]          check a transcript; then [--timeout SECONDS] (300)
+//                   [--scene NAME]               play a scene over the game (see scenes.h)
+//                   [--partner-ship N]           the partner's ship class in the partner scene (0)
 //
 // Exit status: 0 when stopped by a signal, or when a transcript held and its client hung up; 1 when a
 // transcript line or the wave check failed (a transcript run ends at once then), the time-out passed
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include "game_session.h"
+#include "scenes.h"
 #include "support/loopback_server.h"
 #include "transcript.h"
 #include "wave_check.h"
@@ -41,7 +44,9 @@ using localserver::masked;
 
 struct Options {
     int game_port = 8080, http_port = 8020;
-    std::string profile, transcript;
+    std::string profile, transcript, scene;
+    int partner_ship = 0;
+    bool level_given = false;
     std::vector<std::pair<std::string, std::string>> stats;
     localserver::WavePlan plan;
     int timeout_seconds = 300;
@@ -75,7 +80,11 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
     };
     if (flag == "--port") return set_int(o.game_port, 0, 65535);
     if (flag == "--http-port") return set_int(o.http_port, 0, 65535);
-    if (flag == "--level") return set_int(o.plan.start_level, 0, 1000000);
+    if (flag == "--level") {
+        o.level_given = true;
+        return set_int(o.plan.start_level, 0, 1000000);
+    }
+    if (flag == "--partner-ship") return set_int(o.partner_ship, 0, 3);
     if (flag == "--timeout") return set_int(o.timeout_seconds, 1, 86400);
     if (flag == "--stat") {
         const std::size_t eq = value.find('=');
@@ -88,6 +97,8 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
         o.profile = std::string(value);
     else if (flag == "--transcript")
         o.transcript = std::string(value);
+    else if (flag == "--scene")
+        o.scene = std::string(value);
     else if (flag == "--mode" && plain(value))
         o.plan.mode = std::string(value);
     else if (flag == "--seeds" && !seed_list(value).empty() &&
@@ -106,8 +117,8 @@ bool take_flag(Options& o, std::string_view flag, std::string_view value) {
 class Server {
 public:
     Server(test::LoopbackServer& net, localserver::GameSession session,
-           std::optional<localserver::TranscriptRun> run)
-        : net_(net), session_(std::move(session)), run_(std::move(run)) {}
+           std::optional<localserver::TranscriptRun> run, std::optional<localserver::ScenePlayer> scene)
+        : net_(net), session_(std::move(session)), run_(std::move(run)), scene_(std::move(scene)) {}
 
     // Handles whatever arrived since the last call.
     void serve();
@@ -129,6 +140,7 @@ private:
     test::LoopbackServer& net_;
     localserver::GameSession session_;
     std::optional<localserver::TranscriptRun> run_;
+    std::optional<localserver::ScenePlayer> scene_;
     localserver::WaveCheck check_;
     int connections_ = 0;
     std::map<int, std::size_t> handled_;
@@ -159,7 +171,9 @@ void Server::deliver(const std::string& text) {
 
 void Server::take(std::string_view text, std::string& answers) {
     check_.on_received(localserver::without_end(text));
-    answers += session_.answer(text);
+    const std::string answer = session_.answer(text);
+    answers += answer;
+    if (scene_) answers += scene_->on_message(localserver::without_end(text), answer);
     for (const std::string& note : session_.take_notes())
         std::cout << "game: " << note << std::endl;
     report();
@@ -253,7 +267,8 @@ std::optional<std::string> read_file(const std::string& path) {
 int usage(const char* program) {
     std::cerr << "usage: " << program
               << " [--port N] [--http-port N] [--profile FILE] [--stat KEY=VALUE] [--level N] [--mode M]"
-                 " [--seed N | --seeds A,B,...] [--transcript FILE] [--timeout SECONDS]\n";
+                 " [--seed N | --seeds A,B,...] [--transcript FILE] [--timeout SECONDS] [--scene NAME]"
+                 " [--partner-ship N]\n";
     return 2;
 }
 
@@ -276,6 +291,20 @@ int main(int argc, char** argv) {
     }
     for (const auto& [key, value] : o.stats)
         localserver::set_stat(profile, key, value);
+    std::optional<localserver::ScenePlayer> scene;
+    if (!o.scene.empty()) {
+        std::optional<localserver::Scene> s =
+            localserver::make_scene(o.scene, profile.player_class, o.partner_ship);
+        if (!s) {
+            std::cerr << "no scene \"" << o.scene << "\"; the scenes:";
+            for (const std::string& name : localserver::scene_names())
+                std::cerr << " " << name;
+            std::cerr << "\n";
+            return 2;
+        }
+        if (s->start_level > 0 && !o.level_given) o.plan.start_level = s->start_level;
+        scene.emplace(std::move(*s));
+    }
     std::optional<localserver::TranscriptRun> run;
     if (!o.transcript.empty()) {
         const std::optional<std::string> text = read_file(o.transcript);
@@ -306,7 +335,8 @@ int main(int argc, char** argv) {
               << net.http_base() << std::endl;
 
     const bool checking = run.has_value();
-    Server server(net, localserver::GameSession(std::move(profile), o.plan), std::move(run));
+    Server server(net, localserver::GameSession(std::move(profile), o.plan), std::move(run),
+                  std::move(scene));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_seconds);
     for (;;) {
         const timespec no_wait{0, 0};

@@ -143,12 +143,21 @@ void WaveCheck::check_kill(std::string_view column, std::string_view row) {
     const std::string kill = "b_EC," + std::string(column) + "," + std::string(row);
     const std::optional<GridCell> cell = relayed_cell(column, row);
     if (!cell) return fail(kill + " names no cell");
+    if (wave_.builds && wave_.builder == WaveBuilder::mini_boss) return check_turret(*cell, kill);
     if (!wave_.builds || wave_.builder != WaveBuilder::formation)
         return fail(kill + " in a wave that builds no formation");
     const auto i = static_cast<std::size_t>(cell_index(cell->column, cell->row));
     const FormationCell& planned = wave_.cells[i];
     if (!planned.enemy) return fail(kill + " names an empty cell of the pattern");
     if (planned.powerup) return fail(kill + " names a powerup enemy, whose kill is never shared");
+    if (wave_.shared[i]) return fail(kill + " shared twice");
+    wave_.shared[i] = true;
+}
+
+// The mini boss's turrets, one a lane, share their deaths as kills of the top row's cells.
+void WaveCheck::check_turret(const GridCell& cell, const std::string& kill) {
+    if (cell.row != 0) return fail(kill + " names no turret of the mini boss");
+    const auto i = static_cast<std::size_t>(cell_index(cell.column, 0));
     if (wave_.shared[i]) return fail(kill + " shared twice");
     wave_.shared[i] = true;
 }

@@ -11,7 +11,8 @@
 // the client on every level, "TIMEOUT" wave and pattern. Each wave must hold:
 // - every "b_EC,<column>,<row>,<class>" names a plain enemy cell of the wave's pattern (above level 0 a
 //   powerup enemy's kill is never shared; at level 0 any enemy cell), at most once; a wave that builds no
-//   formation (a repeated level, a boss level) shares none;
+//   formation (a repeated level, a boss level) shares none, except the mini boss's wave, whose three
+//   turrets share their deaths as "b_EC,<column>,0", each column at most once;
 // - a boss wave shares its module kills instead, as "bhv_BMD,<address>,<class>", each address 0 to 14
 //   at most once; no other wave shares any;
 // - exactly one "sm_LC": "sm_LC,<the wave's level>" or the watchdog's "sm_LC,TIMEOUT"; or, for a lost
@@ -78,6 +79,7 @@ private:
     void take_level_starts();
     void finish_wave(bool hung_up);
     void check_kill(std::string_view column, std::string_view row);
+    void check_turret(const GridCell& cell, const std::string& kill);
     void check_module(std::string_view address);
     void check_clear(std::string_view what);
     void check_boss_clear(std::string_view what);

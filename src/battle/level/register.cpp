@@ -8,6 +8,7 @@
 #include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/checkpoint_commands.h"
 #include "battle/level/commands/level_formulas.h"
+#include "battle/level/commands/partner_arrival.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
 #include "battle/level/effects/obj_fade_in.h"
@@ -94,6 +95,10 @@ void register_level(rt::Context& c) {
         TB_SCRIPT(bhv_spawn_miniboss),
         TB_SCRIPT(bhv_setMinibossCount),
         TB_SCRIPT(bhv_miniBossKilled),
+
+        // A partner's arrival, and a partner's loss in a boss fight.
+        TB_SCRIPT(bhv_PlayerStatus),
+        TB_SCRIPT(bhv_wingmateDestroyed),
 
         // The level's formulas.
         TB_SCRIPT(incGetHP),

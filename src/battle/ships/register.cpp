@@ -3,6 +3,7 @@
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/commands/missile_commands.h"
+#include "battle/ships/commands/partner_commands.h"
 #include "battle/ships/declarations.h"
 #include "battle/ships/drones/drone_register.h"
 #include "battle/ships/drops/obj_drops.h"
@@ -60,6 +61,19 @@ void register_ships(rt::Context& c) {
         // Barrages: a launcher's, relayed or our own, and the server's timed barrage.
         TB_SCRIPT(bhv_mCrt),
         TB_SCRIPT(bhv_mBarrage),
+
+        // The partners' relayed shots and rank changes, and orders to ships in general.
+        TB_SCRIPT(bhv_autoAttackButton),
+        TB_SCRIPT(bhv_afC),
+        TB_SCRIPT(bhv_sub),
+        TB_SCRIPT(bhv_prom),
+        TB_SCRIPT(bhv_shieldImpacted),
+        TB_SCRIPT(bhv_resPlayer),
+        TB_SCRIPT(bhv_setwmt),
+        TB_SCRIPT(bhv_resetShip),
+        TB_SCRIPT(bhv_FinishEntry),
+        TB_SCRIPT(bhv_playerDead),
+        TB_SCRIPT(bhv_clearShips),
     };
     c.scripts.add(commands);
 }

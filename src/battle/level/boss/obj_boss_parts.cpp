@@ -89,10 +89,7 @@ void obj_boss_shot_new::on_contact(rt::Context& c, rt::Instance& other) {
         return;
     }
     gNetworkInput(c, "sm_playerDestroyed," + whose);
-    const bool mini = boss->is_mini == 1;
-    c.world.call(ship->id(), ship_ops::kDestroyed, this);
-    c.world.create<obj_master_explosion>(x, y);
-    if (!mini) c.world.create<obj_rescue_module>(x, y);
+    lose_ship_in_fight(c, *boss, ship->id(), x, y);
     boss_loss_check(c);
 }
 
@@ -145,4 +142,12 @@ void obj_boss_shadow::on_step(rt::Context& c) {
     }
     x = boss->x + boss->x_drift;
     y = boss->y + obj_kd_boss::kShadowBelow + boss->y_drift;
+}
+
+void lose_ship_in_fight(rt::Context& c, const obj_kd_boss& boss, rt::InstanceId ship, double x, double y) {
+    c.world.create<obj_master_explosion>(x, y);
+    if (boss.is_mini != 1) {
+        if (auto* pod = c.world.create<obj_rescue_module>(x, y)) pod->target_module = boss.prison_module;
+    }
+    c.world.call(ship, ship_ops::kDestroyed, nullptr);
 }

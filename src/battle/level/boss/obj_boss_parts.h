@@ -17,7 +17,10 @@
 // another and keeps its course; with no boss it goes.
 #pragma once
 
+#include "runtime/context.h"
 #include "runtime/instance.h"
+
+class obj_kd_boss;
 
 class obj_dead_boss_module : public rt::Instance {
 public:
@@ -76,3 +79,7 @@ public:
     void on_create(rt::Context& c) override;
     void on_step(rt::Context& c) override;
 };
+
+// A ship lost in the fight: an explosion at (x, y) and, unless the boss is the mini boss, a rescue pod
+// there for the boss's prison module; then the ship's operation 12. The loss check is the caller's.
+void lose_ship_in_fight(rt::Context& c, const obj_kd_boss& boss, rt::InstanceId ship, double x, double y);

@@ -192,6 +192,13 @@ std::array<bool, kGridCells> cleared_cells(std::string_view text) {
     return out;
 }
 
+std::string field_text(const std::array<bool, kGridCells>& occupied) {
+    std::string out;
+    for (const bool enemy : occupied)
+        out += enemy ? 'o' : 'x';
+    return out;
+}
+
 std::optional<std::size_t> random_enemy_index(std::size_t count, long long draw) {
     if (count == 0) return std::nullopt;
     if (draw <= 0) return 0;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "battle/level/flow/level_rules.h"
@@ -149,6 +150,9 @@ struct GridCell {
 // The cells a joining host's clear text marks: letter i (i from 0 to 14) is "x". Letters past the
 // fifteenth have no cell and are ignored.
 [[nodiscard]] std::array<bool, kGridCells> cleared_cells(std::string_view text);
+// The clear text a host sends a newcomer: letter i is "o" where cell i holds an enemy, else "x", so
+// `cleared_cells` of it marks exactly the empty cells.
+[[nodiscard]] std::string field_text(const std::array<bool, kGridCells>& occupied);
 
 // The enemy a random pick lands on, from the number of enemy-family members and a local whole draw of 0
 // to count - 1 (clamped into range); none when there is no enemy.

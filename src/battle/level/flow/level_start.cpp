@@ -76,7 +76,7 @@ void restore_lane(rt::Context& c, obj_ship_base& ship, double x) {
 // The wingmate who flew with the player before the checkpoint comes back in its slot, with its plate;
 // both ships return to the lanes they were saved on. A class that is none of the three has no slot: no
 // ship comes back for it.
-void return_wingmate(rt::Context& c, double view_w, double view_h) {
+void return_wingmate(rt::Context& c) {
     Globals& g = *c.g;
     const std::string mate = g.wingmate_class;
     if (player_class_slot(mate) < 0) {
@@ -90,13 +90,7 @@ void return_wingmate(rt::Context& c, double view_w, double view_h) {
     if (local) restore_lane(c, *local, my_x);
     if (wing) restore_lane(c, *wing, wing_x);
 
-    auto* plate = c.world.create<obj_player_profile>(view_w - 80, view_h - 130);
-    if (!plate) return;
-    plate->owner = mate;
-    plate->image_index = getPlayerStat(c, "avr", mate);
-    plate->player_name = getPlayerString(c, "userName", mate);
-    plate->text_align = 2;
-    g.wingmate_profile = plate->id();
+    make_wingmate_badge(c, mate);
 }
 
 // Every node of both upgrade trees is not owned until the server's owned list comes again.
@@ -185,7 +179,7 @@ void setupGameRoom(rt::Context& c) {
     c.world.create("obj_menu_controller", 0, 0);
     c.world.create("obj_fade_in", 0, 0);
 
-    if (!g.wingmate_class.empty()) return_wingmate(c, view_w, view_h);
+    if (!g.wingmate_class.empty()) return_wingmate(c);
 
     if (g.just_killed_boss == 1) gNetworkInput(c, "sm_LC," + std::to_string(g.level));
     g.just_killed_boss = 0;

@@ -3,12 +3,25 @@
 #include <cmath>
 
 #include "base/number.h"
+#include "core/state/globals.h"
 #include "core/state/stat_readers.h"
+#include "ui/ui_look.h"
 
 double badge_look(const std::string& text) {
     if (!base::is_number(text)) return -1;
     const double v = base::to_number(text);
     return std::isfinite(v) ? v : -1;
+}
+
+obj_player_profile* make_wingmate_badge(rt::Context& c, const std::string& owner) {
+    auto* badge = c.world.create<obj_player_profile>(ui::view_width(c) - 80, c.g->view_height - 130);
+    if (!badge) return nullptr;
+    badge->owner = owner;
+    badge->image_index = getPlayerStat(c, "avr", owner);
+    badge->player_name = getPlayerString(c, "userName", owner);
+    badge->text_align = 2;
+    c.g->wingmate_profile = badge->id();
+    return badge;
 }
 
 void obj_player_profile::on_create(rt::Context&) {

@@ -30,5 +30,9 @@ public:
     void refresh(rt::Context& c) override;
 };
 
+// Makes the wingmate's badge at the bottom right (view width - 80, view height - 130) for a partner's
+// class: its avatar frame, name and right alignment, kept in `wingmate_profile`. Null when none was made.
+obj_player_profile* make_wingmate_badge(rt::Context& c, const std::string& owner);
+
 // A look stat of a badge: the number, or -1 for an empty or non-numeric text.
 [[nodiscard]] double badge_look(const std::string& text);

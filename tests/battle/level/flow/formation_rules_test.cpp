@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "battle/level/flow/formation_rules.h"
 #include "core/rules/award_rules.h"
@@ -290,6 +292,28 @@ TEST(FormationRules, ClearTextMarksOnlyItsFirstFifteenLetters) {
         for (const bool x : cells)
             marked += x ? 'x' : 'o';
         EXPECT_EQ(marked, k.marked) << '"' << k.text << '"';
+    }
+}
+
+TEST(FormationRules, AHostsFieldTextIsReadBackAsExactlyItsEmptyCells) {
+    struct Case {
+        std::vector<int> occupied; // cell indexes
+        std::string text;
+    };
+    const Case cases[] = {
+        {{}, "xxxxxxxxxxxxxxx"},
+        {{5, 6}, "xxxxxooxxxxxxxx"}, // the centre column's top two rows
+        {{0, 4, 10, 14}, "oxxxoxxxxxoxxxo"},
+        {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, "ooooooooooooooo"},
+    };
+    for (const Case& k : cases) {
+        std::array<bool, kGridCells> occupied{};
+        for (const int i : k.occupied)
+            occupied[static_cast<std::size_t>(i)] = true;
+        EXPECT_EQ(field_text(occupied), k.text);
+        const std::array<bool, kGridCells> cleared = cleared_cells(field_text(occupied));
+        for (std::size_t i = 0; i < cleared.size(); ++i)
+            EXPECT_NE(cleared[i], occupied[i]) << k.text << " cell " << i;
     }
 }
 

@@ -3,12 +3,10 @@
 // whole number from 0 to 7, a class without a ship, a slot without a drone and a transition do nothing.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "battle/ships/drones/obj_drone.h"
-#include "battle/ships/munitions/obj_shot.h"
 #include "battle/ships/obj_ship_base.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
@@ -19,32 +17,20 @@ namespace {
 
 using test::ShipWireRig;
 
-// Drone shots since the last look, with their critical levels.
-class DroneShots {
-public:
-    std::vector<double> take(rt::Context& c) {
-        std::vector<double> out;
-        c.world.for_each(obj_shot::kTypeName, [&](rt::Instance& i) {
-            const auto* shot = dynamic_cast<obj_shot*>(&i);
-            if (!shot || shot->player_shot != 0 ||
-                std::find(seen_.begin(), seen_.end(), i.id()) != seen_.end())
-                return;
-            seen_.push_back(i.id());
-            out.push_back(shot->critical);
-        });
-        return out;
-    }
-
-private:
-    std::vector<rt::InstanceId> seen_;
-};
+// The drones' bullets made since the last look, by critical level.
+std::vector<double> drone_shots(rt::Context& c, test::NewShots& shots) {
+    std::vector<double> out;
+    for (const test::ShotSeen& shot : shots.take(c))
+        if (shot.player_shot == 0) out.push_back(shot.critical);
+    return out;
+}
 
 // The drone shots made over the next `steps` steps (they fly off the view within a second).
-std::vector<double> shots_over(ShipWireRig& r, DroneShots& shots, int steps) {
+std::vector<double> shots_over(ShipWireRig& r, test::NewShots& shots, int steps) {
     std::vector<double> all;
     for (int s = 0; s < steps; ++s) {
         r.step();
-        for (const double level : shots.take(r.c()))
+        for (const double level : drone_shots(r.c(), shots))
             all.push_back(level);
     }
     return all;
@@ -82,7 +68,7 @@ TEST(DroneCommands, APartnersDroneJumpsAndBurstsOnlyWhenTheServerSaysSo) {
         ASSERT_TRUE(r.signed_in);
         obj_drone* drone = partner_drone(r);
         ASSERT_NE(drone, nullptr);
-        DroneShots shots;
+        test::NewShots shots;
         EXPECT_TRUE(shots_over(r, shots, 200).empty()) << "a partner's drone fires nothing of its own";
         r.g().in_transition = k.in_transition ? 1 : 0;
         r.n.server().send(std::string(k.command) + "#");
@@ -100,12 +86,12 @@ TEST(DroneCommands, ABurstThatArrivesDuringAnotherAddsItsShotsToWhatIsLeft) {
     ASSERT_TRUE(r.signed_in);
     obj_drone* drone = partner_drone(r);
     ASSERT_NE(drone, nullptr);
-    DroneShots shots;
+    test::NewShots shots;
     r.n.server().send("s_df,0,2,alpha#");
     r.n.take();
     // 5 shots, a tick every 6 steps: two ticks leave 3.
     ASSERT_TRUE(r.n.step_until([&] { return drone->shot_remaining == 3; }, 20));
-    ASSERT_EQ(shots.take(r.c()).size(), 2u);
+    ASSERT_EQ(drone_shots(r.c(), shots).size(), 2u);
     r.n.server().send("s_df,0,2,alpha#");
     r.n.take();
     EXPECT_EQ(drone->shot_remaining, 8);
@@ -115,7 +101,7 @@ TEST(DroneCommands, ABurstThatArrivesDuringAnotherAddsItsShotsToWhatIsLeft) {
     for (int s = 0; s < 40; ++s) {
         r.step();
         ++since;
-        if (!shots.take(r.c()).empty()) {
+        if (!drone_shots(r.c(), shots).empty()) {
             gaps.push_back(since);
             since = 0;
         }
