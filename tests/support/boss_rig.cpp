@@ -38,7 +38,8 @@ BossRig::BossRig(const std::string& seed, int level, const std::string& b_si, in
     r.step(rest);
 }
 
-BossWireRig::BossWireRig(long long seed, int level, bool with_ship) {
+BossWireRig::BossWireRig(long long seed, int level, bool with_ship, const std::string& spawn,
+                         std::uint64_t local_seed) {
     if (!w.signed_in) return;
     g().level = level;
     w.stat("b_si", "1000");
@@ -50,7 +51,8 @@ BossWireRig::BossWireRig(long long seed, int level, bool with_ship) {
         if (!ship) return;
         ship->x = g().center_lane;
     }
-    server("bhv_spawn_boss," + std::to_string(seed) + "#");
+    if (local_seed != 0) c().random.seed(local_seed);
+    server(spawn + "," + std::to_string(seed) + "#");
     step(15);
     forget();
     ready = boss_of(c()) != nullptr;

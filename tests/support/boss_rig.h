@@ -2,6 +2,7 @@
 // boss built by the server's own "bhv_spawn_boss" and the wall's modules by address.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ public:
 
 // A level's boss fight on the wire: the level set, a local ship without shields on the centre lane,
 // then "bhv_spawn_boss,<seed>" from the server and the wall at rest (15 steps). The cannons keep still
-// until step 90 of the fight, and slow after (b_si 1000).
+// until step 90 of the fight, and slow after (b_si 1000). The same serves the mini boss (`spawn`
+// "bhv_spawn_miniboss", its turrets at rest in 15 steps too), with the client's own generator seeded
+// first when `local_seed` is not 0.
 class BossWireRig {
 public:
-    explicit BossWireRig(long long seed = 1000, int level = 19, bool with_ship = true);
+    explicit BossWireRig(long long seed = 1000, int level = 19, bool with_ship = true,
+                         const std::string& spawn = "bhv_spawn_boss", std::uint64_t local_seed = 0);
     [[nodiscard]] rt::Context& c() { return w.c(); }
     [[nodiscard]] Globals& g() { return w.g(); }
     void step(int steps = 1) { w.step(steps); }

@@ -49,7 +49,7 @@ std::vector<SpriteDef> all_sprites() {
     for (auto* family :
          {title_sprites, ship_sprites, munition_sprites, drop_sprites, bar_sprites, missile_sprites,
           room_sprites, enemy_sprites, checkpoint_sprites, boss_sprites, drone_sprites, hud_sprites,
-          alert_sprites, pod_sprites, grant_sprites, fighter_sprites, evangel_bit_sprites})
+          alert_sprites, pod_sprites, grant_sprites, fighter_sprites, evangel_bit_sprites, miniboss_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

@@ -60,6 +60,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> enemy_sprites();
 [[nodiscard]] std::vector<SpriteDef> checkpoint_sprites();
 [[nodiscard]] std::vector<SpriteDef> boss_sprites();
+[[nodiscard]] std::vector<SpriteDef> miniboss_sprites();
 [[nodiscard]] std::vector<SpriteDef> drone_sprites();
 [[nodiscard]] std::vector<SpriteDef> evangel_bit_sprites();
 [[nodiscard]] std::vector<SpriteDef> hud_sprites();

@@ -3,6 +3,8 @@
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"
 #include "battle/level/boss/obj_kd_boss.h"
+#include "battle/level/boss/obj_mini_boss.h"
+#include "battle/level/boss/obj_miniboss_turret.h"
 #include "battle/level/commands/boss_commands.h"
 #include "battle/level/commands/checkpoint_commands.h"
 #include "battle/level/commands/grant_commands.h"
@@ -54,6 +56,9 @@ void register_level(rt::Context& c) {
     c.types.define<obj_cross_attack>();
     c.types.define<obj_enemy_shadow>();
     c.types.define<obj_kd_boss>();
+    c.types.define<obj_mini_boss>();
+    c.types.define<obj_miniboss_turret>();
+    c.types.define<obj_dead_miniboss_turret>();
     c.types.define<obj_boss_module>();
     c.types.define<obj_dead_boss_module>();
     c.types.define<obj_boss_shot_new>();
@@ -92,6 +97,9 @@ void register_level(rt::Context& c) {
         // The boss and the partners' module kills.
         TB_SCRIPT(bhv_spawn_boss),
         TB_SCRIPT(bhv_BMD),
+        TB_SCRIPT(bhv_spawn_miniboss),
+        TB_SCRIPT(bhv_setMinibossCount),
+        TB_SCRIPT(bhv_miniBossKilled),
 
         // A partner's arrival, and a partner's loss in a boss fight.
         TB_SCRIPT(bhv_PlayerStatus),

@@ -146,7 +146,8 @@ struct Globals {
     double max_energy = 0;
     rt::InstanceId energy_button = 0;
     std::vector<std::string> prestige_rewards;
-    rt::InstanceId miniboss = 0;
+    rt::InstanceId miniboss = 0; // nothing stores an instance here
+    std::string miniboss_count;  // the server's mini-boss count, as sent; nothing reads it
     double inc_exponent = 1.248;
     double purchase_increment = 1;
     int upgrades_count = 9;

@@ -85,6 +85,24 @@ double stardust_drop_value(double award) {
     return std::ceil(award / 6);
 }
 
+FiringOrder deal_firing_order(base::Random& random) {
+    std::vector<int> deck;
+    for (int turret = 0; turret < kMiniBossTurrets; ++turret)
+        deck.insert(deck.end(), kFiringOrderLength / kMiniBossTurrets, turret);
+    FiringOrder order{};
+    for (int& turn : order) {
+        const auto pick = static_cast<std::size_t>(random.irandom(static_cast<long long>(deck.size()) - 1));
+        turn = deck[pick];
+        deck.erase(deck.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
+    return order;
+}
+
+long long miniboss_turn_steps(double b_si, long long level) {
+    const double cycle = 3 * (b_si - static_cast<double>(level) / 40);
+    return std::max<long long>(1, base::to_whole(cycle / kFiringOrderLength));
+}
+
 int relayed_address(std::string_view text) {
     if (text.empty() || text.size() > 2) return -1;
     if (!std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; })) return -1;

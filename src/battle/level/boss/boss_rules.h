@@ -13,6 +13,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/random.h"
+
 inline constexpr int kWallColumns = 3;
 inline constexpr int kWallRows = 5;
 inline constexpr int kWallModules = kWallColumns * kWallRows;
@@ -51,6 +53,17 @@ struct WallPlan {
 [[nodiscard]] double boss_shot_speed(double b_ss, long long level, double accel);
 // The prestige drop's value: the award of the boss index, a sixth, rounded up.
 [[nodiscard]] double stardust_drop_value(double award);
+
+// The mini boss's three turrets and its firing order: five turns of each turret, shuffled.
+inline constexpr int kMiniBossTurrets = 3;
+inline constexpr int kFiringOrderLength = 15;
+using FiringOrder = std::array<int, kFiringOrderLength>;
+// A deck of five 0s, five 1s and five 2s, dealt out one random position at a time with the client's own
+// generator: every client of a game fires its turrets in an order of its own.
+[[nodiscard]] FiringOrder deal_firing_order(base::Random& random);
+// The mini boss's turn timer: the whole part of 3 x (b_si - level / 40) / 15, at least 1 step, so a
+// short cycle still fires every step instead of switching the timer off for good.
+[[nodiscard]] long long miniboss_turn_steps(double b_si, long long level);
 
 // The address of a relayed module kill: a whole number 0 to 14, written plainly; anything else none.
 [[nodiscard]] int relayed_address(std::string_view text);

@@ -7,12 +7,10 @@
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/enemies/enemy_rules.h"
 #include "battle/ships/drops/obj_drops.h"
-#include "core/common/utilities.h"
 #include "core/net/net_senders.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
-#include "core/state/stat_readers.h"
 #include "runtime/context.h"
 
 namespace {
@@ -75,10 +73,7 @@ void obj_boss_module::on_operation(rt::Context& c, int op, rt::Instance*) {
 void obj_boss_module::fire(rt::Context& c) {
     pre_fire = 0;
     if (static_cast<int>(image_index) == kPrisonFrame) return;
-    play_sound(c, c.assets.sound("snd_boss_cannon"));
-    const double v = boss_shot_speed(getLowestPlayerStat(c, "b_ss"), c.g->level, shot_accel);
-    auto* shot = c.world.create<obj_boss_shot_new>(x, y);
-    shot->move_towards(x, c.g->view_height + obj_boss_shot_new::kBelowView, v);
+    fire_boss_shot(c, x, y, shot_accel);
 }
 
 void obj_boss_module::on_destroy(rt::Context& c) {

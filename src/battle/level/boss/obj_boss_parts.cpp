@@ -6,16 +6,19 @@
 #include "battle/level/effects/obj_master_explosion.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/obj_ship_base.h"
+#include "core/common/utilities.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
+#include "core/state/stat_readers.h"
 #include "runtime/context.h"
 #include "runtime/geometry.h"
 
 namespace {
 
 constexpr const char* kShotSprite = "spr_boss_shot";
+constexpr const char* kCannonSound = "snd_boss_cannon";
 constexpr const char* kRescuePodSprite = "spr_rescue_module";
 
 // Stops at its row once it has passed it, while still above the view's bottom.
@@ -88,6 +91,13 @@ void obj_boss_shot_new::on_contact(rt::Context& c, rt::Instance& other) {
     gNetworkInput(c, "sm_playerDestroyed," + whose);
     lose_ship_in_fight(c, *boss, ship->id(), x, y);
     boss_loss_check(c);
+}
+
+void fire_boss_shot(rt::Context& c, double x, double y, double accel) {
+    play_sound(c, c.assets.sound(kCannonSound));
+    const double v = boss_shot_speed(getLowestPlayerStat(c, "b_ss"), c.g->level, accel);
+    if (auto* shot = c.world.create<obj_boss_shot_new>(x, y))
+        shot->move_towards(x, c.g->view_height + obj_boss_shot_new::kBelowView, v);
 }
 
 // --- rescue pod --------------------------------------------------------------------------------------

@@ -54,6 +54,10 @@ public:
     void on_contact(rt::Context& c, rt::Instance& other) override;
 };
 
+// A cannon's shot: the cannon sound and a shot from (x, y) straight down at the boss shot speed
+// (`boss_shot_speed` of the lower `b_ss`, the level and `accel`).
+void fire_boss_shot(rt::Context& c, double x, double y, double accel);
+
 class obj_rescue_module : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_rescue_module";

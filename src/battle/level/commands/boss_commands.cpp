@@ -8,6 +8,7 @@
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"
 #include "battle/level/boss/obj_kd_boss.h"
+#include "battle/level/boss/obj_mini_boss.h"
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/flow/obj_music_controller.h"
 #include "battle/level/hud/alert_bar_fields.h"
@@ -31,6 +32,14 @@ void play_boss_song(rt::Context& c) {
     music->play_with_advance_loop = 0;
     music->loop_advance = 0;
     c.world.call(music->id(), obj_music_controller::kPlayOp);
+}
+
+// What every boss fight opens with: the boss song where the level has it, the grind alert, and the
+// prestige screen closed.
+void open_boss_fight(rt::Context& c) {
+    if (scr_playBossMusic(c) == 1) play_boss_song(c);
+    call_alert_bars(c, kAddGrindAlertOp);
+    c.world.destroy_all(kPrestigeScreen);
 }
 
 double lane_of_column(const Globals& g, int column) {
@@ -88,9 +97,7 @@ void build_wall(rt::Context& c, obj_kd_boss& boss, long long seed) {
 void bhv_spawn_boss(rt::Context& c, const rt::ScriptArgs& a) {
     if (c.world.any(obj_kd_boss::kTypeName)) return;
     Globals& g = *c.g;
-    if (scr_playBossMusic(c) == 1) play_boss_song(c);
-    call_alert_bars(c, kAddGrindAlertOp);
-    c.world.destroy_all(kPrestigeScreen);
+    open_boss_fight(c);
 
     const double middle = g.view_height / 2.0;
     auto* boss = c.world.create<obj_kd_boss>(g.center_lane, middle - kBossStartAbove);
@@ -115,4 +122,23 @@ void bhv_BMD(rt::Context& c, const rt::ScriptArgs& a) {
     });
     for (obj_boss_module* module : hit)
         c.world.destroy(module);
+}
+
+void bhv_spawn_miniboss(rt::Context& c, const rt::ScriptArgs& a) {
+    if (c.world.any(obj_kd_boss::kTypeName)) return;
+    (void)boss_seed_of(a[0]); // read as a number; the firing order is dealt locally, not from it
+    Globals& g = *c.g;
+    open_boss_fight(c);
+    auto* boss = c.world.create<obj_mini_boss>(g.center_lane, g.view_height / 2.0 - kBossStartAbove);
+    if (!boss) return;
+    boss->target_y = obj_mini_boss::kRestY;
+    boss->move_towards(g.center_lane, boss->target_y, obj_kd_boss::kArrivalSpeed);
+}
+
+void bhv_setMinibossCount(rt::Context& c, const rt::ScriptArgs& a) {
+    c.g->miniboss_count = std::string(a[0]);
+}
+
+void bhv_miniBossKilled(rt::Context& c, const rt::ScriptArgs&) {
+    if (c.g->miniboss != 0) c.world.destroy(c.world.find(c.g->miniboss));
 }

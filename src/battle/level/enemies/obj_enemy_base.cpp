@@ -105,6 +105,10 @@ void obj_enemy_base::on_destroy(rt::Context& c) {
         if (inside_view(c) && c.g->send_LC == 1) queue_level_clear(c);
         if (plays_band_warning(c.g->level, level_bands(c))) play_sound(c, c.assets.sound("snd_warning"));
     }
+    reset_drones_and_share_kill(c);
+}
+
+void obj_enemy_base::reset_drones_and_share_kill(rt::Context& c) {
     if (c.world.any(kDroneType)) c.world.call(kDroneType, kDroneChooseLaneOp, this);
     if (column > -1 && is_boss_module == 0 && dont_share == 0)
         gNetworkInput(c, "b_EC," + std::to_string(column) + "," + std::to_string(row));

@@ -49,6 +49,9 @@ protected:
     [[nodiscard]] bool inside_view(rt::Context& c) const;
     void queue_level_clear(rt::Context& c) const;
     void end_cross_attack(rt::Context& c);
+    // The end of every removal: each drone chooses its lane again, and the cell's kill is shared
+    // ("b_EC,<column>,<row>") unless the enemy has no cell, is a boss module or shares nothing.
+    void reset_drones_and_share_kill(rt::Context& c);
 };
 
 static_assert(std::string_view(obj_enemy_base::kTypeName) == kEnemyFamilyType);

@@ -2,7 +2,12 @@
 // the shot speed, and which relayed addresses act.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "battle/level/boss/boss_rules.h"
 
@@ -150,5 +155,34 @@ TEST(BossWall, TheStardustDropIsASixthOfTheAwardRoundedUp) {
     EXPECT_EQ(stardust_drop_value(600), 100);
     EXPECT_EQ(stardust_drop_value(601), 101);
     EXPECT_EQ(stardust_drop_value(5), 1);
+}
+
+TEST(MiniBossRules, EveryDealtOrderHoldsFiveTurnsOfEachTurretAndSeedsDealDifferently) {
+    std::set<std::vector<int>> orders;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        base::Random random(seed);
+        const FiringOrder order = deal_firing_order(random);
+        std::array<int, kMiniBossTurrets> count{};
+        for (int turret : order) {
+            ASSERT_GE(turret, 0);
+            ASSERT_LT(turret, kMiniBossTurrets);
+            ++count[static_cast<std::size_t>(turret)];
+        }
+        EXPECT_EQ(count, (std::array<int, kMiniBossTurrets>{5, 5, 5})) << seed;
+        orders.insert(std::vector<int>(order.begin(), order.end()));
+    }
+    EXPECT_GT(orders.size(), 15u);
+}
+
+TEST(MiniBossRules, ATurnIsAFifteenthOfTheCycleAndNeverUnderOneStep) {
+    struct Case {
+        double b_si;
+        long long level;
+        long long steps;
+    };
+    const Case cases[] = {{1000, 419, 197}, {100, 419, 17}, {20, 419, 1},          {15, 419, 1},
+                          {10, 419, 1},     {-50, 419, 1},  {std::nan(""), 419, 1}};
+    for (const Case& k : cases)
+        EXPECT_EQ(miniboss_turn_steps(k.b_si, k.level), k.steps) << k.b_si;
 }
 } // namespace

@@ -7,83 +7,50 @@
 // there as PNG files (docs/screens/boss_*.png come from such a run).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_boss_parts.h"
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/ships/obj_ship_base.h"
-#include "battle/ships/ship_spawning.h"
-#include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
 #include "support/boss_rig.h"
+#include "support/fight_screens.h"
 #include "support/sdl_test_client.h"
-#include "support/starfield.h"
 
 namespace {
 
+using test::run_line;
+
 constexpr int kViewHeight = 928;
 
-void command(rt::Context& c, const std::vector<std::string>& fields) {
-    EXPECT_TRUE(run_script_command(c, fields)) << fields.front();
-}
-void stat(rt::Context& c, const std::string& key, const std::string& value, const std::string& owner) {
-    command(c, {"bhv_sps", key, value, owner});
-}
-
-struct StatLine {
-    const char* key;
-    const char* value;
-};
-
 // Our ship: shields of six, no auto-fire, missiles every 20 steps from two premium pods.
-constexpr StatLine kOwnStats[] = {
+constexpr test::StatLine kOwnStats[] = {
     {"shp_cl", "0"}, {"sh_sk", "0"},  {"sh_lvl", "2"}, {"shot", "1"},    {"a_type", "42"}, {"a_x", "3"},
     {"s_dmg", "10"}, {"ad_x", "1"},   {"a_f", "0"},    {"c_ch", "0"},    {"shld_lv", "6"}, {"m_type", "1"},
     {"m_lvl", "2"},  {"m_dmg", "10"}, {"md_x", "2"},   {"m_ch", "-100"}, {"m_x", "2"},     {"pt_ml", "2"},
     {"mi_r", "100"}, {"b_si", "40"},  {"b_ss", "9"}};
-constexpr StatLine kPartnerStats[] = {{"shp_cl", "0"}, {"sh_sk", "9"}, {"sh_lvl", "2"}, {"userName", "Vega"}};
 
 // Pixels of a box that are clearly blue (blue well above red and green).
 int bluish(const platform::Image& frame, double left, double top, double right, double bottom) {
-    int n = 0;
-    for (int y = static_cast<int>(top); y <= static_cast<int>(bottom); ++y)
-        for (int x = static_cast<int>(left); x <= static_cast<int>(right); ++x) {
-            const std::uint32_t p = frame.at(x, y);
-            const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF),
-                      b = static_cast<int>(p & 0xFF);
-            n += b > 60 && b > r + 30 && b > g + 30 ? 1 : 0;
-        }
-    return n;
+    return test::count_pixels(frame, left, top, right, bottom,
+                              [](int r, int g, int b) { return b > 60 && b > r + 30 && b > g + 30; });
 }
 
 class BossScreens : public ::testing::TestWithParam<int> {};
 
 TEST_P(BossScreens, AFightWithTheWallFitsEveryWidth) {
     test::SdlTestClient s("screen=" + std::to_string(GetParam()) + "x928", true);
-    test::park_under_the_stars(s, kViewHeight);
+    const test::FightShips ships = test::start_fight_scene(s, kViewHeight, 299, kOwnStats);
     rt::Context& c = s.c();
     Globals& g = *c.g;
-    g.playerClassID = "beta";
-    g.start_received = 1;
-    g.level = 299;
-    command(c, {"bhv_sbs", "e_hp", "1000000"});
-    for (const auto& [key, value] : kOwnStats)
-        stat(c, key, value, "setup");
-    for (const auto& [key, value] : kPartnerStats)
-        stat(c, key, value, "alpha");
-    obj_ship_base* own = spawnLocalShip(c);
-    obj_ship_base* partner = spawnNetworkShip(c, "alpha", 0.0);
+    obj_ship_base* own = ships.own;
+    obj_ship_base* partner = ships.partner;
     ASSERT_NE(own, nullptr);
     ASSERT_NE(partner, nullptr);
-    c.world.call(partner->id(), ship_ops::kLaneRight);
-    for (int i = 0; i < 6; ++i)
-        c.step(); // the shields' first check fills them, outside the fight
 
-    command(c, {"bhv_spawn_boss", "7"}); // loot in modules 0, 2 and 8
+    run_line(c, {"bhv_spawn_boss", "7"}); // loot in modules 0, 2 and 8
     for (int i = 0; i < 20; ++i)
         c.step();
     for (const int address : {0, 2, 8, 5})
