@@ -1,7 +1,7 @@
 // Screenshots of the ship classes on the software renderer, at three view widths: our devastator on the
 // left lane with its volleys climbing, a partner's X-type in the centre with its second form behind it
-// on the rear rank, and a partner's gold ship on the right, every one over its shadow. The rear rank's
-// outer lanes stay free for more of the family.
+// on the rear rank, a partner's gold ship on the right with three premium pods under it, and an
+// evangel on the rear rank's left lane with its swarm of bits, every ship over its shadow.
 //
 // Every run plays the scene and checks the frame; with TB_SCREENS_DIR set the frames are also written
 // there as PNG files (the pictures in docs/screens come from such a run).
@@ -11,18 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "battle/ships/arms/obj_arms_premium.h"
 #include "battle/ships/munitions/obj_missile.h"
+#include "battle/ships/obj_evangel.h"
 #include "battle/ships/obj_xtype_eform.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "core/state/ship_ops.h"
+#include "support/evangel_swarm.h"
+#include "support/premium_pods.h"
 #include "support/sdl_test_client.h"
 #include "support/starfield.h"
 
 namespace {
 
 constexpr int kViewHeight = 928;
+constexpr int kBits = 9;
 
 void stat(rt::Context& c, const std::string& key, const std::string& value, const std::string& owner) {
     EXPECT_TRUE(run_script_command(c, {"bhv_sps", key, value, owner})) << key;
@@ -56,14 +61,15 @@ TEST_P(ClassesScreens, EveryClassWithItsShadowTheSecondFormAndAVolley) {
     g.start_received = 1;
     for (const StatLine& k : kStats)
         stat(c, k.key, k.value, k.owner);
+    // The swarm grows first, on the kills of the game before the picture.
+    obj_evangel* evangel = test::evangel_swarm(c, "beta", kBits, 1);
     obj_ship_base* own = spawnLocalShip(c);
     obj_ship_base* xtype = spawnNetworkShip(c, "alpha", 0.0);
-    obj_ship_base* gold = spawnNetworkShip(c, "delta", 0.0);
-    ASSERT_TRUE(own && xtype && gold);
+    obj_ship_base* gold = test::spawn_ship_with_three_pods(c, "delta", 3);
+    ASSERT_TRUE(evangel && own && xtype && gold);
     auto* form = c.world.find_as<obj_xtype_eform>(xtype->my_eform);
     ASSERT_NE(form, nullptr);
     c.world.call(own->id(), ship_ops::kLaneLeft);
-    c.world.call(gold->id(), ship_ops::kLaneRight);
     const long long start = c.step_number();
     while (c.step_number() < start + 14)
         c.step();
@@ -84,6 +90,11 @@ TEST_P(ClassesScreens, EveryClassWithItsShadowTheSecondFormAndAVolley) {
     EXPECT_EQ(form->y, g.rear_rank);
     EXPECT_EQ(form->x, g.center_lane);
     EXPECT_EQ(gold->sprite_index, c.assets.sprite("spr_prestige_gold"));
+    EXPECT_EQ(evangel->x, g.left_lane);
+    EXPECT_EQ(evangel->bits.size(), static_cast<std::size_t>(kBits));
+    const obj_arms_premium* pods = test::pods_of(c, *gold);
+    ASSERT_NE(pods, nullptr);
+    EXPECT_EQ(pods->x, g.right_lane);
     std::vector<double> volley_x;
     c.world.for_each(obj_missile::kTypeName, [&](rt::Instance& m) { volley_x.push_back(m.x); });
     EXPECT_EQ(volley_x.size(), 12u) << "four volleys of three";
