@@ -1,9 +1,8 @@
 // The relayed second-form move, `mve`: a form dragged on one client and replayed on another's copy,
 // the moves by lane from every lane, and the command ignored during a transition.
 //
-// There is no relay here: client 1 (alpha, on the loopback server) flies the X-type and its drag sends
-// "mve"; the test hands each line client 1 sent to client 2 (beta, which flies alpha's X-type as a
-// partner's ship), as the server would pass it on.
+// The drag plays on two whole clients joined by the test relay: alpha flies the X-type and its drag
+// sends "mve"; beta's client flies alpha's X-type as a partner's ship and takes what the relay passes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +11,13 @@
 #include "battle/ships/obj_xtype_eform.h"
 #include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
+#include "support/pointer.h"
 #include "support/ship_rig.h"
+#include "support/two_client_relay.h"
 
 namespace {
 
 using test::ShipRig;
-using test::ShipWireRig;
 
 obj_xtype_eform* form_of(rt::Context& c, const obj_ship_base* ship) {
     return ship ? c.world.find_as<obj_xtype_eform>(ship->my_eform) : nullptr;
@@ -38,44 +38,40 @@ struct Partner {
 };
 
 TEST(RelayedFormMove, ADragOnOneClientLeavesBothCopiesOfTheFormOnTheSameLane) {
-    ShipWireRig one("alpha");
-    ASSERT_TRUE(one.signed_in);
-    one.stat("shp_cl", "2");
-    obj_xtype_eform* mine = form_of(one.c(), spawnLocalShip(one.c()));
-    Partner two;
-    ASSERT_TRUE(mine && two.form);
-    one.step(12);
-    const Globals& g = one.g();
-    std::size_t passed = 0;
-    const auto step_both = [&](int n) {
-        for (int i = 0; i < n; ++i) {
-            one.step();
-            two.r.step();
-            const std::vector<std::string> sent = one.texts();
-            for (; passed < sent.size(); ++passed)
-                two.take(sent[passed]);
-        }
-    };
+    // Alpha flies the X-type; beta's client flies alpha's copy, and the relay passes each "mve" across.
+    test::TwoClientRelay game("alpha", "beta");
+    ASSERT_TRUE(game.ok());
+    using Side = test::TwoClientRelay::Side;
+    game.side(Side::kHost).stat("shp_cl", "2");
+    game.side(Side::kPartner).stat("shp_cl", "2", "alpha");
+    obj_xtype_eform* mine = form_of(game.c(Side::kHost), spawnLocalShip(game.c(Side::kHost)));
+    obj_xtype_eform* copy =
+        form_of(game.c(Side::kPartner), spawnNetworkShip(game.c(Side::kPartner), "alpha", 0.0));
+    ASSERT_TRUE(mine && copy);
+    game.step(12);
+    rt::Context& c = game.c(Side::kHost);
+    const Globals& g = game.g(Side::kHost);
     // From the centre to the left lane, then across both lanes to the right one.
     struct Drag {
         double from, to;
-        std::size_t sent_at_release; // lines client 1 has sent once the release is out
+        std::size_t carried_at_release; // lines passed to beta once the release is out
     };
     const Drag drags[] = {{g.center_lane, g.left_lane, 1}, {g.left_lane, g.right_lane, 2}};
-    for (const auto& [from, to, sent_at_release] : drags) {
+    for (const auto& [from, to, carried_at_release] : drags) {
         ASSERT_EQ(mine->x, from);
-        test::pointer_down(one.c(), mine->x, mine->y);
-        step_both(1);
-        test::pointer_move(one.c(), to, mine->y);
-        step_both(1);
-        test::pointer_up(one.c(), to, mine->y);
-        step_both(1);
-        ASSERT_EQ(one.texts(sent_at_release).size(), sent_at_release);
-        step_both(33);
+        test::pointer_down(c, mine->x, mine->y);
+        game.step();
+        test::pointer_move(c, to, mine->y);
+        game.step();
+        test::pointer_up(c, to, mine->y);
+        game.step();
+        ASSERT_EQ(game.carried_to(Side::kPartner).size(), carried_at_release);
+        game.step(33);
         EXPECT_EQ(mine->x, to);
-        EXPECT_EQ(two.form->x, to);
+        EXPECT_EQ(copy->x, to);
     }
-    EXPECT_EQ(one.texts(), (std::vector<std::string>{"mve,1,alpha#", "mve,2,alpha#", "mve,3,alpha#"}));
+    EXPECT_EQ(game.carried_to(Side::kPartner),
+              (std::vector<std::string>{"mve,1,alpha#", "mve,2,alpha#", "mve,3,alpha#"}));
 }
 
 TEST(RelayedFormMove, EachLaneMovesTheFormFromEachLaneAsTheTableSays) {
