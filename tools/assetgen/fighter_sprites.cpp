@@ -55,7 +55,6 @@ const std::array<FighterLook, 6> kLooks = {{
      kGold}, // Sovereign
 }};
 
-constexpr int kBodySize = 112;
 constexpr int kShotW = 32;
 constexpr int kShotH = 48;
 constexpr int kMissileW = 24;
