@@ -19,6 +19,8 @@ void boot_level_screens(SdlTestClient& s, int u_p) {
          {std::pair{"m_strt", "10"}, {"d_strt", "30"}, {"f_strt", "60"}, {"b_e", "20"}})
         EXPECT_TRUE(run_script_command(c, {"bhv_sbs", key, value}));
     EXPECT_TRUE(run_script_command(c, {"bhv_sps", "u_p", std::to_string(u_p), "setup"}));
+    // A player who has had every story segment, so that no story panel covers the level's picture.
+    EXPECT_TRUE(run_script_command(c, {"bhv_sps", "t_prg", "4", "setup"}));
 }
 
 void start_level_screen(SdlTestClient& s, int level) {

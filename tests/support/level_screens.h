@@ -6,7 +6,8 @@
 
 namespace test {
 
-// Starts the client, parks it in a quiet room and sends the bands (10, 30, 60, 20) and `u_p`.
+// Starts the client, parks it in a quiet room and sends the bands (10, 30, 60, 20), `u_p`, and `t_prg` 4
+// (every story segment seen).
 void boot_level_screens(SdlTestClient& s, int u_p);
 // Starts a level and steps past the fade-in and the first refresh of the bar.
 void start_level_screen(SdlTestClient& s, int level);
