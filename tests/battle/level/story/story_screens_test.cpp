@@ -6,9 +6,7 @@
 // there as PNG files (docs/screens/story_<width>.png, station_<width>.png, system_map_<width>.png).
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "battle/level/story/obj_battle_station.h"
 #include "battle/level/story/obj_story_player.h"
@@ -27,19 +25,6 @@ void wave(rt::Context& c) {
 void steps(rt::Context& c, int n) {
     for (int i = 0; i < n; ++i)
         c.step();
-}
-
-// Distinct colours along a row: a picture has many, a plain fill few.
-int colours_in_row(const platform::Image& frame, int y, int from, int to) {
-    std::vector<std::uint32_t> seen;
-    for (int x = from; x < to && x < frame.width; ++x) {
-        const std::uint32_t p = frame.at(x, y);
-        bool known = false;
-        for (std::uint32_t q : seen)
-            known = known || q == p;
-        if (!known) seen.push_back(p);
-    }
-    return static_cast<int>(seen.size());
 }
 
 class StoryScreens : public ::testing::TestWithParam<int> {};
@@ -62,8 +47,8 @@ TEST_P(StoryScreens, TheOpeningShowsThePanelTheChargingStationAndTheSystemMap) {
     EXPECT_EQ(story->final_text, story->phase_text());
     platform::Image frame = s.frame();
     ASSERT_EQ(frame.height, kViewHeight);
-    EXPECT_GT(colours_in_row(frame, 760, 8, 136), 20) << "the portrait";
-    EXPECT_GT(colours_in_row(frame, 718, 200, width - 20), 3) << "the typed line";
+    EXPECT_GT(test::colours_in_row(frame, 760, 8, 136), 20) << "the portrait";
+    EXPECT_GT(test::colours_in_row(frame, 718, 200, width - 20), 3) << "the typed line";
     EXPECT_TRUE(s.save_screen("story_" + std::to_string(width)));
 
     for (int phase = 1; phase <= 5; ++phase)
@@ -75,7 +60,7 @@ TEST_P(StoryScreens, TheOpeningShowsThePanelTheChargingStationAndTheSystemMap) {
     EXPECT_EQ(station->active, 1);
     EXPECT_GT(c.world.count("obj_ds_charge_particle"), 40);
     frame = s.frame();
-    EXPECT_GT(colours_in_row(frame, 400, width - 290, width - 110), 30) << "the station";
+    EXPECT_GT(test::colours_in_row(frame, 400, width - 290, width - 110), 30) << "the station";
     EXPECT_TRUE(s.save_screen("station_" + std::to_string(width)));
 
     wave(c); // the blast and the crash
@@ -90,7 +75,7 @@ TEST_P(StoryScreens, TheOpeningShowsThePanelTheChargingStationAndTheSystemMap) {
     EXPECT_EQ(story->phase, 8);
     EXPECT_EQ(story->show_progress_bar_animation, 1);
     frame = s.frame();
-    EXPECT_GT(colours_in_row(frame, kViewHeight / 2 - 32, 0, width), 30) << "the map band";
+    EXPECT_GT(test::colours_in_row(frame, kViewHeight / 2 - 32, 0, width), 30) << "the map band";
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen("system_map_" + std::to_string(width)));
 }
