@@ -3,6 +3,7 @@
 // that the progress display starts; and the one "sm_LC,7" of every story player made after the crash.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "battle/level/story/obj_battle_station.h"
 #include "battle/level/story/obj_story_player.h"
 #include "core/net/obj_network_controller.h"
+#include "core/state/enemy_fields.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
 #include "support/ship_rig.h"
@@ -29,7 +31,7 @@ class StoryWire {
 public:
     explicit StoryWire(int first_station = 3) {
         if (!r.signed_in) return;
-        server("bhv_sbs,t_fs," + std::to_string(first_station) + "#");
+        server("bhv_sbs,t_fs," + std::to_string(first_station) + "#bhv_sbs,e_hp,100#");
         // The later segments run for thousands of steps in which this test's server says nothing; a
         // real server's traffic would keep the connection, so its silence must not end it here.
         auto* link = c().world.first_as<obj_network_controller>();
@@ -75,6 +77,15 @@ public:
         return hud && progress && badge && hud->draw_top == 1 && progress->visible && badge->visible;
     }
 
+    // The largest hit points of a plain enemy on the field (powerup enemies left out), 0 without one.
+    double toughest_enemy() {
+        double most = 0;
+        c().world.for_each("obj_enemy_base", [&](rt::Instance& i) {
+            const auto* f = dynamic_cast<const EnemyFields*>(&i);
+            if (f && !i.is_a(c().types.find("obj_powerup_base"))) most = std::max(most, f->_hp_max);
+        });
+        return most;
+    }
     bool alert_bar_visible() {
         const auto* bar = c().world.first_as<obj_alert_display>();
         return bar != nullptr && bar->visible;
@@ -101,6 +112,8 @@ TEST(StoryWire, TheOpeningTutorialRunsFromTheLevelStartThroughTheCrashAndTheMapT
     s.server(kWave);
     EXPECT_EQ(s.story()->spawn_large_enemy, 0);
     EXPECT_FALSE(s.c().world.any(obj_battle_station::kTypeName));
+    const double weak = s.toughest_enemy();
+    EXPECT_GT(weak, 1); // more than an empty cell
 
     s.server(kWave); // phase 3 = t_fs: the station and the boss song, and strong enemies from now
     EXPECT_EQ(s.story()->phase, 3);
@@ -108,6 +121,7 @@ TEST(StoryWire, TheOpeningTutorialRunsFromTheLevelStartThroughTheCrashAndTheMapT
     ASSERT_NE(station, nullptr);
     EXPECT_EQ(s.song(), "mus_boss");
     EXPECT_EQ(s.story()->spawn_large_enemy, 1);
+    EXPECT_DOUBLE_EQ(s.toughest_enemy(), weak * 18000); // 9000 times instead of half the hit points
     s.server(kWave);
     EXPECT_EQ(s.c().world.count(obj_battle_station::kTypeName), 1);
     EXPECT_EQ(station->active, 0);
