@@ -35,6 +35,10 @@ rt::Instance* start_story_segment(rt::Context& c) {
     const double lessons = getPlayerStat(c, "t_prg", "self");
     for (const Segment& s : kSegments) {
         if (c.g->level < s.level || lessons >= s.lessons) continue;
+        // The new story player takes its phase from the global at set-up: a phase 6 left over from a
+        // crash that never finished would make it the desert room's, with its level report and fast
+        // scroll. Its first step sets the global anyway.
+        c.g->tutorial_phase = s.phase_before;
         auto* story = c.world.create<obj_story_player>(kStoryX, kStoryY);
         if (!story) return nullptr;
         story->phase = s.phase_before;

@@ -192,6 +192,13 @@ TEST(StoryWire, EveryStoryPlayerMadeAfterTheCrashSendsTheLevelClearOfSevenOnce) 
     s.enter("bhv_startGame,0#"); // the same room again: a second story player after the crash
     s.step(5);
     EXPECT_EQ(s.sent({"sm_LC"}), (Texts{"sm_LC,7,beta#", "sm_LC,7,beta#"}));
+    // A later segment never takes the crash's phase, even when the opening was left at the crash.
+    s.server("bhv_sps,t_prg,1,setup#");
+    s.enter("bhv_startGame,45#");
+    s.step(12);
+    ASSERT_NE(s.story(), nullptr);
+    EXPECT_EQ(s.story()->phase, 10);
+    EXPECT_EQ(s.sent({"sm_LC"}), (Texts{"sm_LC,7,beta#", "sm_LC,7,beta#"}));
 }
 
 struct SegmentCase {
