@@ -121,8 +121,9 @@ TEST(StoryPlayer, TheStationsChargeParticlesConvergeOnItByTheCubicEase) {
         EXPECT_NEAR(spark->image_xscale, k.r / 300, 1e-9) << k.step;
         EXPECT_NEAR(std::hypot(spark->x - cx, spark->y - 30 - cy), k.r, 1e-6) << k.step;
     }
+    const rt::InstanceId id = spark->id();
     r.step();
-    EXPECT_FALSE(spark->alive()); // gone at its 45th step
+    EXPECT_EQ(r.c().world.find(id), nullptr); // gone at its 45th step
 }
 
 TEST(StoryPlayer, TheCoreAndBossParticlesFollowTheirOwnRadii) {
@@ -143,13 +144,15 @@ TEST(StoryPlayer, TheCoreAndBossParticlesFollowTheirOwnRadii) {
     EXPECT_NEAR(boss->image_xscale, 0.5 + (100 - boss->r) / 100, 1e-9);
     r.step(4); // boss t 5
     EXPECT_NEAR(boss->r, 100 - 100 * 0.125, 1e-9);
+    const rt::InstanceId boss_id = boss->id();
     r.step(5);
-    EXPECT_FALSE(boss->alive()); // gone at t 10
-    r.step(35);                  // core counter 0: at its reach
-    ASSERT_TRUE(core->alive());
+    EXPECT_EQ(r.c().world.find(boss_id), nullptr); // gone at t 10
+    const rt::InstanceId core_id = core->id();
+    r.step(35); // core counter 0: at its reach
+    ASSERT_NE(r.c().world.find(core_id), nullptr);
     EXPECT_NEAR(core->r, 300, 1e-9);
     r.step();
-    EXPECT_FALSE(core->alive());
+    EXPECT_EQ(r.c().world.find(core_id), nullptr);
 }
 
 TEST(StoryPlayer, TheGammaBlastWidensByTheCubicEaseUntilItCoversTheView) {
