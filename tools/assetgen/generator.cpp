@@ -48,7 +48,7 @@ std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
     for (auto* family : {title_sprites, ship_sprites, munition_sprites, drop_sprites, bar_sprites,
                          missile_sprites, room_sprites, enemy_sprites, checkpoint_sprites, boss_sprites,
-                         drone_sprites, hud_sprites, alert_sprites, story_sprites})
+                         drone_sprites, hud_sprites, alert_sprites, story_portraits, story_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

@@ -63,6 +63,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> drone_sprites();
 [[nodiscard]] std::vector<SpriteDef> hud_sprites();
 [[nodiscard]] std::vector<SpriteDef> alert_sprites();
+[[nodiscard]] std::vector<SpriteDef> story_portraits();
 [[nodiscard]] std::vector<SpriteDef> story_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
