@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/net/dispatch.h"
 
@@ -19,6 +22,8 @@ void boot_level_screens(SdlTestClient& s, int u_p) {
          {std::pair{"m_strt", "10"}, {"d_strt", "30"}, {"f_strt", "60"}, {"b_e", "20"}})
         EXPECT_TRUE(run_script_command(c, {"bhv_sbs", key, value}));
     EXPECT_TRUE(run_script_command(c, {"bhv_sps", "u_p", std::to_string(u_p), "setup"}));
+    // A player who has had every story segment, so that no story panel covers the level's picture.
+    EXPECT_TRUE(run_script_command(c, {"bhv_sps", "t_prg", "4", "setup"}));
 }
 
 void start_level_screen(SdlTestClient& s, int level) {
@@ -27,6 +32,19 @@ void start_level_screen(SdlTestClient& s, int level) {
     for (int i = 0; i < 40; ++i)
         c.step();
     s.run_until(c.step_number() + 1);
+}
+
+int colours_in_row(const platform::Image& frame, int y, int from, int to) {
+    if (to < 0 || to > frame.width) to = frame.width;
+    std::vector<std::uint32_t> seen;
+    for (int x = std::max(from, 0); x < to; ++x) {
+        const std::uint32_t p = frame.at(x, y);
+        bool known = false;
+        for (std::uint32_t q : seen)
+            known = known || q == p;
+        if (!known) seen.push_back(p);
+    }
+    return static_cast<int>(seen.size());
 }
 
 } // namespace test

@@ -47,9 +47,10 @@ bool valid_name(const std::string& name) {
 std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
     for (auto* family :
-         {title_sprites, ship_sprites, munition_sprites, drop_sprites, bar_sprites, missile_sprites,
-          room_sprites, enemy_sprites, checkpoint_sprites, boss_sprites, drone_sprites, hud_sprites,
-          alert_sprites, pod_sprites, grant_sprites, fighter_sprites, evangel_bit_sprites, miniboss_sprites})
+         {title_sprites,   ship_sprites,        munition_sprites, drop_sprites,       bar_sprites,
+          missile_sprites, room_sprites,        enemy_sprites,    checkpoint_sprites, boss_sprites,
+          drone_sprites,   hud_sprites,         alert_sprites,    pod_sprites,        grant_sprites,
+          fighter_sprites, evangel_bit_sprites, miniboss_sprites, story_portraits,    story_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;
@@ -57,7 +58,8 @@ std::vector<SpriteDef> all_sprites() {
 
 std::vector<SoundDef> all_sounds() {
     std::vector<SoundDef> all = sound_defs();
-    for (auto* family : {ship_sound_defs, level_song_defs, missile_sound_defs, boss_sound_defs})
+    for (auto* family :
+         {ship_sound_defs, level_song_defs, missile_sound_defs, boss_sound_defs, story_sound_defs})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

@@ -28,6 +28,7 @@
 #include "battle/level/hud/hud_types.h"
 #include "battle/level/hud/obj_alert.h"
 #include "battle/level/hud/obj_alert_display.h"
+#include "battle/level/story/story_types.h"
 #include "runtime/scripts.h"
 
 void register_level(rt::Context& c) {
@@ -77,6 +78,7 @@ void register_level(rt::Context& c) {
     c.types.define<obj_alert_display>();
     c.types.define<obj_alert>();
     register_alert_bar_actions(c);
+    define_story_types(c);
 
     const rt::ScriptEntry commands[] = {
         // The level start.

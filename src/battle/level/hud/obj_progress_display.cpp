@@ -2,6 +2,7 @@
 
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/hud/hud_rules.h"
+#include "battle/level/story/story_types.h"
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
@@ -24,6 +25,7 @@ void obj_progress_display::refresh(rt::Context& c) {
     if (lessons >= 2) draw_hef = 0;
     if (lessons >= 3) draw_distress = 0;
     if (const auto marker = progress_marker(test_level, level_bands(c))) progress_y = *marker;
+    start_story_segment(c);
 }
 
 void obj_progress_display::bake(rt::Context& c) {

@@ -1,6 +1,7 @@
 // The progress bar over the bottom frame: where the level stands in the game's bands (missiles, drones,
 // fighters, the core), with the level number riding on the marker and two markers of the tutorial's
-// later lessons until the player has had them.
+// later lessons until the player has had them. Its refresh also starts the story segments of the later
+// levels while the player has not had them (`start_story_segment`).
 //
 // The marker and the number are drawn into a 304 x 36 surface cleared to transparent, which is baked into
 // a sprite when what it shows changes (a surface drawn directly would apply its translucent edges twice);

@@ -122,7 +122,10 @@ TEST(ProgressDisplay, TheMarkerKeepsItsPlaceUntilTheBandsAllowOne) {
 TEST(ProgressDisplay, TheBarIsDrawnAsABakedPictureNeverAsADirectSurface) {
     ShipWireRig r;
     ASSERT_TRUE(r.signed_in);
-    enter_level(r, 260, "bhv_sbs,m_strt,20#bhv_sbs,d_strt,40#bhv_sbs,f_strt,60#bhv_sbs,b_e,40#");
+    // A player past every story segment: no story player hides the bar.
+    enter_level(
+        r, 260,
+        "bhv_sps,t_prg,4,setup#bhv_sbs,m_strt,20#bhv_sbs,d_strt,40#bhv_sbs,f_strt,60#bhv_sbs,b_e,40#");
     auto* display = r.c().world.first_as<obj_progress_display>();
     ASSERT_NE(display, nullptr);
     EXPECT_DOUBLE_EQ(display->progress_y, 2);

@@ -54,7 +54,9 @@ TEST_P(HudScreens, TheHudShowsCurrenciesPowerupsBadgesAndTheBar) {
     test::boot_level_screens(s, 4);
     stock_the_player(s.c());
     s.g().wingmate_class = "alpha";
-    test::start_level_screen(s, 75);
+    // Below level 40, where the first story segment would cover the bar of a player with `t_prg` 1, whose
+    // two lesson markers still show.
+    test::start_level_screen(s, 35);
     rt::Context& c = s.c();
 
     int badges = 0;
