@@ -63,11 +63,14 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> drone_sprites();
 [[nodiscard]] std::vector<SpriteDef> hud_sprites();
 [[nodiscard]] std::vector<SpriteDef> alert_sprites();
+[[nodiscard]] std::vector<SpriteDef> effect_sprites();
+[[nodiscard]] std::vector<SpriteDef> scenery_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
 [[nodiscard]] std::vector<SoundDef> missile_sound_defs();
 [[nodiscard]] std::vector<SoundDef> boss_sound_defs();
+[[nodiscard]] std::vector<SoundDef> effect_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();
