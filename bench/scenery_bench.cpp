@@ -23,8 +23,11 @@ struct RoomRun : bench::HeadlessSdlClient {
             c.step();
         c.goto_room("no_internet");
         c.step();
-        for (const auto& [key, value] :
-             {std::pair{"m_strt", "10"}, {"d_strt", "30"}, {"f_strt", "60"}, {"b_e", "20"}, {"e_hp", "1000000"}})
+        for (const auto& [key, value] : {std::pair{"m_strt", "10"},
+                                         {"d_strt", "30"},
+                                         {"f_strt", "60"},
+                                         {"b_e", "20"},
+                                         {"e_hp", "1000000"}})
             ok = run_script_command(c, {"bhv_sbs", key, value}) && ok;
         ok = run_script_command(c, {"bhv_sps", "u_p", "4", "setup"}) && ok;
         ok = run_script_command(c, {"bhv_startGame", std::to_string(level)}) && ok;

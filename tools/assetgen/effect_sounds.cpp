@@ -43,9 +43,18 @@ Pcm bang(const BangLook& k) {
 
 std::vector<SoundDef> effect_sound_defs() {
     return {
-        {"snd_explosion_1", SoundKind::Effect, [] { return bang({0xB001, 0.55, 90, 0.14, 0.5, 0.3}); }},
-        {"snd_explosion_2", SoundKind::Effect, [] { return bang({0xB002, 0.45, 120, 0.10, 0.85, 0.1}); }},
-        {"snd_explosion_3", SoundKind::Effect, [] { return bang({0xB003, 0.6, 70, 0.16, 0.4, 1.0}); }},
+        {"snd_explosion_1", SoundKind::Effect,
+         [] {
+             return bang({0xB001, 0.55, 90, 0.14, 0.5, 0.3});
+         }},
+        {"snd_explosion_2", SoundKind::Effect,
+         [] {
+             return bang({0xB002, 0.45, 120, 0.10, 0.85, 0.1});
+         }},
+        {"snd_explosion_3", SoundKind::Effect,
+         [] {
+             return bang({0xB003, 0.6, 70, 0.16, 0.4, 1.0});
+         }},
     };
 }
 

@@ -161,8 +161,10 @@ SpriteDef core_background() {
                     const double a = dm::atan2(dy, dx);
                     const double arms = 0.5 + 0.5 * dm::sin(a * 5 + d * 0.045 - phase);
                     const double waves = 0.5 + 0.5 * dm::sin(d * 0.09 - phase * 2);
-                    Rgba col = mix(rgb(0x12030f), rgb(0x5a0c3e), dm::clamp01(1 - d / 300) * (0.5 + 0.5 * arms));
-                    col = mix(col, rgb(kMagenta), dm::smoothstep(0.75, 1.0, arms) * dm::clamp01(1 - d / 230) * 0.7);
+                    Rgba col =
+                        mix(rgb(0x12030f), rgb(0x5a0c3e), dm::clamp01(1 - d / 300) * (0.5 + 0.5 * arms));
+                    col = mix(col, rgb(kMagenta),
+                              dm::smoothstep(0.75, 1.0, arms) * dm::clamp01(1 - d / 230) * 0.7);
                     col = mix(col, rgb(0xffb0d8), dm::clamp01(1 - d / 60) * (0.6 + 0.4 * waves));
                     return col;
                 });
@@ -227,14 +229,16 @@ SpriteDef shell_plating() {
                 c.paint([](const Sample& s) {
                     const int px = static_cast<int>(s.x / 64), py = static_cast<int>(s.y / 32);
                     const double lx = std::fmod(s.x, 64), ly = std::fmod(s.y, 32);
-                    const double tone = hash01(static_cast<std::uint32_t>(px), static_cast<std::uint32_t>(py) + 9);
+                    const double tone =
+                        hash01(static_cast<std::uint32_t>(px), static_cast<std::uint32_t>(py) + 9);
                     Rgba col = mix(rgb(0x1f283d), rgb(0x3d4a66), 0.3 + 0.5 * tone);
                     const double edge = std::min({lx, 64 - lx, ly, 32 - ly});
                     col = mix(rgb(0x080b14), col, dm::smoothstep(0.5, 2, edge));
                     if (ly < 3 && edge >= 1) col = lighten(col, 0.1);
                     const double rivet = std::sqrt((lx - 6) * (lx - 6) + (ly - 6) * (ly - 6));
                     col = mix(col, rgb(0x6a7a9a), dm::clamp01(2 - rivet) * 0.8);
-                    if (tone > 0.8 && edge > 8) col = mix(col, rgb(0x05070c), std::fmod(ly, 6) < 3 ? 0.7 : 0.2);
+                    if (tone > 0.8 && edge > 8)
+                        col = mix(col, rgb(0x05070c), std::fmod(ly, 6) < 3 ? 0.7 : 0.2);
                     return col;
                 });
             }};

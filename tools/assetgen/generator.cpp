@@ -56,7 +56,8 @@ std::vector<SpriteDef> all_sprites() {
 
 std::vector<SoundDef> all_sounds() {
     std::vector<SoundDef> all = sound_defs();
-    for (auto* family : {ship_sound_defs, level_song_defs, missile_sound_defs, boss_sound_defs, effect_sound_defs})
+    for (auto* family :
+         {ship_sound_defs, level_song_defs, missile_sound_defs, boss_sound_defs, effect_sound_defs})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

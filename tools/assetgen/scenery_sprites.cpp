@@ -53,7 +53,8 @@ SpriteDef plateau() {
                 const auto seed = static_cast<std::uint32_t>(f * 7 + 3);
                 const Sdf mesa = [seed](double x, double y) {
                     const double reach = 90 + 40 * hash01(seed, 1);
-                    const double edge = reach + 18 * dm::sin(y * 0.05 + seed) + 10 * dm::sin(y * 0.13 + seed * 2);
+                    const double edge =
+                        reach + 18 * dm::sin(y * 0.05 + seed) + 10 * dm::sin(y * 0.13 + seed * 2);
                     return std::max({x - edge, 8 - y, y - 192});
                 };
                 prop(c, mesa, 0xc98a4a, 0x8a4a22, 0, 200);
@@ -67,33 +68,35 @@ SpriteDef plateau() {
 }
 
 SpriteDef rock() {
-    return {"spr_desert_rock", 48, 40, 1, 0, 0, 2,
-            [](Canvas& c, int) { prop(c, blob(22, 18, 14, 5), 0xb8773a, 0x5a2e16, 4, 34); }};
+    return {"spr_desert_rock", 48, 40, 1, 0, 0, 2, [](Canvas& c, int) {
+                prop(c, blob(22, 18, 14, 5), 0xb8773a, 0x5a2e16, 4, 34);
+            }};
 }
 
 SpriteDef house(bool burnt) {
-    return {burnt ? "spr_house_destroyed" : "spr_house_small", 64, 64, 1, 0, 0, 2, [burnt](Canvas& c, int) {
-                const Sdf walls = [](double x, double y) { return sd_round_rect(x, y, 8, 10, 54, 54, 3); };
-                if (!burnt) {
-                    prop(c, walls, 0xd9a05a, 0x8a4a22, 10, 54);
-                    // A ridged roof and a lit window.
-                    c.paint([](const Sample& s) {
-                        if (s.x < 9 || s.x > 53 || s.y < 11 || s.y > 53) return Rgba{};
-                        return rgb(0x5a2e16, std::fabs(s.x - 31) < 1.2 ? 0.8 : (std::fmod(s.y, 7) < 1 ? 0.3 : 0));
-                    });
-                    const Sdf window = [](double x, double y) { return sd_round_rect(x, y, 40, 38, 48, 46, 1); };
-                    paint_glow(c, window, rgb(kGold, 0.6), 5);
-                    paint_fill(c, window, rgb(0xfff0b0), rgb(kGold), 38, 46);
-                } else {
-                    const Sdf broken = [walls](double x, double y) {
-                        return std::max(walls(x, y), -sd_circle(x, y, 44, 20, 14));
-                    };
-                    prop(c, broken, 0x4d3b34, 0x1a1010, 10, 54);
-                    const Sdf embers = [](double x, double y) { return sd_circle(x, y, 30, 36, 7); };
-                    paint_glow(c, embers, rgb(kOrange, 0.7), 8);
-                    paint_fill(c, embers, rgb(0xffd25a), rgb(0x7a1e06), 29, 43);
-                }
-            }};
+    return {
+        burnt ? "spr_house_destroyed" : "spr_house_small", 64, 64, 1, 0, 0, 2, [burnt](Canvas& c, int) {
+            const Sdf walls = [](double x, double y) { return sd_round_rect(x, y, 8, 10, 54, 54, 3); };
+            if (!burnt) {
+                prop(c, walls, 0xd9a05a, 0x8a4a22, 10, 54);
+                // A ridged roof and a lit window.
+                c.paint([](const Sample& s) {
+                    if (s.x < 9 || s.x > 53 || s.y < 11 || s.y > 53) return Rgba{};
+                    return rgb(0x5a2e16, std::fabs(s.x - 31) < 1.2 ? 0.8 : (std::fmod(s.y, 7) < 1 ? 0.3 : 0));
+                });
+                const Sdf window = [](double x, double y) { return sd_round_rect(x, y, 40, 38, 48, 46, 1); };
+                paint_glow(c, window, rgb(kGold, 0.6), 5);
+                paint_fill(c, window, rgb(0xfff0b0), rgb(kGold), 38, 46);
+            } else {
+                const Sdf broken = [walls](double x, double y) {
+                    return std::max(walls(x, y), -sd_circle(x, y, 44, 20, 14));
+                };
+                prop(c, broken, 0x4d3b34, 0x1a1010, 10, 54);
+                const Sdf embers = [](double x, double y) { return sd_circle(x, y, 30, 36, 7); };
+                paint_glow(c, embers, rgb(kOrange, 0.7), 8);
+                paint_fill(c, embers, rgb(0xffd25a), rgb(0x7a1e06), 29, 43);
+            }
+        }};
 }
 
 SpriteDef floe() {
@@ -109,7 +112,8 @@ SpriteDef cloud(std::string name, int w, int h, std::uint32_t tint, double alpha
                     double a = 0;
                     for (int k = 0; k < 6; ++k) {
                         const auto seed = static_cast<std::uint32_t>(f * 11 + k);
-                        const double cx = w * (0.2 + 0.6 * hash01(seed, 1)), cy = h * (0.3 + 0.4 * hash01(seed, 2));
+                        const double cx = w * (0.2 + 0.6 * hash01(seed, 1)),
+                                     cy = h * (0.3 + 0.4 * hash01(seed, 2));
                         const double r = h * (0.18 + 0.16 * hash01(seed, 3));
                         const double d = std::sqrt((s.x - cx) * (s.x - cx) + (s.y - cy) * (s.y - cy));
                         a = std::max(a, dm::smoothstep(r, r * 0.35, d));
@@ -124,8 +128,8 @@ SpriteDef jungle_tree() {
     return {"spr_jungle_tree", 120, 140, 1, 0, 0, 2, [](Canvas& c, int) {
                 for (int k = 0; k < 4; ++k) {
                     const double cx = 20 + 22 * k, cy = 30 + 28 * (k % 3);
-                    prop(c, blob(cx, cy, 26 - 3 * k, static_cast<std::uint32_t>(40 + k), 0.3), 0x5fae3a, 0x0f3a17,
-                         cy - 26, cy + 26);
+                    prop(c, blob(cx, cy, 26 - 3 * k, static_cast<std::uint32_t>(40 + k), 0.3), 0x5fae3a,
+                         0x0f3a17, cy - 26, cy + 26);
                 }
             }};
 }
@@ -146,7 +150,9 @@ SpriteDef alien_spire() {
                     return sd_polygon(x, y, {{30, 4}, {50, 40}, {38, 74}, {18, 70}, {10, 34}});
                 };
                 prop(c, spire, 0x8a4a9a, 0x34124a, 4, 74);
-                const Sdf vein = [](double x, double y) { return sd_segment(x, y, {30, 10}, {28, 66}) - 1.2; };
+                const Sdf vein = [](double x, double y) {
+                    return sd_segment(x, y, {30, 10}, {28, 66}) - 1.2;
+                };
                 paint_glow(c, vein, rgb(kMagenta, 0.8), 5);
                 paint_fill(c, vein, rgb(0xffb0e0), rgb(kMagenta), 10, 66);
             }};
@@ -162,7 +168,8 @@ SpriteDef volcano() {
                 paint_fill(c, crater, rgb(0xffe08a), rgb(0x7a1e06), 60, 96);
                 // Lava runs down the flanks, a different one in each frame.
                 for (int k = 0; k < 2; ++k) {
-                    const double a = dm::kTwoPi * hash01(static_cast<std::uint32_t>(f), static_cast<std::uint32_t>(k));
+                    const double a =
+                        dm::kTwoPi * hash01(static_cast<std::uint32_t>(f), static_cast<std::uint32_t>(k));
                     const Sdf run = [a](double x, double y) {
                         return sd_segment(x, y, {80, 80}, {80 + 54 * dm::cos(a), 80 + 54 * dm::sin(a)}) - 2;
                     };
@@ -182,7 +189,8 @@ SpriteDef billboard() {
                 c.paint(10, 10, 54, 54, [f](const Sample& s) {
                     const int gx = static_cast<int>((s.x - 12) / 8), gy = static_cast<int>((s.y - 12) / 8);
                     if (gx < 0 || gy < 0 || gx > 4 || gy > 4) return Rgba{};
-                    const bool on = hash01(static_cast<std::uint32_t>(gx + 5 * gy), static_cast<std::uint32_t>(f)) > 0.5;
+                    const bool on =
+                        hash01(static_cast<std::uint32_t>(gx + 5 * gy), static_cast<std::uint32_t>(f)) > 0.5;
                     const double lx = std::fmod(s.x - 12, 8), ly = std::fmod(s.y - 12, 8);
                     return rgb(kCyan, on && lx > 1 && lx < 6 && ly > 1 && ly < 6 ? 0.85 : 0);
                 });
@@ -197,7 +205,8 @@ SpriteDef ruin_pillar() {
                 prop(c, pillar, 0x86928a, 0x4c5650, 6, 112);
                 c.paint([&](const Sample& s) {
                     if (pillar(s.x, s.y) > -2) return Rgba{};
-                    const double moss = hash01(static_cast<std::uint32_t>(s.x / 4), static_cast<std::uint32_t>(s.y / 4));
+                    const double moss =
+                        hash01(static_cast<std::uint32_t>(s.x / 4), static_cast<std::uint32_t>(s.y / 4));
                     return rgb(0x3f7f5c, moss > 0.7 ? 0.6 : 0);
                 });
             }};
@@ -224,7 +233,9 @@ SpriteDef asteroid() {
                 for (int k = 0; k < 3; ++k) {
                     const double cx = 22 + 10 * k, cy = 24 + 6 * (k % 2);
                     const double cr = 4 - k * 0.5;
-                    const Sdf crater = [cx, cy, cr](double x, double y) { return sd_circle(x, y, cx, cy, cr); };
+                    const Sdf crater = [cx, cy, cr](double x, double y) {
+                        return sd_circle(x, y, cx, cy, cr);
+                    };
                     paint_fill(c, crater, rgb(0x1e1a24), rgb(0x4a4252), cy - 4, cy + 4);
                 }
             }};
@@ -244,7 +255,8 @@ SpriteDef outworks(bool left) {
                     const double mx = mirror(s.x);
                     if (block(s.x, s.y) > -6) return Rgba{};
                     const bool lit = std::fmod(mx, 16) < 6 && std::fmod(s.y, 24) < 5 &&
-                                     hash01(static_cast<std::uint32_t>(mx / 16), static_cast<std::uint32_t>(s.y / 24)) > 0.4;
+                                     hash01(static_cast<std::uint32_t>(mx / 16),
+                                            static_cast<std::uint32_t>(s.y / 24)) > 0.4;
                     return rgb(lit ? kGold : 0x000000, lit ? 0.9 : 0);
                 });
                 const double dx = left ? 104 : 36;
@@ -293,9 +305,16 @@ SpriteDef caps(int style) {
 
 // What lies under a cap: a reef or a dark swell, drawn behind everything else.
 SpriteDef caps_bottom(int style) {
-    return {"spr_ocean_caps_bottom_" + std::to_string(style + 1), 96, 64, style == 0 ? 2 : 1, 0, 0, 2,
+    return {"spr_ocean_caps_bottom_" + std::to_string(style + 1),
+            96,
+            64,
+            style == 0 ? 2 : 1,
+            0,
+            0,
+            2,
             [style](Canvas& c, int f) {
-                const Sdf reef = blob(48, 34, 24 + 2 * style, static_cast<std::uint32_t>(100 + style * 3 + f), 0.3);
+                const Sdf reef =
+                    blob(48, 34, 24 + 2 * style, static_cast<std::uint32_t>(100 + style * 3 + f), 0.3);
                 paint_glow(c, reef, rgb(0x2f8aa8, 0.35), 10);
                 paint_fill(c, reef, rgb(style % 2 ? 0x1b5f8a : 0x2f7a6a), rgb(0x0a325a), 10, 60);
             }};
@@ -316,7 +335,8 @@ SpriteDef marker(bool bottom) {
                 const Sdf lamp = [](double x, double y) { return sd_circle(x, y, 48, 26, 3); };
                 paint_glow(c, lamp, rgb(kGold, 0.9), 8);
                 c.paint([](const Sample& s) {
-                    const double d = std::fabs(std::sqrt((s.x - 48) * (s.x - 48) + (s.y - 34) * (s.y - 34) * 2.2) - 20);
+                    const double d =
+                        std::fabs(std::sqrt((s.x - 48) * (s.x - 48) + (s.y - 34) * (s.y - 34) * 2.2) - 20);
                     return rgb(0xf2fbff, dm::smoothstep(2.5, 0.5, d) * 0.6);
                 });
             }};
@@ -329,7 +349,8 @@ SpriteDef waves(int n) {
                 const double shift = n == 1 ? 0 : 0.5;
                 c.paint([shift](const Sample& s) {
                     const double u = s.x / 256, v = s.y / 256;
-                    const double swell = dm::sin(dm::kTwoPi * (v * 6 + 0.15 * dm::sin(dm::kTwoPi * u * 2) + shift));
+                    const double swell =
+                        dm::sin(dm::kTwoPi * (v * 6 + 0.15 * dm::sin(dm::kTwoPi * u * 2) + shift));
                     const double cross = dm::sin(dm::kTwoPi * (u * 3 + v * 2 + shift));
                     const double glint = dm::smoothstep(0.86, 1.0, swell) * (0.6 + 0.4 * cross);
                     return rgb(0xbfe8ff, glint * 0.3);

@@ -55,7 +55,8 @@ void obj_background_fx_control_core::on_timer(rt::Context&, int timer) {
 
 void obj_background_fx_control_core::on_draw(rt::Context& c) {
     c.draw.set_alpha(1);
-    c.draw.sprite(c.assets.sprite(kCoreSprite), core_frame, ui::view_width(c) / 2, view_height(c) * kCoreHeight);
+    c.draw.sprite(c.assets.sprite(kCoreSprite), core_frame, ui::view_width(c) / 2,
+                  view_height(c) * kCoreHeight);
 }
 
 void obj_background_fx_control_approach::on_step(rt::Context& c) {
@@ -93,6 +94,7 @@ void obj_background_fx_control_TheCore::on_draw(rt::Context& c) {
     c.draw.set_alpha(1);
     for (const char* sprite : {kBackgroundSprite, kOverlaySprite}) {
         const double f = sprite == kBackgroundSprite ? frame : 0;
-        c.draw.sprite_ext(c.assets.sprite(sprite), f, left, top, 2 * x_stretch, 2 * y_stretch, 0, rt::c_white, 1);
+        c.draw.sprite_ext(c.assets.sprite(sprite), f, left, top, 2 * x_stretch, 2 * y_stretch, 0, rt::c_white,
+                          1);
     }
 }

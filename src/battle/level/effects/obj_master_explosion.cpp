@@ -35,8 +35,10 @@ void obj_master_explosion::on_step(rt::Context& c) {
 
 void obj_master_explosion::on_timer(rt::Context& c, int timer) {
     if (timer == kBurstTimer) {
-        const double bx = x - kScatter + static_cast<double>(c.random.irandom(2 * static_cast<long long>(kScatter)));
-        const double by = y - kScatter + static_cast<double>(c.random.irandom(2 * static_cast<long long>(kScatter)));
+        const double bx =
+            x - kScatter + static_cast<double>(c.random.irandom(2 * static_cast<long long>(kScatter)));
+        const double by =
+            y - kScatter + static_cast<double>(c.random.irandom(2 * static_cast<long long>(kScatter)));
         burst(c, bx, by, nullptr);
     } else if (timer == kEndTimer) {
         c.world.destroy(this);

@@ -41,10 +41,10 @@ constexpr int kShaftDepth = 9980;
 struct RoomRow {
     const char* room;
     const char* background;
-    double scroll;         // units a step the ground moves down
-    RoomSong song;         // song "" for none
-    const char* fx;        // the background effect controller, or null
-    bool green_planet;     // the far green planet hangs in the sky
+    double scroll;     // units a step the ground moves down
+    RoomSong song;     // song "" for none
+    const char* fx;    // the background effect controller, or null
+    bool green_planet; // the far green planet hangs in the sky
 };
 
 // The desert and alien songs have an introduction; the others loop whole.

@@ -76,7 +76,8 @@ void obj_doodad_base::on_wrap(rt::Context& c) {
 }
 
 void obj_doodad_base::draw_first_frame(rt::Context& c) {
-    c.draw.sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);
+    c.draw.sprite_ext(sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, image_blend,
+                      image_alpha);
 }
 
 double obj_doodad_base::sprite_height(rt::Context& c) const {
@@ -162,7 +163,8 @@ void obj_house_destroyed::on_draw(rt::Context& c) {
     draw_first_frame(c);
     // The fade runs a step past either end before it turns; the smoke is drawn within 0..1.
     const double alpha = fade < 0 ? 0 : (fade > 1 ? 1 : fade);
-    c.draw.sprite_ext(c.assets.sprite(kSmokeSprite), 0, x + kSmokeDx, y + kSmokeDy, 1, 1, 0, rt::c_white, alpha);
+    c.draw.sprite_ext(c.assets.sprite(kSmokeSprite), 0, x + kSmokeDx, y + kSmokeDy, 1, 1, 0, rt::c_white,
+                      alpha);
 }
 
 void obj_bg_dark_planets::on_create(rt::Context& c) {

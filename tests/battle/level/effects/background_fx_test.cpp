@@ -54,7 +54,8 @@ TEST(BackgroundFx, TheSeasTwoWaveLayersFadeIntoEachOtherAndBack) {
     std::vector<int> turns;
     for (std::size_t n = 1; n < alphas.size(); ++n) {
         EXPECT_NEAR(std::fabs(alphas[n] - alphas[n - 1]), 0.025, 1e-9) << n;
-        if (n > 1 && (alphas[n] > alphas[n - 1]) != (alphas[n - 1] > alphas[n - 2])) turns.push_back(static_cast<int>(n));
+        if (n > 1 && (alphas[n] > alphas[n - 1]) != (alphas[n - 1] > alphas[n - 2]))
+            turns.push_back(static_cast<int>(n));
         EXPECT_GE(alphas[n], -0.025 - 1e-9);
         EXPECT_LE(alphas[n], 1.025 + 1e-9);
     }
@@ -164,7 +165,8 @@ TEST(BackgroundFx, TheBaseRoomsHideEveryShadowAndTheOthersDoNot) {
         ASSERT_TRUE(r.t.command("bhv_sEW," + std::to_string(k.level) + ",123,1"));
         r.t.run_steps(30);
         int shadows = 0, shown = 0;
-        for (const char* family : {"obj_ship_shadow", "obj_enemy_shadow", "obj_drone_shadow", "obj_boss_shadow"})
+        for (const char* family :
+             {"obj_ship_shadow", "obj_enemy_shadow", "obj_drone_shadow", "obj_boss_shadow"})
             c.world.for_each(family, [&](rt::Instance& s) {
                 ++shadows;
                 shown += s.visible ? 1 : 0;

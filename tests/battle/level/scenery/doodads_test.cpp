@@ -108,16 +108,14 @@ TEST_P(Wraps, EachPieceComesBackAboveTheTopByItsTypesRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryType, Wraps,
-    ::testing::Values(WrapCase{"obj_doodad_base", Rule::Anywhere}, WrapCase{"obj_doodad_no_flip_no_x", Rule::Kept},
-                      WrapCase{"obj_doodad_base_no_x", Rule::Mirror},
-                      WrapCase{"obj_desert_plateau_l", Rule::LeftEdge},
-                      WrapCase{"obj_desert_plateau_r", Rule::RightEdge},
-                      WrapCase{"obj_vulcan_mid", Rule::KeptNewFrame},
-                      WrapCase{"obj_cloud_station", Rule::Anywhere}, WrapCase{"obj_b_board_right", Rule::Kept},
-                      WrapCase{"obj_cloud", Rule::Anywhere}, WrapCase{"obj_med_pond", Rule::Anywhere},
-                      WrapCase{"obj_house_small", Rule::Mirror}, WrapCase{"obj_house_destroyed", Rule::Mirror},
-                      WrapCase{"obj_base_ext_left_doodad", Rule::Kept},
-                      WrapCase{"obj_ocean_doodad_top", Rule::Anywhere}),
+    ::testing::Values(
+        WrapCase{"obj_doodad_base", Rule::Anywhere}, WrapCase{"obj_doodad_no_flip_no_x", Rule::Kept},
+        WrapCase{"obj_doodad_base_no_x", Rule::Mirror}, WrapCase{"obj_desert_plateau_l", Rule::LeftEdge},
+        WrapCase{"obj_desert_plateau_r", Rule::RightEdge}, WrapCase{"obj_vulcan_mid", Rule::KeptNewFrame},
+        WrapCase{"obj_cloud_station", Rule::Anywhere}, WrapCase{"obj_b_board_right", Rule::Kept},
+        WrapCase{"obj_cloud", Rule::Anywhere}, WrapCase{"obj_med_pond", Rule::Anywhere},
+        WrapCase{"obj_house_small", Rule::Mirror}, WrapCase{"obj_house_destroyed", Rule::Mirror},
+        WrapCase{"obj_base_ext_left_doodad", Rule::Kept}, WrapCase{"obj_ocean_doodad_top", Rule::Anywhere}),
     [](const ::testing::TestParamInfo<WrapCase>& p) { return std::string(p.param.type); });
 
 TEST(Doodads, PiecesRunAtTheirOwnSpeedsAndTheFarPlanetsNeverWrap) {
@@ -126,9 +124,9 @@ TEST(Doodads, PiecesRunAtTheirOwnSpeedsAndTheFarPlanetsNeverWrap) {
         double per_step;
     };
     Parked p;
-    for (const Case& k : {Case{"obj_doodad_base", 10}, Case{"obj_cloud_station", 7.5},
-                          Case{"obj_base_ext_left_doodad", 5}, Case{"obj_base_ext_right_doodad", 5},
-                          Case{"obj_bg_dark_planets", -0.5}}) {
+    for (const Case& k :
+         {Case{"obj_doodad_base", 10}, Case{"obj_cloud_station", 7.5}, Case{"obj_base_ext_left_doodad", 5},
+          Case{"obj_base_ext_right_doodad", 5}, Case{"obj_bg_dark_planets", -0.5}}) {
         rt::Instance* piece = p.c().world.create(k.type, 100, 50);
         ASSERT_NE(piece, nullptr) << k.type;
         if (piece->sprite_index == rt::kNone) piece->sprite_index = p.c().assets.sprite("spr_desert_rock");
