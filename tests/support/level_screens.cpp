@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/net/dispatch.h"
 
@@ -27,6 +29,18 @@ void start_level_screen(SdlTestClient& s, int level) {
     for (int i = 0; i < 40; ++i)
         c.step();
     s.run_until(c.step_number() + 1);
+}
+
+int colours_in_row(const platform::Image& frame, int y) {
+    std::vector<std::uint32_t> seen;
+    for (int x = 0; x < frame.width; ++x) {
+        const std::uint32_t p = frame.at(x, y);
+        bool known = false;
+        for (std::uint32_t q : seen)
+            known = known || q == p;
+        if (!known) seen.push_back(p);
+    }
+    return static_cast<int>(seen.size());
 }
 
 } // namespace test

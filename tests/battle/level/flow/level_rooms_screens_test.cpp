@@ -17,19 +17,6 @@
 
 namespace {
 
-// Distinct colours along a row: a painted ground has many, a plain fill one.
-int colours_in_row(const platform::Image& frame, int y) {
-    std::vector<std::uint32_t> seen;
-    for (int x = 0; x < frame.width; ++x) {
-        const std::uint32_t p = frame.at(x, y);
-        bool known = false;
-        for (std::uint32_t q : seen)
-            known = known || q == p;
-        if (!known) seen.push_back(p);
-    }
-    return static_cast<int>(seen.size());
-}
-
 struct RoomCase {
     const char* room;
     int level;
@@ -47,7 +34,7 @@ TEST_P(RoomScreens, EachRoomShowsItsPaintedGroundUnderTheShips) {
     ASSERT_EQ(c.room_name(), GetParam().room);
     const platform::Image frame = s.frame();
     ASSERT_EQ(frame.width, 522);
-    EXPECT_GT(colours_in_row(frame, 300), 20) << "the ground is painted";
+    EXPECT_GT(test::colours_in_row(frame, 300), 20) << "the ground is painted";
     EXPECT_FALSE(c.world.any(obj_modal_dialog::kTypeName));
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen(std::string("rooms/") + GetParam().room + "_522"));

@@ -20,19 +20,6 @@ struct FxRoom {
     const char* controller;
 };
 
-// Distinct colours along a row: a painted picture has many, a plain fill one.
-int colours_in_row(const platform::Image& frame, int y) {
-    std::vector<std::uint32_t> seen;
-    for (int x = 0; x < frame.width; ++x) {
-        const std::uint32_t p = frame.at(x, y);
-        bool known = false;
-        for (std::uint32_t q : seen)
-            known = known || q == p;
-        if (!known) seen.push_back(p);
-    }
-    return static_cast<int>(seen.size());
-}
-
 class SceneryScreens : public ::testing::TestWithParam<FxRoom> {};
 
 TEST_P(SceneryScreens, EachEffectsRoomInPlayShowsItsOwnWorld) {
@@ -49,7 +36,7 @@ TEST_P(SceneryScreens, EachEffectsRoomInPlayShowsItsOwnWorld) {
     EXPECT_GT(c.world.count("obj_enemy_base"), 0) << "a wave on the field";
     const platform::Image frame = s.frame();
     ASSERT_EQ(frame.width, 522);
-    EXPECT_GT(colours_in_row(frame, 300), 20);
+    EXPECT_GT(test::colours_in_row(frame, 300), 20);
     EXPECT_TRUE(s.renderer().problems().empty());
     EXPECT_TRUE(s.save_screen(std::string("room_") + GetParam().name + "_522"));
 }
