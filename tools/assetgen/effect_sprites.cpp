@@ -38,9 +38,23 @@ double hash01(std::uint32_t a, std::uint32_t b) {
 // A ragged edge: the radius wobbles with the angle, the same wobble for every frame of one burst.
 double wobble(double angle, std::uint32_t seed) {
     double w = 0;
-    for (std::uint32_t k = 1; k <= 3; ++k)
-        w += dm::sin(angle * (3.0 * k + 2) + dm::kTwoPi * hash01(seed, k)) / (1.5 * k);
+    for (std::uint32_t k = 1; k <= 5; ++k)
+        w += dm::sin(angle * (2.0 * k + 1 + hash01(seed, k + 10)) + dm::kTwoPi * hash01(seed, k)) /
+             (1.0 + 0.6 * k);
     return w;
+}
+
+// Sparks thrown out of the fire: bright points along a few rays, fading as they fly.
+double sparks(double dx, double dy, double reach, double t, std::uint32_t seed) {
+    double a = 0;
+    for (std::uint32_t k = 0; k < 9; ++k) {
+        const double angle = dm::kTwoPi * (k + 0.6 * hash01(seed, k + 20)) / 9;
+        const double r = reach * (0.55 + 0.9 * t) * (0.8 + 0.4 * hash01(seed, k + 40));
+        const double sx = r * dm::cos(angle), sy = r * dm::sin(angle);
+        const double d = std::sqrt((dx - sx) * (dx - sx) + (dy - sy) * (dy - sy));
+        a = std::max(a, dm::clamp01(1.6 - d) * dm::clamp01(1 - t * 1.3));
+    }
+    return a;
 }
 
 Rgba fire_colour(double heat) {
@@ -67,6 +81,7 @@ SpriteDef burst(std::string name, int size, int frames, std::uint32_t seed) {
                     const double ring = half * (0.45 + 0.55 * t) - 1;
                     const double band = std::fabs(d - ring) - (1.5 - t);
                     if (t > 0.05 && t < 0.8) out = rgb(0xffe6b0, 0.55 * (1 - t) * dm::clamp01(0.5 - band));
+                    if (t > 0.1) out = over(rgb(0xfff0c0, sparks(dx, dy, half * 0.7, t, seed)), out);
                     if (d < edge) {
                         // Hotter in the middle; the middle burns out first, leaving a smoky hole.
                         const double k = d / edge;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/level/effects/obj_leave_game.h"
 #include "battle/level/scenery/obj_doodads.h"
 #include "battle/level/scenery/obj_new_scroller_controller.h"
 #include "battle/level/scenery/obj_ocean_doodads.h"
@@ -245,6 +246,20 @@ TEST(Doodads, SpeedChangesFromOutsideReachEveryPieceAndTheCloudsKeepTheirShare) 
     p.t.run_steps(1);
     EXPECT_DOUBLE_EQ(rock->y, 52);
     EXPECT_DOUBLE_EQ(cloud->y, 39);
+}
+
+TEST(Doodads, EveryTickOfTheLeaveGameFlyOffSpeedsTheSceneryUpByTwo) {
+    Parked p;
+    rt::Context& c = p.c();
+    auto* rock = dynamic_cast<obj_doodad_base*>(c.world.create("obj_doodad_base", 100, 0));
+    ASSERT_NE(rock, nullptr);
+    c.world.create<obj_leave_game>(0, 0);
+    std::vector<double> speeds;
+    for (int n = 0; n < 11; ++n) {
+        p.t.run_steps(1);
+        speeds.push_back(rock->scroll_speed);
+    }
+    EXPECT_EQ(speeds, (std::vector<double>{12, 12, 12, 12, 12, 14, 14, 14, 14, 14, 16}));
 }
 
 TEST(Doodads, TheCameraScrollerClimbsTwentyAStepAndJumpsBackAtTheTop) {
