@@ -259,7 +259,8 @@ TEST(Doodads, EveryTickOfTheLeaveGameFlyOffSpeedsTheSceneryUpByTwo) {
         p.t.run_steps(1);
         speeds.push_back(rock->scroll_speed);
     }
-    EXPECT_EQ(speeds, (std::vector<double>{12, 12, 12, 12, 12, 14, 14, 14, 14, 14, 16}));
+    // Made between steps: its first tick comes with the second step.
+    EXPECT_EQ(speeds, (std::vector<double>{10, 12, 12, 12, 12, 12, 14, 14, 14, 14, 14}));
 }
 
 TEST(Doodads, TheCameraScrollerClimbsTwentyAStepAndJumpsBackAtTheTop) {
