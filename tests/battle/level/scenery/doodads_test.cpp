@@ -228,9 +228,10 @@ TEST(Doodads, AnOceanCapsBottomPieceSitsOnItsTopPieceAndGoesWithIt) {
         p.t.run_steps(3);
         EXPECT_EQ(bottom->x, top->x);
         EXPECT_EQ(bottom->y, top->y);
+        const rt::InstanceId under = bottom->id();
         c.world.destroy(top);
         p.t.run_steps(1);
-        EXPECT_FALSE(c.world.exists(bottom->id())) << "no bottom piece without its top";
+        EXPECT_FALSE(c.world.exists(under)) << "no bottom piece without its top";
     }
     EXPECT_EQ(styles.size(), 6u);
 }
