@@ -3,7 +3,8 @@
 // wave standing on the field with hit points that outlast the run. The approach draws the station's
 // plating through its hull mask every frame, the core room its pulsing core at twice its size. Each case
 // times whole steps, either drawn without pixels (watched:0) or with the whole software frame made and
-// read back (watched:1); the difference between the two is the frame's cost.
+// read back (watched:1); the difference between the two is the frame's cost. The base exterior, a room
+// without a background effect, gives the frame of a plain room for comparison.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -63,6 +64,11 @@ void BM_ApproachRoomStep(benchmark::State& state) {
 void BM_CoreRoomStep(benchmark::State& state) {
     run_room(state, 225, "lvl_base_core");
 }
+// For comparison: the base exterior, a room with scenery but no background effect.
+void BM_ExteriorRoomStep(benchmark::State& state) {
+    run_room(state, 185, "lvl_base_exterior");
+}
+BENCHMARK(BM_ExteriorRoomStep)->ArgName("watched")->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ApproachRoomStep)->ArgName("watched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreRoomStep)->ArgName("watched")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
