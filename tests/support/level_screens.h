@@ -11,7 +11,6 @@ namespace test {
 void boot_level_screens(SdlTestClient& s, int u_p);
 // Starts a level and steps past the fade-in and the first refresh of the bar.
 void start_level_screen(SdlTestClient& s, int level);
-
 // Distinct colours along a row of a frame from x `from` up to `to` (the whole row by default): a painted
 // picture has many, a plain fill one.
 [[nodiscard]] int colours_in_row(const platform::Image& frame, int y, int from = 0, int to = -1);

@@ -70,12 +70,15 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> fighter_sprites();
 [[nodiscard]] std::vector<SpriteDef> story_portraits();
 [[nodiscard]] std::vector<SpriteDef> story_sprites();
+[[nodiscard]] std::vector<SpriteDef> effect_sprites();
+[[nodiscard]] std::vector<SpriteDef> scenery_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
 [[nodiscard]] std::vector<SoundDef> missile_sound_defs();
 [[nodiscard]] std::vector<SoundDef> boss_sound_defs();
 [[nodiscard]] std::vector<SoundDef> story_sound_defs();
+[[nodiscard]] std::vector<SoundDef> effect_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();

@@ -12,11 +12,11 @@
 #include "battle/level/commands/partner_arrival.h"
 #include "battle/level/commands/wave_commands.h"
 #include "battle/level/declarations.h"
+#include "battle/level/effects/effect_types.h"
 #include "battle/level/effects/grant_givers.h"
 #include "battle/level/effects/obj_cross_attack.h"
 #include "battle/level/effects/obj_fade_in.h"
 #include "battle/level/effects/obj_leave_game.h"
-#include "battle/level/effects/obj_master_explosion.h"
 #include "battle/level/effects/obj_white_fade.h"
 #include "battle/level/enemies/obj_enemies.h"
 #include "battle/level/enemies/obj_enemy_base.h"
@@ -28,6 +28,7 @@
 #include "battle/level/hud/hud_types.h"
 #include "battle/level/hud/obj_alert.h"
 #include "battle/level/hud/obj_alert_display.h"
+#include "battle/level/scenery/scenery_types.h"
 #include "battle/level/story/story_types.h"
 #include "runtime/scripts.h"
 
@@ -65,7 +66,8 @@ void register_level(rt::Context& c) {
     c.types.define<obj_boss_shot_new>();
     c.types.define<obj_rescue_module>();
     c.types.define<obj_boss_shadow>();
-    c.types.define<obj_master_explosion>();
+    define_effect_types(c);
+    define_scenery_types(c);
     c.types.define<obj_leave_game>();
     c.types.define<obj_fade_in>();
     c.types.define<obj_white_fade>();

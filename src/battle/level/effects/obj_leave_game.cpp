@@ -3,6 +3,7 @@
 #include "battle/level/effects/fly_off.h"
 #include "battle/level/effects/view_overlay.h"
 #include "battle/level/enemies/obj_enemy_base.h"
+#include "battle/level/scenery/obj_doodads.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
@@ -43,7 +44,7 @@ void obj_leave_game::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_leave_game::tick(rt::Context& c) {
-    // The scenery is not sped up here yet: the doodads have no scroll speed of their own so far.
+    raise_doodad_speed(c, kSceneryRaise);
     --ttl;
     ship_accel += 1;
     push_ships_up(c, ship_accel);

@@ -5,6 +5,7 @@
 
 #include "battle/level/flow/level_start.h"
 #include "battle/level/flow/obj_music_controller.h"
+#include "battle/level/scenery/room_scenery.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
 #include "runtime/draw.h"
@@ -12,9 +13,10 @@
 
 namespace {
 
-// The level rooms are as high as the view and as wide as the widest view; the camera shows the left part.
+// The level rooms are as wide as the widest view (the camera shows the left part) and taller than the
+// view, so the scenery wraps out of sight below it.
 constexpr int kRoomWidth = 928;
-constexpr int kRoomHeight = 928;
+constexpr int kRoomHeight = 928 + kSceneryMargin;
 // Behind everything: the scrolling ground, then the far planet in front of it.
 constexpr int kBackgroundDepth = 10000;
 constexpr int kPlanetDepth = 9990;
@@ -27,21 +29,22 @@ constexpr double kGreenPlanetY = 96;
 // The space room starts the desert song only from this level on.
 constexpr long long kSpaceSongLevel = 420;
 
-// The eight pieces of the base approach's docking lights, placed down both edges; the set-up gives them
-// their frames 0 to 7 in this order.
-constexpr const char* kApproachScenery = "obj_base_side_fixed";
-constexpr const char* kApproachScenerySprite = "spr_base_approach_lights";
-constexpr double kApproachSceneryInset = 26;
-constexpr double kApproachSceneryGap = 232;
+// The ocean's two wave layers, which its water controller fades into each other, over the sea.
+constexpr const char* kWaveLayers[] = {"bg1", "bg2"};
+constexpr const char* kWaveSprites[] = {"spr_ocean_waves_1", "spr_ocean_waves_2"};
+constexpr int kWaveDepth = 9995;
+// The reactor shaft's eleven bands in the base interior, over the floor; the core controller centres them.
+constexpr int kShaftBands = 11;
+constexpr int kShaftBandHeight = 88;
+constexpr int kShaftDepth = 9980;
 
 struct RoomRow {
     const char* room;
     const char* background;
-    double scroll;         // units a step the ground moves down
-    RoomSong song;         // song "" for none
-    const char* fx;        // the background effect controller, or null
-    bool green_planet;     // the far green planet hangs in the sky
-    bool approach_scenery; // the eight placed docking lights
+    double scroll;     // units a step the ground moves down
+    RoomSong song;     // song "" for none
+    const char* fx;    // the background effect controller, or null
+    bool green_planet; // the far green planet hangs in the sky
 };
 
 // The desert and alien songs have an introduction; the others loop whole.
@@ -53,21 +56,19 @@ constexpr RoomSong kExterior{"mus_exterior", 0};
 constexpr RoomSong kTutorial{"mus_tutorial", 0};
 
 const std::array<RoomRow, 13> kRows = {{
-    {"lvl_desert_planet", "spr_bg_desert_planet", 2, kDesert, nullptr, false, false},
-    {"lvl_ice_planet", "spr_bg_ice_planet", 2, kIce, nullptr, false, false},
-    {"lvl_jungle_planet", "spr_bg_jungle_planet", 2, kJungle, nullptr, false, false},
-    {"lvl_alien_planet", "spr_bg_alien_planet", 2, kAlien, nullptr, false, false},
-    {"lvl_cinder_planet", "spr_bg_cinder_planet", 2, kDesert, nullptr, false, false},
-    {"lvl_urtara_planet", "spr_bg_urtara_planet", 2, kJungle, nullptr, false, false},
-    {"lvl_atmos_planet", "spr_bg_atmos_planet", 3, kIce, nullptr, false, false},
-    {"lvl_ocean_planet", "spr_bg_ocean_planet", 2, kAlien, "obj_background_fx_control_water", true, false},
-    {"lvl_base_approach", "spr_bg_base_approach", 3, kDesert, "obj_background_fx_control_approach", false,
-     true},
-    {"lvl_base_exterior", "spr_bg_base_exterior", 3, kExterior, nullptr, false, false},
-    {"lvl_base_interior", "spr_bg_base_interior", 3, kTutorial, "obj_background_fx_control_core", false,
-     false},
-    {"lvl_base_core", "spr_bg_base_core", 2, kTutorial, "obj_background_fx_control_TheCore", false, false},
-    {"lvl_space", "spr_bg_space", 1, kDesert, nullptr, true, false},
+    {"lvl_desert_planet", "spr_bg_desert_planet", 2, kDesert, nullptr, false},
+    {"lvl_ice_planet", "spr_bg_ice_planet", 2, kIce, nullptr, false},
+    {"lvl_jungle_planet", "spr_bg_jungle_planet", 2, kJungle, nullptr, false},
+    {"lvl_alien_planet", "spr_bg_alien_planet", 2, kAlien, nullptr, false},
+    {"lvl_cinder_planet", "spr_bg_cinder_planet", 2, kDesert, nullptr, false},
+    {"lvl_urtara_planet", "spr_bg_urtara_planet", 2, kJungle, nullptr, false},
+    {"lvl_atmos_planet", "spr_bg_atmos_planet", 3, kIce, nullptr, false},
+    {"lvl_ocean_planet", "spr_bg_ocean_planet", 2, kAlien, "obj_background_fx_control_water", true},
+    {"lvl_base_approach", "spr_bg_base_approach", 3, kDesert, "obj_background_fx_control_approach", false},
+    {"lvl_base_exterior", "spr_bg_base_exterior", 3, kExterior, nullptr, false},
+    {"lvl_base_interior", "spr_bg_base_interior", 3, kTutorial, "obj_background_fx_control_core", false},
+    {"lvl_base_core", "spr_bg_base_core", 2, kTutorial, "obj_background_fx_control_TheCore", false},
+    {"lvl_space", "spr_bg_space", 1, kDesert, nullptr, true},
 }};
 
 const RoomRow* row_of(std::string_view room) {
@@ -89,22 +90,32 @@ void start_song(rt::Context& c, const RoomSong& song) {
 void show_layers(rt::Context& c, const RoomRow& row) {
     if (rt::Layer* ground = c.layer(kBackgroundLayer)) ground->sprite = c.assets.sprite(row.background);
     if (rt::Layer* planet = c.layer(kGreenPlanetLayer)) planet->sprite = c.assets.sprite(kGreenPlanetSprite);
+    for (int n = 0; n < 2; ++n)
+        if (rt::Layer* waves = c.layer(kWaveLayers[n])) waves->sprite = c.assets.sprite(kWaveSprites[n]);
+    for (int n = 1; n <= kShaftBands; ++n)
+        if (rt::Layer* band = c.layer("sd_" + std::to_string(n)))
+            band->sprite = c.assets.sprite("spr_core_shaft_" + std::to_string(n));
 }
 
-// The docking lights take their frames in placing order; the odd ones mirror onto the right edge.
-void light_the_approach(rt::Context& c) {
-    const double right = ui::view_width(c) - kApproachSceneryInset;
-    int frame = 0;
-    c.world.for_each(kApproachScenery, [&](rt::Instance& piece) {
-        piece.image_index = frame;
-        piece.image_speed = 0;
-        if (piece.sprite_index == rt::kNone) piece.sprite_index = c.assets.sprite(kApproachScenerySprite);
-        if (frame % 2 == 1) {
-            piece.x = right;
-            piece.image_xscale = -1;
-        }
-        ++frame;
-    });
+void add_wave_layers(rt::RoomDef& def, double scroll) {
+    for (const char* name : kWaveLayers) {
+        rt::Layer waves;
+        waves.name = name;
+        waves.tile_x = waves.tile_y = true;
+        waves.vspeed = scroll;
+        waves.depth = kWaveDepth;
+        def.layers.push_back(waves);
+    }
+}
+
+void add_shaft_layers(rt::RoomDef& def) {
+    for (int n = 1; n <= kShaftBands; ++n) {
+        rt::Layer band;
+        band.name = "sd_" + std::to_string(n);
+        band.y = (n - 1) * kShaftBandHeight;
+        band.depth = kShaftDepth;
+        def.layers.push_back(band);
+    }
 }
 
 void start_level_room(rt::Context& c, const RoomRow& row) {
@@ -115,7 +126,7 @@ void start_level_room(rt::Context& c, const RoomRow& row) {
     if (row.green_planet && ui::view_width(c) < kNarrowViewWidth) {
         if (rt::Layer* planet = c.layer(kGreenPlanetLayer)) planet->x = kNarrowGreenPlanetX;
     }
-    if (row.approach_scenery) light_the_approach(c);
+    place_room_scenery(c, row.room);
 }
 
 } // namespace
@@ -152,11 +163,8 @@ void setup_level_rooms(rt::RoomRegistry& rooms) {
             planet.depth = kPlanetDepth;
             def.layers.push_back(planet);
         }
-        if (row.approach_scenery) {
-            for (int n = 0; n < 8; ++n)
-                def.instances.push_back(
-                    {kApproachScenery, kApproachSceneryInset, 110.0 + (n / 2) * kApproachSceneryGap});
-        }
+        if (std::string_view(row.room) == "lvl_ocean_planet") add_wave_layers(def, row.scroll);
+        if (std::string_view(row.room) == "lvl_base_interior") add_shaft_layers(def);
         const RoomRow* self = &row;
         def.setup = [self](rt::Context& c) { start_level_room(c, *self); };
     }

@@ -3,7 +3,7 @@
 //
 // Every level room starts its song first (a music controller with the song, loop flag and loop point of
 // its row), then runs `setupGameRoom`, then its extras: the background effect controllers, the green
-// planet moved in on narrow views, the frames of the base approach's placed scenery. The songs of the
+// planet moved in on narrow views, the room's scenery pieces. The songs of the
 // three rooms that the band table leaves open follow the look of their planets:
 //   - `lvl_cinder_planet`, a world of ash and embers: the warm desert song, looping from 2.838 s;
 //   - `lvl_urtara_planet`, overgrown ruins: the busy jungle song, no loop point;

@@ -9,6 +9,7 @@
 #include "battle/level/flow/checkpoint_rules.h"
 #include "battle/level/hud/obj_hud.h"
 #include "battle/level/hud/obj_player_profile.h"
+#include "battle/level/scenery/obj_doodads.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/obj_ship_base.h"
@@ -135,7 +136,7 @@ void obj_checkpoint_transition::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_checkpoint_transition::fly_out_tick(rt::Context& c) {
-    // The scenery is not sped up here: the doodads have no scroll speed of their own so far.
+    raise_doodad_speed(c, kSceneryRaise);
     --ttl;
     ship_accel += 1;
     push_ships_up(c, ship_accel);

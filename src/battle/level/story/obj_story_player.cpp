@@ -7,8 +7,8 @@
 #include "battle/level/hud/obj_alert_display.h"
 #include "battle/level/hud/obj_hud.h"
 #include "battle/level/hud/obj_player_profile.h"
+#include "battle/level/scenery/obj_doodads.h"
 #include "battle/level/story/obj_battle_station.h"
-#include "battle/level/story/scenery_speed.h"
 #include "battle/level/story/story_script.h"
 #include "core/common/easing.h"
 #include "core/common/utilities.h"
@@ -30,7 +30,6 @@ constexpr const char* kHefIcon = "spr_hef_icon_centered";
 constexpr const char* kSosIcon = "spr_sos";
 constexpr const char* kDistressIcon = "spr_distress_fighter_centered";
 constexpr const char* kProgressDisplay = "obj_progress_display";
-constexpr const char* kDoodads = "obj_doodad_base";
 constexpr const char* kGroundLayer = "background"; // the level rooms' scrolling ground
 constexpr const char* kDesertRoom = "lvl_desert_planet";
 constexpr const char* kTutorialSong = "mus_tutorial";
@@ -54,9 +53,7 @@ void start_song(rt::Context& c, const char* song) {
 }
 
 void set_scenery_speed(rt::Context& c, double speed) {
-    c.world.for_each(kDoodads, [&](rt::Instance& i) {
-        if (auto* piece = dynamic_cast<ScrollingScenery*>(&i)) piece->scroll_speed = speed;
-    });
+    set_doodad_speed(c, speed);
     if (rt::Layer* ground = c.layer(kGroundLayer)) ground->vspeed = speed;
 }
 

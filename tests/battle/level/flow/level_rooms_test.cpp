@@ -1,4 +1,4 @@
-// The level rooms' extras: the green planet on narrow views, the base approach's placed lights in their
+// The level rooms' extras: the green planet on narrow views, the base approach's docking lights in their
 // frames, the background effect controllers, and each room's scrolling ground.
 #include <gtest/gtest.h>
 
@@ -56,19 +56,20 @@ TEST(LevelRooms, TheGreenPlanetMovesInOnViewsNarrowerThan550) {
     EXPECT_EQ(r.t.c().layer("green_planet"), nullptr) << "the desert has no planet";
 }
 
-TEST(LevelRooms, TheBaseApproachLightsItsEightPlacedPiecesInPlacingOrder) {
+TEST(LevelRooms, TheBaseApproachLightsItsDockingLightsInPlacingOrderBetweenTheWalls) {
     RoomClient r;
     r.enter(165);
     rt::Context& c = r.t.c();
     ASSERT_EQ(c.room_name(), "lvl_base_approach");
     std::vector<double> frames;
-    c.world.for_each("obj_base_side_fixed", [&](rt::Instance& piece) {
+    c.world.for_each("obj_doodad_no_flip_no_x", [&](rt::Instance& piece) {
         frames.push_back(piece.image_index);
         EXPECT_EQ(piece.sprite_index, c.assets.sprite("spr_base_approach_lights"));
     });
-    EXPECT_EQ(frames, (std::vector<double>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(frames, (std::vector<double>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(c.world.count("obj_base_side_fixed") + c.world.count("obj_base_side_slider"), 4);
     r.t.run_steps(10);
-    EXPECT_EQ(c.world.first("obj_base_side_fixed")->image_index, 0) << "the frames hold";
+    EXPECT_EQ(c.world.first("obj_doodad_no_flip_no_x")->image_index, 0) << "the frames hold";
 }
 
 TEST(LevelRooms, FourRoomsMakeTheirBackgroundEffectControllers) {

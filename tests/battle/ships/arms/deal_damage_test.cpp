@@ -90,7 +90,7 @@ TEST(DealDamage, CriticalsStacksOwnersAndMissilesInOneTable) {
     }
 }
 
-TEST(DealDamage, AHitToExactlyZeroKillsAndTheExplosionEndsInItsFirstStep) {
+TEST(DealDamage, AHitToExactlyZeroKillsAndLeavesAnExplosionThatBurnsOut) {
     test::DamageRig r;
     test::test_enemy& survivor = r.enemy(10.5);
     dealDamageXY(r.c(), r.munition("self", 10), survivor, "s_dmg", 0, 0);
@@ -103,7 +103,9 @@ TEST(DealDamage, AHitToExactlyZeroKillsAndTheExplosionEndsInItsFirstStep) {
     EXPECT_EQ(r.count(kEnemyFamilyType), 1);
     ASSERT_EQ(r.count(kKillExplosionType), 1);
     EXPECT_EQ(r.c().world.first(kKillExplosionType)->x, 300);
-    r.c().step();
+    // The longest of its cases, one delayed burst, is over 16 steps on.
+    for (int n = 0; n < 17; ++n)
+        r.c().step();
     EXPECT_EQ(r.count(kKillExplosionType), 0);
 }
 

@@ -1,0 +1,6 @@
+// Builds the explosion and background controller types with their classes.
+#pragma once
+
+#include "runtime/context.h"
+
+void define_effect_types(rt::Context& c);
