@@ -43,7 +43,7 @@ TEST(LocalScenes, EveryScenesLinesGoOutAndTheClientPlaysThroughThem) {
         {{"--scene", "tutorial"},
          12,
          {"bhv_sps,t_prg,0,setup#", "bhv_sps,u_p,0,setup#", "bhv_sbs,t_fs,4#", "bhv_startGame,0#",
-          "bhv_sEW,0,"}},
+          "bhv_sEW,0,", "client 0: sm_LC,0,beta#"}},
         {{"--scene", "story"}, 3, {"bhv_sps,t_prg,1,setup#", "bhv_startGame,45#", "bhv_sEW,45,"}},
         {{"--scene", "grants"}, 9, {"bhv_goldBounty,5000#", "bhv_grantPowerups,aamf#", "bhv_grantGems,250#"}},
     };
