@@ -39,6 +39,13 @@ TEST(LocalScenes, EveryScenesLinesGoOutAndTheClientPlaysThroughThem) {
           "bhv_autoJoin,G4711,25,0#", "bhv_sFJB,2,30,0,Nova#", "bhv_discord#"}},
         {{"--scene", "fighter"}, 9, {"bhv_lf,1,0,1,12#", "bhv_lf,2,3,4,40#"}},
         {{"--scene", "miniboss"}, 3, {"bhv_startGame,419#", "bhv_sEW,419,"}},
+        // A new player's stats and the opening's level-0 waves; the client clears them and plays on.
+        {{"--scene", "tutorial"},
+         12,
+         {"bhv_sps,t_prg,0,setup#", "bhv_sps,u_p,0,setup#", "bhv_sbs,t_fs,4#", "bhv_startGame,0#",
+          "bhv_sEW,0,", "client 0: sm_LC,0,beta#"}},
+        {{"--scene", "story"}, 3, {"bhv_sps,t_prg,1,setup#", "bhv_startGame,45#", "bhv_sEW,45,"}},
+        {{"--scene", "grants"}, 9, {"bhv_goldBounty,5000#", "bhv_grantPowerups,aamf#", "bhv_grantGems,250#"}},
     };
     for (const Case& k : cases) {
         const auto dir = test::make_temp_dir("scene");

@@ -115,6 +115,44 @@ TEST(Scenes, TheMiniBossSceneStartsAtLevel419) {
     EXPECT_TRUE(scene->lines.empty());
 }
 
+TEST(Scenes, TheStoryScenesStartANewPlayerAtLevelZeroAndAToldOneAtLevel45) {
+    struct Case {
+        const char* name;
+        int start_level;
+        localserver::KeyValues stats, balance;
+        bool opening_story;
+    };
+    const Case cases[] = {
+        {"tutorial", 0, {{"t_prg", "0"}, {"u_p", "0"}}, {{"t_fs", "4"}}, true},
+        {"story", 45, {{"t_prg", "1"}}, {}, false},
+    };
+    for (const Case& k : cases) {
+        const std::optional<localserver::Scene> scene = localserver::make_scene(k.name, "alpha");
+        ASSERT_TRUE(scene.has_value()) << k.name;
+        EXPECT_EQ(scene->start_level, k.start_level) << k.name;
+        EXPECT_EQ(scene->stats, k.stats) << k.name;
+        EXPECT_EQ(scene->balance, k.balance) << k.name;
+        EXPECT_EQ(scene->opening_story, k.opening_story) << k.name;
+        EXPECT_TRUE(scene->lines.empty()) << k.name; // the session plays these, on the client's reports
+    }
+    const std::optional<localserver::Scene> partner = localserver::make_scene("partner", "alpha");
+    ASSERT_TRUE(partner.has_value());
+    EXPECT_FALSE(partner->start_level.has_value());
+    EXPECT_FALSE(partner->opening_story);
+}
+
+TEST(Scenes, TheGrantsComeThreeKeepAlivesApartOverAndOver) {
+    const std::vector<std::string> sent = play("grants", 16);
+    std::vector<std::string> expected(17);
+    for (const int at : {2, 9, 16})
+        expected[static_cast<std::size_t>(at)] = "bhv_goldBounty,5000#";
+    for (const int at : {5, 12})
+        expected[static_cast<std::size_t>(at)] = "bhv_grantPowerups,aamf#";
+    expected[8] = "bhv_grantGems,250#";
+    expected[15] = "bhv_grantGems,250#";
+    EXPECT_EQ(sent, expected);
+}
+
 TEST(Scenes, TheMiniBossWaveSharesEachTurretOnceAndIsClearedWithItsLevel) {
     struct Case {
         std::vector<const char*> messages;

@@ -197,4 +197,53 @@ TEST(WaveCheck, AFailedWaveIsNotCountedAsHeldAndTheNextOneIsJudgedAfresh) {
                           "wave 2, level 2, seed 3: 1 kills shared, cleared\n");
 }
 
+// Level 0 started and the opening's first wave begun, seed 3 (cell 0 is the "r" cell of pattern 3).
+std::vector<std::string> opening_wave() {
+    return {"> bhv_startGame,0#", "> bhv_sEW,0,3,1#", "< sm_tH0e+0,beta"};
+}
+
+TEST(WaveCheck, TheStorysWavesMoveOnAsTheStoryDoesAndItsReportsAreChecked) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> events;
+        const char* report;
+    };
+    const std::vector<Case> cases = {
+        {"a strong wave followed by the next with no clear",
+         with(opening_wave(), {"< ka,beta", "> Ka#bhv_sEW,0,3,1#", "< sm_tH0e+0,beta", "< b_EC,0,0,beta",
+                               "< sm_LC,0,beta", "hang up"}),
+         "wave 1, level 0, seed 3: 0 kills shared, the story moved on\n"
+         "wave 2, level 0, seed 3: 1 kills shared, cleared\n"},
+        {"the crash landing's report is no clear of the wave",
+         with(opening_wave(), {"< sm_LC,7,beta", "> bhv_sEW,0,3,1#", "< sm_tH0e+0,beta", "hang up"}),
+         "wave 1, level 0, seed 3: 0 kills shared, the story moved on\n"
+         "wave 2, level 0, seed 3: 0 kills shared, still running at the hang-up\n"},
+        {"a second crash report in one wave", with(opening_wave(), {"< sm_LC,7,beta", "< sm_LC,7,beta"}),
+         "FAILED wave 1, level 0, seed 3: a second crash report, sm_LC,7\n"},
+        {"the opening's end builds its last wave at level 1, where the r cell carries a powerup",
+         with(opening_wave(), {"< sm_tutComplete,A,beta", "< b_EC,0,1,beta", "< sm_LC,1,beta",
+                               "> bhv_sEW,2,3,1#", "< sm_tH0e+0,beta", "< sm_LC,2,beta", "hang up"}),
+         "wave 1, level 1, seed 3: 1 kills shared, cleared\n"
+         "wave 2, level 2, seed 3: 0 kills shared, cleared\n"},
+        {"after the opening's end the wave is no level-0 wave",
+         with(opening_wave(), {"< sm_tutComplete,A,beta", "< b_EC,0,0,beta"}),
+         "FAILED wave 1, level 1, seed 3: b_EC,0,0 names a powerup enemy, whose kill is never shared\n"},
+        {"a later segment's report in any wave",
+         with(first_wave(),
+              {"< sm_tutComplete,B,beta", "< sm_tutComplete,D,beta", "< sm_LC,1,beta", "hang up"}),
+         "wave 1, level 1, seed 3: 0 kills shared, cleared\n"},
+        {"the opening's end outside the opening", with(first_wave(), {"< sm_tutComplete,A,beta"}),
+         "FAILED wave 1, level 1, seed 3: sm_tutComplete,A outside the opening's waves\n"},
+        {"no part of the story", with(first_wave(), {"< sm_tutComplete,E,beta"}),
+         "FAILED wave 1, level 1, seed 3: sm_tutComplete,E names no part of the story\n"},
+        {"above level 0 sm_LC,7 is the clear of another level", with(first_wave(), {"< sm_LC,7,beta"}),
+         "FAILED wave 1, level 1, seed 3: sm_LC,7 names another level\n"},
+    };
+    for (const Case& k : cases) {
+        const Outcome out = run(k.events);
+        EXPECT_EQ(out.failed, std::string(k.report).find("FAILED") != std::string::npos) << k.what;
+        EXPECT_EQ(out.report, k.report) << k.what;
+    }
+}
+
 } // namespace

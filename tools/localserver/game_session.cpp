@@ -14,13 +14,6 @@ namespace {
 constexpr std::string_view kIdentityMessage = "sm_setMobileId,";
 constexpr int kChunks = 10; // the title's loading bar counts ten chunks
 
-std::optional<int> whole(std::string_view text) {
-    int v = 0;
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return std::nullopt;
-    return v;
-}
-
 bool plain_field(std::string_view s) {
     return !s.empty() && s.find_first_of(",# \t") == std::string_view::npos;
 }
@@ -34,7 +27,7 @@ bool take_entry(Profile& p, const std::string& kind, const std::string& a, const
         return true;
     }
     if (!plain_field(a) || !b.empty()) return false;
-    const int count = whole(a).value_or(-1);
+    const int count = whole_number(a).value_or(-1);
     const bool flag = a == "0" || a == "1";
     if (kind == "class" && (a == "alpha" || a == "beta" || a == "delta"))
         p.player_class = a;
@@ -86,14 +79,27 @@ std::optional<Profile> load_profile(const std::string& path, std::string& error)
     return p;
 }
 
-void set_stat(Profile& profile, const std::string& key, const std::string& value) {
+namespace {
+
+void set_value(std::vector<std::pair<std::string, std::string>>& entries, const std::string& key,
+               const std::string& value) {
     bool found = false;
-    for (auto& [k, v] : profile.stats)
+    for (auto& [k, v] : entries)
         if (k == key) {
             v = value;
             found = true;
         }
-    if (!found) profile.stats.emplace_back(key, value);
+    if (!found) entries.emplace_back(key, value);
+}
+
+} // namespace
+
+void set_stat(Profile& profile, const std::string& key, const std::string& value) {
+    set_value(profile.stats, key, value);
+}
+
+void set_balance(Profile& profile, const std::string& key, const std::string& value) {
+    set_value(profile.balance, key, value);
 }
 
 GameSession::GameSession(Profile profile, WavePlan plan)
@@ -103,12 +109,18 @@ std::string GameSession::answer(std::string_view message) {
     const std::vector<std::string_view> f = message_fields(without_end(message));
     if (f.empty()) return {};
     const std::string_view name = f[0];
+    if (opening_.on)
+        if (std::optional<std::string> a = opening_answer(name, f)) return *std::move(a);
+    if (name == "sm_tutComplete") {
+        note_story_report(message, f);
+        return {};
+    }
     if (name == "ka") return "Ka#";
     if (name == "sm_setMobileId")
         return "bhv_SetClass," + profile_.player_class + "#bhv_setUserName," + profile_.name + "," +
                std::to_string(profile_.prestige) + "#";
     if (name == "sm_getMyStats" && f.size() >= 2) {
-        const std::optional<int> chunk = whole(f[1]);
+        const std::optional<int> chunk = whole_number(f[1]);
         if (!chunk || *chunk < 0 || *chunk > kChunks) return {};
         if (*chunk == kChunks) return level_start("bhv_startGame", plan_.start_level);
         return stat_chunk(*chunk) + "bhv_getStatChunk," + std::to_string(*chunk + 1) + "#";
@@ -157,7 +169,7 @@ std::string GameSession::level_clear(std::string_view what) {
         ++level_;
         return wave("TIMEOUT");
     }
-    const std::optional<int> cleared = whole(what);
+    const std::optional<int> cleared = whole_number(what);
     if (!cleared || *cleared < 0 || *cleared >= 1000000) return {};
     if (builder_of_level(*cleared) != WaveBuilder::formation) {
         checkpoint_level_ = *cleared;
@@ -170,6 +182,7 @@ std::string GameSession::level_clear(std::string_view what) {
 
 // A level start; the room it opens asks for the level's first wave with "sm_getFS".
 std::string GameSession::level_start(const std::string& command, int level) {
+    if (level != 0) opening_.on = false;
     level_ = level;
     first_wave_owed_ = true;
     checkpoint_level_ = -1;
@@ -237,6 +250,13 @@ std::string GameSession::next_seed() {
     }
     // The raw output of the generator is the same on every platform; its distributions are not.
     return std::to_string(random_() % 1000);
+}
+
+std::optional<int> whole_number(std::string_view text) {
+    int v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size()) return std::nullopt;
+    return v;
 }
 
 std::string masked(std::string_view message) {

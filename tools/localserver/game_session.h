@@ -20,6 +20,19 @@
 // fight ("sm_resetBoss") brings the boss wave again as "bhv_sEW,G,<seed>,<mode>", the one wave form that
 // builds again at the same level. "sm_grandPrestige" starts the game again at level 1 ("bhv_startGame,1").
 // Every shield hit, destroyed ship and rescue the client reports is noted with the fight's tallies.
+//
+// The story: the client reports each part of the story it finished as "sm_tutComplete,<A to D>"; the
+// session raises the player's `t_prg` to 1 to 4 with it (D also `u_p` to 4), so the next sign-in hands
+// out the progress made, and notes it; nothing is sent back (the client raised its own stats already).
+//
+// The opening story (play_opening_story, for a game that starts at level 0): every wave is a level-0
+// wave, "bhv_sEW,0,<seed>,<mode>", and each one moves the story on by one phase. A level-0 clear
+// ("sm_LC,0", or the watchdog's "sm_LC,TIMEOUT") brings the next. The waves from the battle station's
+// phase (the balance value `t_fs`) to phase 5 hold enemies nobody can shoot down, so each of them is
+// followed by the next after kStrongWaveKeepAlives keep-alives without a clear. The seventh wave ends in
+// the crash landing: the new room's story reports "sm_LC,7", answered with the eighth wave. The wave
+// after the story's last opening phase ends the opening: the client goes on at level 1 and reports
+// "sm_tutComplete,A", from which on the level loop is the normal one ("sm_LC,1" brings level 2).
 #pragma once
 
 #include <cstdint>
@@ -56,6 +69,8 @@ struct Profile {
 [[nodiscard]] std::optional<Profile> parse_profile(std::string_view text, std::string& error);
 // Sets a stat of the profile: the value of every entry of that key, or a new entry at the end.
 void set_stat(Profile& profile, const std::string& key, const std::string& value);
+// The same for a balance value.
+void set_balance(Profile& profile, const std::string& key, const std::string& value);
 
 // Where the wave seeds come from: a list, taken in turn and from its start again, or (list empty) a
 // generator seeded with `seed`, giving 0 to 999.
@@ -75,6 +90,9 @@ public:
     [[nodiscard]] std::string answer(std::string_view message);
     // The level of the last wave sent (the start level before the first).
     [[nodiscard]] int level() const { return level_; }
+    // Plays the opening story while the game is at level 0 (see above); a later level start ends it.
+    void play_opening_story();
+    [[nodiscard]] bool in_opening_story() const { return opening_.on; }
     // What the session noted since the last call, one line each: the boss fight's reports, the owed
     // clear, answers withheld. Client text in a note is masked.
     [[nodiscard]] std::vector<std::string> take_notes();
@@ -85,6 +103,19 @@ private:
         int shield_hits = 0, destroyed = 0, rescued = 0;
     };
 
+    // The opening story's state: its waves sent so far and the keep-alives since the last.
+    struct Opening {
+        bool on = false;
+        int waves = 0;
+        int station_phase = 0; // `t_fs`: from this phase to 5 the enemies cannot be shot down
+        int keep_alives = 0;
+    };
+
+    [[nodiscard]] std::optional<std::string> opening_answer(std::string_view name,
+                                                            const std::vector<std::string_view>& f);
+    [[nodiscard]] std::string opening_wave();
+    [[nodiscard]] bool strong_wave_running() const;
+    void note_story_report(std::string_view message, const std::vector<std::string_view>& f);
     [[nodiscard]] std::string stat_chunk(int chunk) const;
     [[nodiscard]] std::string level_clear(std::string_view what);
     [[nodiscard]] std::string level_start(const std::string& command, int level);
@@ -101,8 +132,15 @@ private:
     std::string last_seed_;     // of the last wave sent, for a boss wave sent again
     int checkpoint_level_ = -1; // the boss level whose checkpoint is open, -1 for none
     FightTally tally_;
+    Opening opening_;
     std::vector<std::string> notes_;
 };
+
+// The opening's waves that nobody can clear are followed by the next after this many keep-alives
+// (about eight seconds of the game), time enough to read the phase's text.
+inline constexpr int kStrongWaveKeepAlives = 8;
+// The opening's wave that ends in the crash landing, whose new room reports "sm_LC,7".
+inline constexpr int kCrashWave = 7;
 
 // One message for a log: bytes outside printable ASCII as \xNN, and the identity after
 // "sm_setMobileId," (the account's only credential) replaced by "<identity hidden>".
@@ -111,6 +149,9 @@ private:
 // The fields of a message (or of one command), cut at ",", empty ones dropped as the client's own
 // reader does.
 [[nodiscard]] std::vector<std::string_view> message_fields(std::string_view message);
+
+// A whole number written out plainly ("12", "-3"); nullopt for anything else.
+[[nodiscard]] std::optional<int> whole_number(std::string_view text);
 
 // The message without one closing "#".
 [[nodiscard]] std::string_view without_end(std::string_view message);

@@ -289,9 +289,8 @@ int main(int argc, char** argv) {
         }
         profile = std::move(*p);
     }
-    for (const auto& [key, value] : o.stats)
-        localserver::set_stat(profile, key, value);
     std::optional<localserver::ScenePlayer> scene;
+    bool opening_story = false;
     if (!o.scene.empty()) {
         std::optional<localserver::Scene> s =
             localserver::make_scene(o.scene, profile.player_class, o.partner_ship);
@@ -302,9 +301,16 @@ int main(int argc, char** argv) {
             std::cerr << "\n";
             return 2;
         }
-        if (s->start_level > 0 && !o.level_given) o.plan.start_level = s->start_level;
+        if (s->start_level && !o.level_given) o.plan.start_level = *s->start_level;
+        for (const auto& [key, value] : s->stats)
+            localserver::set_stat(profile, key, value);
+        for (const auto& [key, value] : s->balance)
+            localserver::set_balance(profile, key, value);
+        opening_story = s->opening_story;
         scene.emplace(std::move(*s));
     }
+    for (const auto& [key, value] : o.stats)
+        localserver::set_stat(profile, key, value);
     std::optional<localserver::TranscriptRun> run;
     if (!o.transcript.empty()) {
         const std::optional<std::string> text = read_file(o.transcript);
@@ -335,8 +341,9 @@ int main(int argc, char** argv) {
               << net.http_base() << std::endl;
 
     const bool checking = run.has_value();
-    Server server(net, localserver::GameSession(std::move(profile), o.plan), std::move(run),
-                  std::move(scene));
+    localserver::GameSession session(std::move(profile), o.plan);
+    if (opening_story) session.play_opening_story();
+    Server server(net, std::move(session), std::move(run), std::move(scene));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_seconds);
     for (;;) {
         const timespec no_wait{0, 0};

@@ -18,6 +18,14 @@ int slot_of(const std::string& player_class) {
     return 0;
 }
 
+Scene new_scene(const char* name, std::optional<int> start_level, int repeat_from) {
+    Scene s;
+    s.name = name;
+    s.start_level = start_level;
+    s.repeat_from = repeat_from;
+    return s;
+}
+
 // Builds a scene's lines keep-alive by keep-alive.
 class Lines {
 public:
@@ -75,7 +83,7 @@ void partner_play(Lines& l, int at, const std::string& p) {
 constexpr int kPlayKeepAlives = 6;
 
 Scene partner(const std::string& p, int ship) {
-    Scene s{"partner", 0, {}, 2};
+    Scene s = new_scene("partner", std::nullopt, 2);
     Lines l(s.lines);
     partner_stats(l, 0, p, ship);
     l.at(1, "bhv_PlayerStatus,joined," + p + ",0");
@@ -84,7 +92,7 @@ Scene partner(const std::string& p, int ship) {
 }
 
 Scene partner_ships(const std::string& p) {
-    Scene s{"partner-ships", 0, {}, 0};
+    Scene s = new_scene("partner-ships", std::nullopt, 0);
     Lines l(s.lines);
     constexpr int kTurn = kPlayKeepAlives + 3; // stats, arrival, play, leaving
     for (int ship = 0; ship < 4; ++ship) {
@@ -98,7 +106,7 @@ Scene partner_ships(const std::string& p) {
 }
 
 Scene offers() {
-    Scene s{"offers", 0, {}, -1};
+    Scene s = new_scene("offers", std::nullopt, -1);
     Lines l(s.lines);
     l.at(0, "scr_addAlert,6,scr_buyAcePack,1"); // the store offer: type, action script, icon
     l.at(1, "bhv_createAdButton,1,0");          // ads watched so far, no way back to a boss
@@ -110,17 +118,43 @@ Scene offers() {
 }
 
 Scene fighter() {
-    Scene s{"fighter", 0, {}, -1};
+    Scene s = new_scene("fighter", std::nullopt, -1);
     Lines l(s.lines);
     l.at(1, "bhv_lf,1,0,1,12"); // the player's own fighter, powerup level 0, type 1, level 12
     l.at(8, "bhv_lf,2,3,4,40"); // another player's, powerup level 3, type 4, level 40
     return s;
 }
 
+// A new player: no story told yet, nothing unlocked, and the battle station of the opening entering with
+// phase 4, after the first waves taught shooting, the powerup and the Arms menu.
+Scene tutorial() {
+    Scene s = new_scene("tutorial", 0, -1);
+    s.stats = {{"t_prg", "0"}, {"u_p", "0"}};
+    s.balance = {{"t_fs", "4"}};
+    s.opening_story = true;
+    return s;
+}
+
+// The opening told, and a level past 40: the progress display starts the story's first segment.
+Scene story() {
+    Scene s = new_scene("story", 45, -1);
+    s.stats = {{"t_prg", "1"}};
+    return s;
+}
+
+Scene grants() {
+    Scene s = new_scene("grants", std::nullopt, 2);
+    Lines l(s.lines);
+    l.at(2, "bhv_goldBounty,5000");
+    l.at(5, "bhv_grantPowerups,aamf"); // two arms, a missile and a fighter powerup
+    l.at(8, "bhv_grantGems,250");
+    return s;
+}
+
 } // namespace
 
 std::vector<std::string> scene_names() {
-    return {"partner", "partner-ships", "offers", "fighter", "miniboss"};
+    return {"partner", "partner-ships", "offers", "fighter", "miniboss", "tutorial", "story", "grants"};
 }
 
 std::string partner_class(const std::string& player_class) {
@@ -134,7 +168,10 @@ std::optional<Scene> make_scene(std::string_view name, const std::string& player
     if (name == "partner-ships") return partner_ships(p);
     if (name == "offers") return offers();
     if (name == "fighter") return fighter();
-    if (name == "miniboss") return Scene{"miniboss", 419, {}, -1};
+    if (name == "miniboss") return new_scene("miniboss", 419, -1);
+    if (name == "tutorial") return tutorial();
+    if (name == "story") return story();
+    if (name == "grants") return grants();
     return std::nullopt;
 }
 

@@ -13,13 +13,22 @@
 //                  more powerups, a game to join, a fighter to call and the community chat;
 //   fighter        an AI fighter arrives ("bhv_lf,<ownership>,<powerup level>,<type>,<level>"), and a
 //                  fighter of another type replaces it later;
-//   miniboss       the game starts at level 419, whose wave brings the mini boss (no lines of its own).
+//   miniboss       the game starts at level 419, whose wave brings the mini boss (no lines of its own);
+//   tutorial       a new player's opening story: the game starts at level 0 with t_prg 0, u_p 0 and the
+//                  battle station's phase t_fs 4, and the session plays the opening's waves (see
+//                  game_session.h) until "sm_tutComplete,A", then the normal game;
+//   story          a story segment: level 45 with t_prg 1, where the game's progress display starts the
+//                  first segment after the opening ("sm_tutComplete,B" some 310 steps in);
+//   grants         the server's grants, three keep-alives apart, over and over: gold
+//                  ("bhv_goldBounty,5000"), powerups ("bhv_grantPowerups,aamf") and gems
+//                  ("bhv_grantGems,250").
 // The partner's class is the first of alpha, beta and delta that is not the player's.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace localserver {
@@ -29,11 +38,16 @@ struct SceneLine {
     std::string text;   // one command, closed by "#"
 };
 
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+
 struct Scene {
     std::string name;
-    int start_level = 0; // the level the game starts at; 0 leaves the server's own
+    std::optional<int> start_level; // the level the game starts at; none leaves the server's own
     std::vector<SceneLine> lines;
-    int repeat_from = -1; // lines from this keep-alive on come again after the last; -1 never
+    int repeat_from = -1;       // lines from this keep-alive on come again after the last; -1 never
+    KeyValues stats;            // over the profile's stats (a --stat flag still wins)
+    KeyValues balance;          // over the profile's balance values
+    bool opening_story = false; // the session plays the opening story's waves
 };
 
 [[nodiscard]] std::vector<std::string> scene_names();

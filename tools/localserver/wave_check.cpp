@@ -13,6 +13,9 @@ constexpr int kModules = kGridCells; // a boss's wall: three lanes of five
 // The clear comes 150 steps after the kill; keep-alives come every 30 steps, so about 5 lie between.
 constexpr int kFewestKeepAlivesToClear = 4;
 constexpr int kMostKeepAlivesToClear = 6;
+constexpr long long kOpeningLevel = 0;
+constexpr std::string_view kCrashReport = "7"; // "sm_LC,7" from the crash landing's room
+constexpr std::string_view kStoryParts = "ABCD";
 
 bool is_keep_alive(std::string_view name) {
     return name == "ka";
@@ -68,6 +71,7 @@ void WaveCheck::on_received(std::string_view message) {
         ++wave_.keep_alives_since_kill;
     if (f[0] == "sm_LC") check_clear(first);
     if (f[0] == "sm_resetBoss") check_reset();
+    if (f[0] == "sm_tutComplete") check_story_report(f.size() > 2 ? first : std::string_view{});
 }
 
 void WaveCheck::on_hang_up() {
@@ -112,11 +116,17 @@ void WaveCheck::begin_wave() {
     wave_.level = level_;
     wave_.seed = w.seed;
     wave_.builds = next.builds;
+    wave_.mode = w.mode;
+    plan_wave(w.mode);
+}
+
+// The wave's formation at its level, when it builds one.
+void WaveCheck::plan_wave(const std::string& mode) {
     wave_.builder = builder_of_level(level_);
     if (!wave_.builds || wave_.builder != WaveBuilder::formation) return;
     FormationInput in;
-    in.seed_text = w.seed;
-    in.mode = w.mode;
+    in.seed_text = wave_.seed;
+    in.mode = mode;
     in.level = level_;
     wave_.cells = plan_formation(in);
 }
@@ -127,12 +137,16 @@ void WaveCheck::finish_wave(bool hung_up) {
         fail("no sm_LC," + sent_.front().first + " owed after the kill came from the room of level " +
              sent_.front().first);
     clear_owed_ = false;
-    if (wave_.clears == 0 && !wave_.lost && !hung_up) fail("ended without a level clear");
+    const bool opening = wave_.level == kOpeningLevel;
+    if (wave_.clears == 0 && !wave_.lost && !hung_up && !opening) fail("ended without a level clear");
     if (wave_failed_) return;
     int kills = 0;
     for (const bool s : wave_.shared)
         kills += s ? 1 : 0;
-    const char* how = wave_.clears > 0 ? "cleared" : wave_.lost ? "lost" : "still running at the hang-up";
+    const char* how = wave_.clears > 0 ? "cleared"
+                      : wave_.lost     ? "lost"
+                      : hung_up        ? "still running at the hang-up"
+                                       : "the story moved on";
     report_.push_back(
         name() + ": " + std::to_string(kills) + (boss_wave() ? " modules" : " kills") + " shared, " + how +
         (wave_.owed_clear.empty() ? "" : "; " + wave_.owed_clear + " owed after the kill came next"));
@@ -175,6 +189,11 @@ void WaveCheck::check_module(std::string_view address) {
 
 void WaveCheck::check_clear(std::string_view what) {
     if (takes_owed_clear(what)) return;
+    if (wave_.level == kOpeningLevel && what == kCrashReport) {
+        if (wave_.crash_reported) return fail("a second crash report, sm_LC,7");
+        wave_.crash_reported = true;
+        return;
+    }
     ++wave_.clears;
     if (wave_.clears > 1) return fail("a second level clear, sm_LC," + std::string(what));
     if (wave_.lost) return fail("a level clear after sm_resetBoss, sm_LC," + std::string(what));
@@ -204,6 +223,19 @@ void WaveCheck::check_reset() {
     if (boss_wave() && wave_.modules_shared < kModules)
         fail("sm_resetBoss with " + std::to_string(wave_.modules_shared) +
              " of 15 modules shared: the loss reports every live module");
+}
+
+// A part of the story done. The opening's end moves the client on to level 1 within its last wave,
+// before that wave builds: the formation is the one of level 1.
+void WaveCheck::check_story_report(std::string_view part) {
+    const std::string report = "sm_tutComplete," + std::string(part);
+    if (part.size() != 1 || kStoryParts.find(part[0]) == std::string_view::npos)
+        return fail(report + " names no part of the story");
+    if (part != "A") return;
+    if (wave_.level != kOpeningLevel) return fail(report + " outside the opening's waves");
+    level_ = 1;
+    wave_.level = level_;
+    plan_wave(wave_.mode);
 }
 
 // The clear a kill owes, reported by the room of a level start sent after it: "sm_LC,<its level>".

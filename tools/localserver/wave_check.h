@@ -23,6 +23,11 @@
 // - after a boss or mini boss kill the client owes one more clear, reported by the room of the next
 //   level start: "sm_LC,<that start's level>" before the next wave. It is not a second clear of the
 //   killed wave, and a level start after a kill without it fails.
+// - the opening story's waves (level 0) move on as the story does: one may end with no clear (the server
+//   sends the next when its enemies cannot be shot down, and the crash landing changes the room);
+//   its crash report "sm_LC,7" comes at most once a wave and is no clear of it;
+// - the story's reports "sm_tutComplete,<A to D>" may come in any wave; "A" ends the opening, only in a
+//   level-0 wave, whose formation the client then builds at level 1, the level it goes on at.
 // Messages before the first wave are not the loop's and are not checked.
 #pragma once
 
@@ -72,7 +77,9 @@ private:
         int keep_alives_since_kill = 0;
         int clears = 0;
         bool lost = false;
-        std::string owed_clear; // the owed clear met after this wave's kill, "" before
+        bool crash_reported = false; // the opening's "sm_LC,7"
+        std::string owed_clear;      // the owed clear met after this wave's kill, "" before
+        std::string mode;
     };
 
     void begin_wave();
@@ -84,6 +91,8 @@ private:
     void check_clear(std::string_view what);
     void check_boss_clear(std::string_view what);
     void check_reset();
+    void check_story_report(std::string_view part);
+    void plan_wave(const std::string& mode);
     [[nodiscard]] bool takes_owed_clear(std::string_view what);
     [[nodiscard]] bool boss_wave() const { return wave_.builds && wave_.builder == WaveBuilder::boss; }
     void fail(const std::string& what);
