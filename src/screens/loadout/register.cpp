@@ -1,5 +1,6 @@
 #include "screens/loadout/register.h"
 
+#include "screens/loadout/arms/obj_weapon_menu.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
 
@@ -7,4 +8,7 @@ void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
     // The bottom menu bar, under the toolkit's menu controller's name.
     c.types.define<obj_menu_bar>();
+    // The ARMS and MISSILE screens.
+    c.types.define<obj_arms_menu>();
+    c.types.define<obj_missile_menu>();
 }
