@@ -11,6 +11,7 @@
 
 #include "base/table.h"
 #include "runtime/instance.h"
+#include "screens/loadout/arms/obj_weapon_card.h"
 #include "ui/obj_branching_menu.h"
 
 class obj_weapon_menu : public obj_branching_menu {
@@ -46,8 +47,23 @@ public:
     // "ARMS" or "MISSILE": the title a fresh screen of this type gets.
     [[nodiscard]] const char* screen_title() const { return is_arms() ? "ARMS" : "MISSILE"; }
 
+    // The screen's card type: "obj_arms_upgrade_panel" or "obj_missile_upgrade_panel".
+    [[nodiscard]] const char* card_type() const;
+
 private:
     void work_out_figures(rt::Context& c);
+    void reveal(rt::Context& c, double id, bool save);
+    // A card of the screen's type at that place and size, laid out (its operation 0 run).
+    obj_weapon_card* make_card(rt::Context& c, double left, double top, double w, double h);
+    // Fills a card with weapon `id`: its name, picture, figures, gold price and this powerup price.
+    void fill_card(rt::Context& c, obj_weapon_card& card, double id, double powerups);
+    // The card of the next choice in `column` of the current weapon's row, or none.
+    void make_choice_card(rt::Context& c, int column, double top);
+    void make_stats_card(rt::Context& c);
+    void open_confirm_view(rt::Context& c);
+    void open_after_purchase_view(rt::Context& c);
+    void make_name_frame(rt::Context& c);
+    [[nodiscard]] int live_cards(rt::Context& c);
     void draw_figure_lines(rt::Context& c);
 
     Kind kind_;
