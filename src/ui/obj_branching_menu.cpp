@@ -82,7 +82,8 @@ void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* call
         show_tree(c);
     else if (action == "close")
         go_back(c, caller);
-    else if (action == "help")
+    else if (action == "help" && !c.world.find(tree_view))
+        // The tree lies over the help button; a press on the tree (a pan included) must not reach it.
         show_details(c);
 }
 

@@ -127,4 +127,27 @@ TEST(WeaponMenu, TheDetailViewDrawsTheFigureLinesUnderTheStatsCard) {
     }
 }
 
+TEST(WeaponMenu, EveryBackButtonReopensTheScreenByItsTypeWhateverItsTitle) {
+    for (const auto& [type, back_to] :
+         {std::pair{"obj_arms_menu", "ARMS"}, std::pair{"obj_missile_menu", "MISSILE"}}) {
+        uitest::UiRig r;
+        ASSERT_TRUE(r.client.command("bhv_openMenu", {type, "Arms"}));
+        auto* menu = r.c().world.first_as<obj_weapon_menu>();
+        ASSERT_NE(menu, nullptr);
+        r.step(11);
+        menu->on_operation(r.c(), obj_branching_menu::kOpenTreeOp, nullptr);
+        auto* back = r.c().world.find_as<obj_kd_button>(menu->back_button);
+        ASSERT_NE(back, nullptr) << type;
+        EXPECT_EQ(back->going_back_to, back_to);
+        const rt::InstanceId old = menu->id();
+        r.click(back->x + 10, back->y + 10);
+        r.step(8);
+        auto* fresh = r.c().world.first_as<obj_weapon_menu>();
+        ASSERT_NE(fresh, nullptr) << type;
+        EXPECT_NE(fresh->id(), old);
+        EXPECT_EQ(fresh->type_name(), type);
+        EXPECT_EQ(fresh->menu_title, back_to);
+    }
+}
+
 } // namespace
