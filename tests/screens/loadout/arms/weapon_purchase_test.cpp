@@ -178,4 +178,47 @@ TEST(WeaponPurchase, BothPaymentButtonsPressedTogetherBuyOnce) {
     EXPECT_EQ(buy_messages(w), 1);
 }
 
+TEST(WeaponPurchase, TheAfterPurchaseBackButtonOpensTheChoicesOfTheWeaponInTheStore) {
+    struct Case {
+        int kind;
+        std::vector<double> first_choices; // the fresh screen's cards before the server's answer
+    };
+    for (const Case& k :
+         {Case{obj_upgrade_confirm_panel::kPowerups, {7}}, Case{obj_upgrade_confirm_panel::kGems, {5, 6}}}) {
+        test::ShipWireRig w("beta");
+        w.g().start_received = 1;
+        w.stat("a_type", "3");
+        w.stat("c_g", "1160000");
+        w.stat("s_lvl", "5");
+        w.stat("c_pm", "9");
+        auto* menu = w.c().world.create_as<obj_weapon_menu>("obj_arms_menu", 0, 576);
+        ASSERT_NE(menu, nullptr);
+        w.step(12);
+        press(w, cards(w, "obj_arms_upgrade_panel")[0]->buy_button);
+        w.step();
+        obj_upgrade_confirm_panel* panel = panel_of_kind(w, k.kind);
+        ASSERT_NE(panel, nullptr);
+        press(w, panel->buy_button);
+        ASSERT_EQ(menu->menu_mode, 2);
+        press(w, menu->back_button);
+        w.step(11);
+        auto ids = [&] {
+            std::vector<double> out;
+            for (obj_weapon_card* card : cards(w, "obj_arms_upgrade_panel"))
+                out.push_back(card->my_arms);
+            return out;
+        };
+        EXPECT_EQ(ids(), k.first_choices) << k.kind;
+        if (k.kind == obj_upgrade_confirm_panel::kGems) {
+            // The server's stats equip the weapon; the next fresh screen offers its choices.
+            w.stat("a_type", "5");
+            w.step(2);
+            close_every_menu(w.c());
+            ASSERT_NE(w.c().world.create("obj_arms_menu", 0, 576), nullptr);
+            w.step(12);
+            EXPECT_EQ(ids(), std::vector<double>{7});
+        }
+    }
+}
+
 } // namespace
