@@ -8,6 +8,7 @@
 #include "core/rules/number_format.h"
 #include "core/state/globals.h"
 #include "screens/loadout/arms/obj_weapon_menu.h"
+#include "screens/loadout/bar/obj_menu_bar.h"
 #include "support/ui_rig.h"
 
 namespace {
@@ -191,6 +192,39 @@ TEST(WeaponCards, ALongNameTakesTheSmallTitleFont) {
     card->set_name_plate(r.c(), "Photon Lance Mark Seven");
     EXPECT_EQ(card->name_font, r.c().assets.font("fnt_title_small"));
     EXPECT_EQ(card->draw_name, "Photon Lance Mark Seven");
+}
+
+TEST(WeaponViews, TheBarOpensTheScreenWhoseCardsAndButtonsFollowStepByStep) {
+    uitest::UiRig r;
+    r.g().view_width = static_cast<int>(kWidth);
+    set_own(r, "a_type", "3");
+    auto* bar = r.c().world.create_as<obj_menu_bar>("obj_menu_controller", 0, 0);
+    ASSERT_NE(bar, nullptr);
+    r.step();
+    obj_kd_button* arms = bar->button(r.c(), bar::kArms);
+    ASSERT_NE(arms, nullptr);
+    r.down(arms->x + 10, arms->y + 10);
+    const long long pressed = r.now();
+    r.step();
+    r.up(arms->x + 10, arms->y + 10);
+    long long made = -1;
+    for (int i = 0; i < 20 && made < 0; ++i) {
+        r.step();
+        if (r.c().world.any("obj_arms_menu")) made = r.now() - 1;
+    }
+    EXPECT_EQ(made - pressed, 7);
+    auto* menu = r.c().world.first_as<obj_weapon_menu>();
+    ASSERT_NE(menu, nullptr);
+    while (menu->y > 256 && r.now() < pressed + 40)
+        r.step();
+    EXPECT_TRUE(cards(r, "obj_arms_upgrade_panel").empty()) << "not before the step after the arrival";
+    r.step();
+    const std::vector<obj_weapon_card*> made_cards = cards(r, "obj_arms_upgrade_panel");
+    ASSERT_EQ(made_cards.size(), 2U);
+    EXPECT_EQ(made_cards[0]->buy_button, 0);
+    r.step();
+    EXPECT_NE(r.c().world.find(made_cards[0]->buy_button), nullptr);
+    EXPECT_NE(r.c().world.find(made_cards[0]->help_button), nullptr);
 }
 
 } // namespace
