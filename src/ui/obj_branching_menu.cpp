@@ -82,7 +82,8 @@ void obj_branching_menu::on_operation(rt::Context& c, int op, rt::Instance* call
         show_tree(c);
     else if (action == "close")
         go_back(c, caller);
-    else if (action == "help")
+    else if (action == "help" && !c.world.find(tree_view))
+        // The tree lies over the help button; a press on the tree (a pan included) must not reach it.
         show_details(c);
 }
 
@@ -111,8 +112,15 @@ rt::InstanceId obj_branching_menu::make_back_button(rt::Context& c, double top) 
                                                  .picture = ui::kBackButton,
                                                  .font = ui::kBackButtonFont,
                                                  .depth = -480,
-                                                 .going_back_to = menu_title});
+                                                 .going_back_to = back_title()});
     return b ? b->id() : 0;
+}
+
+std::string obj_branching_menu::back_title() const {
+    // By the screen's type, whatever title the server gave it, so every back button reopens it.
+    if (menu_type == "arms") return "ARMS";
+    if (menu_type == "missile") return "MISSILE";
+    return menu_title;
 }
 
 void obj_branching_menu::show_details(rt::Context& c) {

@@ -48,5 +48,6 @@ public:
     void open_tree(rt::Context& c);
 
 private:
+    [[nodiscard]] std::string back_title() const;
     rt::InstanceId make_back_button(rt::Context& c, double top);
 };

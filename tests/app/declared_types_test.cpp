@@ -32,20 +32,21 @@ void server_opens(NetTestClient& n, const std::string& type, const std::string& 
 struct DeclaredScreen {
     const char* type;
     const char* title;
+    bool built = false; // the screen has its own class by now; it keeps its family's behaviour
 };
 
 TEST(DeclaredTypes, AMenuScreenTheServerOpensRisesShowsItsTitleAndClosesThroughTheBar) {
     const DeclaredScreen screens[] = {
-        {"obj_nudrone_menu", "DRONE"}, // a child of the menu screen
-        {"obj_arms_menu", "ARMS"},     // a child of the ARMS and MISSILE base
-        {"obj_social_menu", "SPACE"},  // a progression screen
-        {"obj_store_menu", "SHOP"},    // a store screen
+        {"obj_nudrone_menu", "DRONE"},   // a child of the menu screen
+        {"obj_arms_menu", "ARMS", true}, // a child of the ARMS and MISSILE base
+        {"obj_social_menu", "SPACE"},    // a progression screen
+        {"obj_store_menu", "SHOP"},      // a store screen
     };
     for (const DeclaredScreen& s : screens) {
         NetTestClient n;
         connect_with_bar(n);
         rt::Context& c = n.c();
-        ASSERT_FALSE(c.types.info(c.types.find(s.type)).built) << s.type;
+        ASSERT_EQ(c.types.info(c.types.find(s.type)).built, s.built) << s.type;
 
         server_opens(n, s.type, s.title);
         auto* screen = c.world.first_as<obj_menu>();

@@ -232,4 +232,18 @@ TEST(BranchingMenu, SeeAllOpensTheTreeAndClosingTakesTheTreeAlong) {
     EXPECT_EQ(r.c().world.count("obj_kd_button"), 0);
 }
 
+TEST(BranchingMenu, TheHelpButtonUnderAnOpenTreeTakesNoPress) {
+    UiRig r;
+    auto* menu = r.make<obj_branching_menu>("obj_arms_menu", 0, 576);
+    r.step(11);
+    obj_kd_button* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
+    ASSERT_NE(help, nullptr);
+    menu->on_operation(r.c(), 9, nullptr);
+    ASSERT_NE(r.c().world.find(menu->tree_view), nullptr);
+    r.click(help->x + 10, help->y + 10);
+    r.step(8);
+    EXPECT_EQ(menu->menu_mode, 4);
+    EXPECT_NE(r.c().world.find(menu->tree_view), nullptr);
+}
+
 } // namespace

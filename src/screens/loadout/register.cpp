@@ -1,5 +1,10 @@
 #include "screens/loadout/register.h"
 
+#include "screens/loadout/arms/obj_buy_shine.h"
+#include "screens/loadout/arms/obj_upgrade_confirm_panel.h"
+#include "screens/loadout/arms/obj_weapon_card.h"
+#include "screens/loadout/arms/obj_weapon_menu.h"
+#include "screens/loadout/arms/purchase.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
 
@@ -7,4 +12,16 @@ void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
     // The bottom menu bar, under the toolkit's menu controller's name.
     c.types.define<obj_menu_bar>();
+    // The ARMS and MISSILE screens.
+    c.types.define<obj_arms_menu>();
+    c.types.define<obj_missile_menu>();
+    c.types.define<obj_arms_upgrade_panel>();
+    c.types.define<obj_missile_upgrade_panel>();
+    c.types.define<obj_upgrade_confirm_panel>();
+    c.types.define<obj_buy_shine>();
+    const rt::ScriptEntry commands[] = {
+        // The server's acknowledgement of a purchase.
+        TB_SCRIPT(bhv_oam),
+    };
+    c.scripts.add(commands);
 }
