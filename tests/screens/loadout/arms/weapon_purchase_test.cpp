@@ -52,6 +52,22 @@ int buy_messages(test::ShipWireRig& w) {
         sent.begin(), sent.end(), [](const std::string& m) { return m.rfind("sm_buyUpgrade", 0) == 0; }));
 }
 
+// The ARMS screen over `a_type` 3 with gold, powerups and gems for its first choice (id 5), whose buy
+// button is pressed: the confirm view with its payment panels is up. Null when no screen was made.
+obj_weapon_menu* confirm_first_choice(test::ShipWireRig& w) {
+    w.g().start_received = 1;
+    w.stat("a_type", "3");
+    w.stat("c_g", "1160000");
+    w.stat("s_lvl", "5");
+    w.stat("c_pm", "9");
+    auto* menu = w.c().world.create_as<obj_weapon_menu>("obj_arms_menu", 0, 576);
+    if (!menu) return nullptr;
+    w.step(12);
+    press(w, cards(w, "obj_arms_upgrade_panel")[0]->buy_button);
+    w.step();
+    return menu;
+}
+
 struct Purchase {
     const char* name;
     const char* gold;
@@ -149,16 +165,7 @@ TEST(WeaponPurchase, TheMissileScreenSendsItsPurchaseAndEquipsTheMissile) {
 
 TEST(WeaponPurchase, BothPaymentButtonsPressedTogetherBuyOnce) {
     test::ShipWireRig w("beta");
-    w.g().start_received = 1;
-    w.stat("a_type", "3");
-    w.stat("c_g", "1160000");
-    w.stat("s_lvl", "5");
-    w.stat("c_pm", "9");
-    auto* menu = w.c().world.create_as<obj_weapon_menu>("obj_arms_menu", 0, 576);
-    ASSERT_NE(menu, nullptr);
-    w.step(12);
-    press(w, cards(w, "obj_arms_upgrade_panel")[0]->buy_button);
-    w.step();
+    ASSERT_NE(confirm_first_choice(w), nullptr);
     obj_upgrade_confirm_panel* p = panel_of_kind(w, obj_upgrade_confirm_panel::kPowerups);
     obj_upgrade_confirm_panel* g = panel_of_kind(w, obj_upgrade_confirm_panel::kGems);
     ASSERT_NE(p, nullptr);
@@ -186,16 +193,8 @@ TEST(WeaponPurchase, TheAfterPurchaseBackButtonOpensTheChoicesOfTheWeaponInTheSt
     for (const Case& k :
          {Case{obj_upgrade_confirm_panel::kPowerups, {7}}, Case{obj_upgrade_confirm_panel::kGems, {5, 6}}}) {
         test::ShipWireRig w("beta");
-        w.g().start_received = 1;
-        w.stat("a_type", "3");
-        w.stat("c_g", "1160000");
-        w.stat("s_lvl", "5");
-        w.stat("c_pm", "9");
-        auto* menu = w.c().world.create_as<obj_weapon_menu>("obj_arms_menu", 0, 576);
+        obj_weapon_menu* menu = confirm_first_choice(w);
         ASSERT_NE(menu, nullptr);
-        w.step(12);
-        press(w, cards(w, "obj_arms_upgrade_panel")[0]->buy_button);
-        w.step();
         obj_upgrade_confirm_panel* panel = panel_of_kind(w, k.kind);
         ASSERT_NE(panel, nullptr);
         press(w, panel->buy_button);
