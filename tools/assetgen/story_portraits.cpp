@@ -329,8 +329,11 @@ std::vector<SpriteDef> story_portraits() {
         {"spr_story_engineer", paint_engineer},
         {"spr_story_navigator", paint_navigator},
     }};
-    for (const auto& [name, paint] : portraits)
-        out.push_back({name, kPortrait, kPortrait, 1, 0, 0, 3, [paint](Canvas& c, int) { paint(c); }});
+    for (const auto& portrait : portraits) {
+        const auto paint = portrait.second;
+        out.push_back(
+            {portrait.first, kPortrait, kPortrait, 1, 0, 0, 3, [paint](Canvas& c, int) { paint(c); }});
+    }
     return out;
 }
 
