@@ -6,6 +6,7 @@
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
+#include "assetgen/picture_parts.h"
 #include "assetgen/shapes.h"
 #include "assetgen/style.h"
 #include "assetgen/synth.h"
@@ -22,18 +23,8 @@ namespace {
 
 using namespace palette;
 
-// A white symbol with a dark outline and a soft glow: the look of the game's button glyphs.
-void paint_glyph(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline) {
-    const Field f(c, sdf);
-    c.paint([&](const Sample& s) {
-        const double d = f.at(s);
-        if (d <= outline) return Rgba{};
-        const double t = 1 - (d - outline) / 4.0;
-        return t > 0 ? glow.with_alpha(0.6 * t * t) : Rgba{};
-    });
-    c.paint([&](const Sample& s) { return rgb(kInk, 0.95).with_alpha(c.aa(f.at(s) - outline)); });
-    c.paint([&](const Sample& s) { return fill.with_alpha(c.aa(f.at(s))); });
-}
+// These glyphs are small: their glow reaches less far than on the larger buttons.
+constexpr double kGlyphReach = 4.0;
 
 // ARMS crimson, MISSILE violet, DRONE green, FIGHTER gold: the colours of the four upgrade screens.
 constexpr std::array<std::uint32_t, 4> kBuyColours = {0xd8283e, 0x5a2fd0, 0x22b060, 0xe8a01c};
@@ -57,9 +48,9 @@ SpriteDef help_button() {
                 paint_button(c, button_style_colour(0), pressed, 1, 9);
                 Lettering mark("?", {11, 2.2, 0, 2});
                 mark.centre_on(10, 10 + (pressed ? 0.5 : 0));
-                paint_glyph(
+                paint_symbol(
                     c, [&](double x, double y) { return mark.sdf(x, y); }, rgb(0xffffff),
-                    rgb(kCyanGlow, pressed ? 0 : 0.7), 0.9);
+                    rgb(kCyanGlow, pressed ? 0 : 0.7), 0.9, kGlyphReach);
             }};
 }
 
@@ -80,7 +71,7 @@ SpriteDef caption_button(std::string name, int w, int h, std::string_view captio
                                     sd_segment(x, y, {19, cy}, {30, cy + 10})) -
                            2.6;
                 };
-                paint_glyph(c, arrow, rgb(0xffffff), rgb(kCyanGlow, pressed ? 0 : 0.8), 1.4);
+                paint_symbol(c, arrow, rgb(0xffffff), rgb(kCyanGlow, pressed ? 0 : 0.8), 1.4, kGlyphReach);
             }};
 }
 
@@ -117,7 +108,7 @@ SpriteDef stat_icons(std::string name, bool missile) {
                 const std::array<std::uint32_t, 3> fills = {kOrange, missile ? kCyan : kGreen, kGold};
                 const Sdf& shape = shapes[static_cast<std::size_t>(f)];
                 const Rgba fill = rgb(fills[static_cast<std::size_t>(f)]);
-                paint_glyph(c, shape, fill, fill, 1.2);
+                paint_symbol(c, shape, fill, fill, 1.2, kGlyphReach);
                 paint_gloss(c, shape, 2, 13, 0.35);
             }};
 }
