@@ -72,6 +72,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> story_sprites();
 [[nodiscard]] std::vector<SpriteDef> effect_sprites();
 [[nodiscard]] std::vector<SpriteDef> scenery_sprites();
+[[nodiscard]] std::vector<SpriteDef> upgrade_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
@@ -79,6 +80,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SoundDef> boss_sound_defs();
 [[nodiscard]] std::vector<SoundDef> story_sound_defs();
 [[nodiscard]] std::vector<SoundDef> effect_sound_defs();
+[[nodiscard]] std::vector<SoundDef> upgrade_sound_defs();
 
 // Every sprite and every sound, in the order of their tables.
 [[nodiscard]] std::vector<SpriteDef> all_sprites();

@@ -36,18 +36,22 @@ WindowLook dark_glass(std::uint32_t rim, double alpha = 0.94) {
     return w;
 }
 
-// A white symbol with a dark outline and a soft glow of `glow` colour.
-void paint_symbol(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline = 1.4) {
+} // namespace
+
+void paint_symbol(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline,
+                  double reach) {
     const Field f(c, sdf);
     c.paint([&](const Sample& s) {
         const double d = f.at(s);
         if (d <= outline) return Rgba{};
-        const double t = 1 - (d - outline) / 5.0;
+        const double t = 1 - (d - outline) / reach;
         return t > 0 ? glow.with_alpha(0.6 * t * t) : Rgba{};
     });
     c.paint([&](const Sample& s) { return rgb(kInk, 0.95).with_alpha(c.aa(f.at(s) - outline)); });
     c.paint([&](const Sample& s) { return fill.with_alpha(c.aa(f.at(s))); });
 }
+
+namespace {
 
 // --- buttons -----------------------------------------------------------------------------------------
 

@@ -63,9 +63,8 @@ void obj_upgrade_confirm_panel::on_timer(rt::Context& c, int timer) {
                                       .height = kBuyHeight,
                                       .the_object = id(),
                                       .action = "buy",
-                                      .label = "BUY",
-                                      .picture = ui::kButtonWindow,
-                                      .font = ui::kButtonFont,
+                                      .label = "",
+                                      .picture = kBuyPicture,
                                       .draw_style = buy_style(my_upgrade_type),
                                       .depth = kButtonDepth}))
         buy_button = b->id();
@@ -161,15 +160,9 @@ void obj_upgrade_confirm_panel::after_purchase(rt::Context& c) {
 
 void obj_upgrade_confirm_panel::on_draw(rt::Context& c) {
     if (menu_choice == kCancel || menu_choice == kBack) {
-        draw_sprite_rectangle(c, c.assets.sprite(ui::kBackButton), 0, x, y, x + width, y + height, 12, 12, 12,
-                              12);
-        c.draw.set_text_style({.font = c.assets.font(ui::kBackButtonFont),
-                               .color = rt::c_white,
-                               .halign = rt::HAlign::Center,
-                               .valign = rt::VAlign::Middle,
-                               .alpha = 1});
-        draw_text_outline(c, x + width / 2, y + height / 2, menu_choice == kCancel ? "CANCEL" : "BACK", 2,
-                          rt::c_black);
+        // The cancel and back pictures carry their captions; wider panels stretch them.
+        const rt::SpriteId picture = c.assets.sprite(menu_choice == kCancel ? kCancelPicture : kBackPicture);
+        draw_sprite_rectangle(c, picture, 0, x, y, x + width, y + height, 16, 16, 16, 16);
         return;
     }
     draw_panel(c);

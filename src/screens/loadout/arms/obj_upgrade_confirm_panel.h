@@ -11,6 +11,14 @@
 #include "runtime/instance.h"
 #include "ui/obj_tappable_panel.h"
 
+// The upgrade screens' buy picture: frame 2k is the style of one screen, 2k + 1 its pressed look.
+inline constexpr const char* kBuyPicture = "spr_buy_button";
+// The small "?" beside a card's figures.
+inline constexpr const char* kHelpPicture = "spr_upgrade_help_button";
+// The confirmation's cancel panel (240 x 58) and a card's back panel (160 x 52).
+inline constexpr const char* kCancelPicture = "spr_cancel_button";
+inline constexpr const char* kBackPicture = "spr_upgrade_back_button";
+
 class obj_upgrade_confirm_panel : public obj_tappable_panel {
 public:
     static constexpr const char* kTypeName = "obj_upgrade_confirm_panel";

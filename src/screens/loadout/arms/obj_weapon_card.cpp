@@ -21,6 +21,7 @@ constexpr double kMidpointLeast = 218;
 constexpr double kPictureScale = 1.5;
 constexpr double kSmallShift = 64; // the stats card's picture, figures and prices sit this much further left
 constexpr double kFigureGap = 34;
+constexpr double kIconRoom = 20; // a stat icon before each figure line
 constexpr double kIconScale = 0.5;
 constexpr int kButtonDepth = -180;
 // Frames of the HUD's powerup icons.
@@ -66,21 +67,20 @@ void obj_weapon_card::make_buttons(rt::Context& c) {
                                       .height = 36,
                                       .the_object = id(),
                                       .action = "buy",
-                                      .label = "BUY",
-                                      .picture = ui::kButtonWindow,
-                                      .font = ui::kButtonFont,
+                                      .label = "",
+                                      .picture = kBuyPicture,
                                       .draw_style = is_missile() ? 2 : 0,
                                       .depth = kButtonDepth}))
         buy_button = b->id();
-    if (auto* b = ui::make_button(c, {.x = x + midpoint - 30,
+    // The "?" sits in the picture frame's top right corner, clear of the figures at every width.
+    if (auto* b = ui::make_button(c, {.x = x + x_start + 72,
                                       .y = y + 62,
                                       .width = 20,
                                       .height = 20,
                                       .the_object = id(),
                                       .action = "help",
-                                      .label = "?",
-                                      .picture = ui::kButtonWindow,
-                                      .font = ui::kMenuBarFont,
+                                      .label = "",
+                                      .picture = kHelpPicture,
                                       .depth = kButtonDepth}))
         help_button = b->id();
 }
@@ -198,9 +198,11 @@ void obj_weapon_card::draw_figures(rt::Context& c, double left) {
                            .valign = rt::VAlign::Middle,
                            .alpha = 1});
     const std::string lines[] = {arms_damage_string, second_figure(), third_figure()};
+    const rt::SpriteId icons = c.assets.sprite(is_missile() ? "spr_missile_stats" : "spr_weapon_stats");
     for (int i = 0; i < 3; ++i) {
         const double line_y = y + 72 + i * kFigureGap;
-        draw_text_outline(c, left, line_y, lines[i], 2, rt::c_black);
+        c.draw.sprite_ext(icons, i, left + 8, line_y, 0.75, 0.75, 0, rt::c_white, 1);
+        draw_text_outline(c, left + kIconRoom, line_y, lines[i], 2, rt::c_black);
     }
 }
 
