@@ -116,6 +116,12 @@ std::string GameSession::answer(std::string_view message) {
         return {};
     }
     if (name == "ka") return "Ka#";
+    if (name == "sm_buyUpgrade") {
+        std::string note;
+        std::optional<std::string> a = answer_purchase(profile_, prices_, f, note);
+        if (!note.empty()) notes_.push_back(std::move(note));
+        return a.value_or("");
+    }
     if (name == "sm_setMobileId")
         return "bhv_SetClass," + profile_.player_class + "#bhv_setUserName," + profile_.name + "," +
                std::to_string(profile_.prestige) + "#";

@@ -11,6 +11,7 @@
 // level room makes when it is set up) is answered with the first wave, "bhv_sEW,<level>,<seed>,<mode>".
 // Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
 // "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
+// "sm_buyUpgrade" is answered by the shop (shop.h), which pays from the profile and keeps what was bought.
 //
 // A boss level (a boss or the mini boss) ends in the checkpoint: its "sm_LC,<level>" is answered with
 // "bhv_mStart,<won crystal>,<show gems>,<rolls>" from the profile, and the checkpoint's launch
@@ -42,6 +43,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "shop.h"
 
 namespace localserver {
 
@@ -93,6 +96,8 @@ public:
     // Plays the opening story while the game is at level 0 (see above); a later level start ends it.
     void play_opening_story();
     [[nodiscard]] bool in_opening_story() const { return opening_.on; }
+    // The tables that price "sm_buyUpgrade" (see shop.h); without them every purchase is refused.
+    void set_price_tables(PriceTables tables) { prices_ = std::move(tables); }
     // What the session noted since the last call, one line each: the boss fight's reports, the owed
     // clear, answers withheld. Client text in a note is masked.
     [[nodiscard]] std::vector<std::string> take_notes();
@@ -125,6 +130,7 @@ private:
 
     Profile profile_;
     WavePlan plan_;
+    PriceTables prices_;
     std::mt19937 random_;
     std::size_t next_listed_ = 0;
     int level_ = 1;

@@ -18,7 +18,8 @@
 // transcript line or the wave check failed (a transcript run ends at once then), the time-out passed
 // first or a listener could not be made; 2 for bad flags or
 // unreadable files. The time-out only keeps a run from hanging when no client ever comes; the
-// transcript's own limits count the client's keep-alives.
+// transcript's own limits count the client's keep-alives. Purchases are priced from the source tree's
+// data/tables (see shop.h).
 #include <signal.h>
 
 #include <charconv>
@@ -343,6 +344,7 @@ int main(int argc, char** argv) {
     const bool checking = run.has_value();
     localserver::GameSession session(std::move(profile), o.plan);
     if (opening_story) session.play_opening_story();
+    session.set_price_tables(localserver::load_price_tables(TB_LOCAL_DATA_DIR));
     Server server(net, std::move(session), std::move(run), std::move(scene));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_seconds);
     for (;;) {
