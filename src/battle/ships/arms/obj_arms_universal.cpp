@@ -102,6 +102,10 @@ void obj_arms_universal::stop_at(double to_x) {
     beam_firing = 0;
 }
 
+// The guns that fire bullets of their own sheets (the AI fighter's) use the same row.
+template std::vector<obj_shot*> obj_arms_universal::fire_row<obj_shot>(rt::Context&, double, std::string_view,
+                                                                       double) const;
+
 double obj_arms_universal::ship_critical(rt::Context& c) const {
     const auto* carrier = c.world.find_as<ShotCarrier>(_ship);
     return carrier ? carrier->_critical : 0;

@@ -65,13 +65,16 @@ protected:
     // The charge particles and the beam's step: one row of segments a step while it runs.
     void charge_step(rt::Context& c);
     [[nodiscard]] double stat(rt::Context& c, std::string_view key) const;
+    // The critical level of the gun's next munitions: its carrier's, as it stands.
+    [[nodiscard]] virtual double ship_critical(rt::Context& c) const;
+    // A row of munitions at `row_offsets()`, each with the gun's owner, `munition_damage` and
+    // `ship_critical`, flying in the fire direction at `speed`.
+    template <class T>
+    std::vector<T*> fire_row(rt::Context& c, double row_y, std::string_view sheet, double speed) const;
 
 private:
     void set_up(rt::Context& c);
     void fire_beam(rt::Context& c, double charge_taps, double sprite_number);
     void emit_beam(rt::Context& c);
-    template <class T>
-    std::vector<T*> fire_row(rt::Context& c, double row_y, std::string_view sheet, double speed) const;
-    [[nodiscard]] double ship_critical(rt::Context& c) const;
     [[nodiscard]] double arms_cell(rt::Context& c, int column) const;
 };

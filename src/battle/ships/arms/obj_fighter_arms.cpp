@@ -13,28 +13,21 @@ void obj_fighter_arms::on_operation(rt::Context& c, int op, rt::Instance* caller
     obj_arms_universal::on_operation(c, op, caller);
 }
 
-double obj_fighter_arms::volley_damage(rt::Context& c) const {
+double obj_fighter_arms::munition_damage(rt::Context& c, bool) const {
     const double s_dmg = getPlayerStat(c, "s_dmg", _owner);
     if (drone_arms == 1) return s_dmg * (getPlayerStat(c, "f_lvl", _owner) + 1);
     return (getPlayerStat(c, "s_lvl", _owner) + 1) * s_dmg;
 }
 
+double obj_fighter_arms::ship_critical(rt::Context& c) const {
+    const auto* carrier = c.world.find_as<ShotCarrier>(_ship);
+    return carrier && carrier->_critical != 0 ? 1 : 0;
+}
+
 void obj_fighter_arms::fire_volley(rt::Context& c) {
     if (shots_lvl < 1) return; // an unarmed fighter
-    const auto* carrier = c.world.find_as<ShotCarrier>(_ship);
-    const double critical = carrier && carrier->_critical != 0 ? 1 : 0;
-    const double damage = volley_damage(c);
-    const rt::SpriteId sheet = c.assets.sprite(kShotSprite);
-    for (const double offset : volley_offsets(shots_lvl)) {
-        auto* shot = c.world.create<obj_shot>(x + offset, y);
-        if (!shot) continue;
-        shot->_owner = _owner;
-        shot->critical = critical;
-        shot->_damage = damage;
-        shot->player_shot = drone_arms == 0 ? 1 : 0;
-        shot->sprite_index = sheet;
-        shot->shot_sprite = sheet;
+    for (obj_shot* shot : fire_row<obj_shot>(c, y, kShotSprite, kBulletSpeed)) {
+        shot->shot_sprite = shot->sprite_index;
         shot->image_index = fighter_sprite;
-        shot->set_motion(kFireUp, kBulletSpeed);
     }
 }

@@ -19,7 +19,10 @@ public:
 
     void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
 
+protected:
+    [[nodiscard]] double munition_damage(rt::Context& c, bool beam) const override;
+    [[nodiscard]] double ship_critical(rt::Context& c) const override;
+
 private:
     void fire_volley(rt::Context& c);
-    [[nodiscard]] double volley_damage(rt::Context& c) const;
 };
