@@ -81,17 +81,26 @@ constexpr test::SceneStat kArmsStats[] = {
     {"setup", "c_pm", "4"},   {"setup", "shot", "1"},  {"setup", "s_dmg", "13300"},
 };
 
+// The ARMS screen over those stats with its first choice's buy pressed, so the confirm view is up: the
+// screen in `menu` and the powerup panel returned (null when either is missing).
+obj_upgrade_confirm_panel* confirm_first_choice(test::SdlTestClient& s, obj_weapon_menu*& menu) {
+    rt::Context& c = s.c();
+    menu = open_screen(s, "obj_arms_menu", "ARMS", kArmsStats);
+    const obj_weapon_card* card = menu ? first_card(c, "obj_arms_upgrade_panel") : nullptr;
+    if (!card) return nullptr;
+    press(c, card->buy_button);
+    c.step();
+    return powerup_panel(c);
+}
+
 TEST(WeaponViewScreens, TheConfirmViewShakesTheRefusedPowerupPrice) {
     test::SdlTestClient s("screen=" + std::to_string(kViewWidth) + "x928", true);
     rt::Context& c = s.c();
-    obj_weapon_menu* menu = open_screen(s, "obj_arms_menu", "ARMS", kArmsStats);
-    ASSERT_NE(menu, nullptr);
-    press(c, first_card(c, "obj_arms_upgrade_panel")->buy_button);
-    c.step();
+    obj_weapon_menu* menu = nullptr;
+    obj_upgrade_confirm_panel* panel = confirm_first_choice(s, menu);
+    ASSERT_TRUE(menu && panel);
     // Four powerups held where the panel asks five: its buy refuses and the price shakes.
     test::send_scene_stats(c, std::vector<test::SceneStat>{{"setup", "s_lvl", "4"}});
-    obj_upgrade_confirm_panel* panel = powerup_panel(c);
-    ASSERT_NE(panel, nullptr);
     press(c, panel->buy_button);
     ASSERT_EQ(panel->zazz_powerups, 1);
     // A frame with the price 4 units right of its place, while the screen's pulse is well into its colour.
@@ -126,12 +135,9 @@ TEST(WeaponViewScreens, ACardsHelpShowsTheMissilesFiveFigureLines) {
 TEST(WeaponViewScreens, APowerupPurchaseShowsTheShineHalfwayThroughItsFade) {
     test::SdlTestClient s("screen=" + std::to_string(kViewWidth) + "x928", true);
     rt::Context& c = s.c();
-    obj_weapon_menu* menu = open_screen(s, "obj_arms_menu", "ARMS", kArmsStats);
-    ASSERT_NE(menu, nullptr);
-    press(c, first_card(c, "obj_arms_upgrade_panel")->buy_button);
-    c.step();
-    obj_upgrade_confirm_panel* panel = powerup_panel(c);
-    ASSERT_NE(panel, nullptr);
+    obj_weapon_menu* menu = nullptr;
+    const obj_upgrade_confirm_panel* panel = confirm_first_choice(s, menu);
+    ASSERT_TRUE(menu && panel);
     // Down and up on the panel's buy; the purchase comes some steps later.
     const auto* b = c.world.find_as<obj_kd_button>(panel->buy_button);
     ASSERT_NE(b, nullptr);
