@@ -16,11 +16,10 @@ class obj_branching_menu : public obj_menu {
 public:
     static constexpr const char* kTypeName = "obj_branching_menu";
     // Operations the derived screens supply (besides kBuildFirstOp and kBuildSecondOp, the two branch
-    // cards): the current stats, the confirm view, the back button after a purchase and the two details
-    // panels. kOpenTreeOp and the action handler are this base's.
+    // cards, and kAfterPurchaseOp, the back button after a purchase): the current stats, the confirm view
+    // and the two details panels. kOpenTreeOp and the action handler are this base's.
     static constexpr int kStatsOp = 0;
     static constexpr int kConfirmOp = 1;
-    static constexpr int kAfterPurchaseOp = 6;
     static constexpr int kDetailsFirstOp = 7;
     static constexpr int kDetailsSecondOp = 8;
     static constexpr int kOpenTreeOp = 9;

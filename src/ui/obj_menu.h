@@ -19,6 +19,8 @@ public:
     // contents (the first and the second part).
     static constexpr int kBuildFirstOp = 2;
     static constexpr int kBuildSecondOp = 3;
+    // A purchase went through: every screen open shows its after-purchase view.
+    static constexpr int kAfterPurchaseOp = 6;
 
     double width = 0, height = 768;
     double final_y = 256;

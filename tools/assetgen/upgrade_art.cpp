@@ -1,6 +1,6 @@
 // The weapon upgrade screens' own pictures and sounds: the buy button in one colour per upgrade
 // screen, the small "?" button, the confirmation's cancel and back pictures, the stat icons beside a weapon's
-// figures, and the two purchase chimes.
+// figures, the name frame's frame, the back picture under a purchase, and the two purchase chimes.
 //
 // Frames of a button come in pairs, released then pressed, as the interface's buttons expect.
 #include "assetgen/dmath.h"
@@ -54,14 +54,16 @@ SpriteDef help_button() {
             }};
 }
 
-// A steel button with a caption, and a chevron pointing back when `chevron` is set.
-SpriteDef caption_button(std::string name, int w, int h, std::string_view caption, bool chevron) {
-    return {std::move(name), w, h, 2, 0, 0, 3, [caption, chevron](Canvas& c, int f) {
+// A steel button with a caption, and a chevron pointing back when `chevron` is set. A narrow picture
+// takes a smaller caption, moved further right, so the chevron keeps its room.
+SpriteDef caption_button(std::string name, int w, int h, std::string_view caption, bool chevron,
+                         bool narrow = false) {
+    return {std::move(name), w, h, 2, 0, 0, 3, [caption, chevron, narrow](Canvas& c, int f) {
                 const bool pressed = f == 1;
                 paint_button(c, button_style_colour(5), pressed, 2, 10);
                 const double cy = c.height() / 2 + (pressed ? 1 : 0);
-                Lettering word(caption, {18, 2.0, 0.12, 2.4});
-                word.centre_on(c.width() / 2.0 + (chevron ? 10 : 0), cy);
+                Lettering word(caption, {narrow ? 14.0 : 18.0, 2.0, 0.12, 2.4});
+                word.centre_on(c.width() / 2.0 + (chevron ? (narrow ? 12 : 10) : 0), cy);
                 paint_caption(
                     c, [&](double x, double y) { return word.sdf(x, y); }, rgb(0xffffff),
                     pressed ? rgb(0xb8c4d8) : rgb(kIce), cy - 9, cy + 9, 1.5, pressed ? 0.5 : 1.4);
@@ -72,6 +74,30 @@ SpriteDef caption_button(std::string name, int w, int h, std::string_view captio
                            2.6;
                 };
                 paint_symbol(c, arrow, rgb(0xffffff), rgb(kCyanGlow, pressed ? 0 : 0.8), 1.4, kGlyphReach);
+            }};
+}
+
+// The frame of a weapon screen's tall name frame, margin 12: a rim with corner brackets round a clear
+// centre, since the detail view's figure lines, drawn by the screen behind its cards, must show through.
+// Frame 0 in the ARMS cyan, frame 1 in the MISSILE violet.
+SpriteDef card_frame() {
+    return {"spr_upgrade_card_frame", 48, 48, 2, 0, 0, 3, [](Canvas& c, int f) {
+                const std::uint32_t rim = f == 1 ? 0x9a7bff : kCyan;
+                WindowLook w;
+                w.fill_top = rgb(kPanel, 0.92);
+                w.fill_bottom = rgb(kSpaceNavy, 0.92);
+                w.rim = rgb(rim);
+                w.glow = rgb(rim, 0.55);
+                w.inset = 1.5;
+                w.radius = 7;
+                w.rim_width = 1.6;
+                w.glow_radius = 1.5;
+                w.bevel = 1.5;
+                w.hollow = true;
+                w.hollow_inset = 6;
+                w.accent = rgb(f == 1 ? 0xd6c8ff : kCyanGlow);
+                w.accent_length = 5.5; // inside the corner, clear of the stretched edges
+                paint_window(c, w);
             }};
 }
 
@@ -143,6 +169,8 @@ std::vector<SpriteDef> upgrade_sprites() {
             help_button(),
             caption_button("spr_cancel_button", 240, 58, "CANCEL", false),
             caption_button("spr_upgrade_back_button", 160, 52, "BACK", true),
+            caption_button("spr_purchase_back_button", 100, 54, "BACK", true, true),
+            card_frame(),
             stat_icons("spr_weapon_stats", false),
             stat_icons("spr_missile_stats", true)};
 }

@@ -34,6 +34,12 @@ int powerup_icon(std::string_view type) {
     return 0;
 }
 
+// Every open screen turns to its after-purchase view.
+void show_after_purchase(rt::Context& c, rt::Instance& panel) {
+    c.world.for_each(obj_menu::kTypeName,
+                     [&](rt::Instance& m) { m.on_operation(c, obj_menu::kAfterPurchaseOp, &panel); });
+}
+
 } // namespace
 
 void start_fighter_fly_in(rt::Context& c, double) {
@@ -113,7 +119,7 @@ bool obj_upgrade_confirm_panel::pay(rt::Context& c) {
             zazz_gems = 1;
             return false;
         }
-        c.world.for_each(obj_menu::kTypeName, [&](rt::Instance& m) { m.on_operation(c, 6, this); });
+        show_after_purchase(c, *this);
         play_sound(c, c.assets.sound("snd_buy_gems"));
         purchase::send_buy_upgrade(c, "G", item, my_upgrade_type, slot_text);
         return true;
@@ -124,7 +130,7 @@ bool obj_upgrade_confirm_panel::pay(rt::Context& c) {
         zazz_powerups = 1;
         return false;
     }
-    c.world.for_each(obj_menu::kTypeName, [&](rt::Instance& m) { m.on_operation(c, 6, this); });
+    show_after_purchase(c, *this);
     play_sound(c, c.assets.sound("snd_buy_powerups"));
     scr_setUpgrade(c, my_upgrade_type, item);
     purchase::send_buy_upgrade(c, "P", item, my_upgrade_type, slot_text);
@@ -137,7 +143,7 @@ void obj_upgrade_confirm_panel::after_purchase(rt::Context& c) {
     c.world.destroy_all(kTypeName);
     if (type == "Arms" || type == "Missile") {
         c.world.for_each(obj_branching_menu::kTypeName,
-                         [&](rt::Instance& m) { m.on_operation(c, 0, nullptr); });
+                         [&](rt::Instance& m) { m.on_operation(c, obj_branching_menu::kStatsOp, nullptr); });
     } else if (type == "Drone") {
         c.world.destroy_all("obj_drone_upgrade_panel");
         // The local write of a drone bought here follows with the older DRONE screen.
@@ -197,7 +203,9 @@ void obj_upgrade_confirm_panel::draw_prices(rt::Context& c) {
     c.draw.set_color(refused ? pulse : rt::c_white);
     draw_text_outline(c, x + 52 + dx, y + 104, base::format_number(arms_powerups) + "x", 2, rt::c_black);
     if (gems) {
-        c.draw.set_color(pulse);
+        // On the older FIGHTER screen the note takes the gem price's colour.
+        const bool fighter_screen = c.world.any("obj_fighter_menu");
+        c.draw.set_color(fighter_screen && !refused ? rt::c_white : pulse);
         draw_text_outline(c, x + 16, y + 124, "Keep Powerups!", 2, rt::c_black);
     }
 }

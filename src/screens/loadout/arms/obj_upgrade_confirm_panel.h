@@ -18,6 +18,8 @@ inline constexpr const char* kHelpPicture = "spr_upgrade_help_button";
 // The confirmation's cancel panel (240 x 58) and a card's back panel (160 x 52).
 inline constexpr const char* kCancelPicture = "spr_cancel_button";
 inline constexpr const char* kBackPicture = "spr_upgrade_back_button";
+// The back button under a finished purchase (100 x 54).
+inline constexpr const char* kPurchaseBackPicture = "spr_purchase_back_button";
 
 class obj_upgrade_confirm_panel : public obj_tappable_panel {
 public:

@@ -12,6 +12,11 @@
 #include "runtime/instance.h"
 #include "ui/obj_tappable_panel.h"
 
+// The name frame's frame: a nine-slice rim (margin 12) with a clear centre, frame 0 ARMS and 1 MISSILE,
+// because the detail view's figure lines lie behind the name frame. The choice cards keep the panel
+// window, whose glass hides the divider the screen draws behind them.
+inline constexpr const char* kCardFrame = "spr_upgrade_card_frame";
+
 class obj_weapon_card : public obj_tappable_panel {
 public:
     // The layout (operation 0): where the figures and prices start.

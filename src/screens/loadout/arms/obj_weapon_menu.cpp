@@ -197,16 +197,14 @@ void obj_weapon_menu::open_after_purchase_view(rt::Context& c) {
     on_operation(c, kStatsOp, nullptr);
     menu_mode = 2;
     cover_with_shine(c, x, y, width, height);
-    // The back picture stretched under a blank label.
     if (const auto* b = ui::make_button(c, {.x = ui::view_width(c) / 2 - 50,
                                             .y = y + height - 248,
                                             .width = 100,
                                             .height = 54,
                                             .the_object = id(),
                                             .action = "close",
-                                            .label = " ",
-                                            .picture = ui::kBackButton,
-                                            .font = ui::kBackButtonFont,
+                                            .label = "",
+                                            .picture = kPurchaseBackPicture,
                                             .depth = -380,
                                             .going_back_to = screen_title()}))
         back_button = b->id();
@@ -233,6 +231,7 @@ void obj_weapon_menu::make_name_frame(rt::Context& c) {
     if (!card) return;
     reveal(c, current_arms, false);
     fill_card(c, *card, current_arms, 0);
+    card->draw_image = c.assets.sprite(kCardFrame);
     card->name_only = 1;
     card->draw_viewport = 0;
     card->set_name_plate(c, card->arms_name);

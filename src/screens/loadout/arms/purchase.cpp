@@ -12,6 +12,7 @@
 #include "core/state/stat_readers.h"
 #include "screens/loadout/arms/obj_buy_shine.h"
 #include "screens/loadout/arms/weapon_rules.h"
+#include "ui/obj_menu.h"
 
 namespace purchase {
 
@@ -48,9 +49,13 @@ void scr_setUpgrade(rt::Context& c, std::string_view type, std::string_view id_t
 
 namespace {
 
+// A shine of the screen's own size; a screen type not yet given its class covers the view's width.
 void cover_screen(rt::Context& c, const char* type) {
-    c.world.for_each(
-        type, [&](rt::Instance& screen) { cover_with_shine(c, screen.x, screen.y, c.g->view_width, 768); });
+    c.world.for_each(type, [&](rt::Instance& screen) {
+        const auto* menu = dynamic_cast<const obj_menu*>(&screen);
+        cover_with_shine(c, screen.x, screen.y, menu ? menu->width : c.g->view_width,
+                         menu ? menu->height : 768);
+    });
 }
 
 } // namespace
@@ -64,7 +69,8 @@ void bhv_oam(rt::Context& c, const rt::ScriptArgs& a) {
         // The computer panel's return to its normal view and the slot panel's rebuild follow here.
     } else if (kind == "Fighter") {
         cover_screen(c, "obj_nufighter_menu");
-        // The computer panel's return to its normal view and the slot panel's rebuild follow here.
+        // The computer panel's return to its normal view follows here (with the drone screens),
+        // then the fighter slot panel's rebuild after a computer purchase (with the hangar).
         // A fighter computer not yet received counts as level 0, as the AI fighter's own set-up reads it.
         const long long level = std::max(0LL, base::to_whole(getPlayerStat(c, "f_cmp", "self")));
         const std::string& damage = c.g->fighter_cost_data.at(level + 1, 3);

@@ -1,13 +1,17 @@
-// The server's acknowledgement of a purchase, the flash after one, and the cancel and back panels.
+// The server's acknowledgement of a purchase, the flash after one, and the confirmation panels.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "battle/ships/drones/obj_drone.h"
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
 #include "core/state/stat_readers.h"
 #include "screens/loadout/arms/obj_buy_shine.h"
 #include "screens/loadout/arms/obj_upgrade_confirm_panel.h"
 #include "screens/loadout/arms/obj_weapon_menu.h"
+#include "support/ship_rig.h"
 #include "support/ui_rig.h"
 
 namespace {
@@ -40,6 +44,28 @@ TEST(PurchaseAcknowledgement, OnlyAFighterAcknowledgementSetsTheAiFightersDamage
     }
 }
 
+TEST(PurchaseAcknowledgement, ADroneAcknowledgementRemakesTheLocalShipsDronesFromItsSlots) {
+    test::ShipRig r;
+    r.stat("shot", "1");
+    obj_ship_base* ship = spawnLocalShip(r.c());
+    ASSERT_NE(ship, nullptr);
+    r.step();
+    auto drone_slots = [&] {
+        std::vector<int> slots;
+        r.c().world.for_each(obj_drone::kTypeName, [&](rt::Instance& i) {
+            if (auto* d = dynamic_cast<obj_drone*>(&i); d && d->alive()) slots.push_back(d->drone_address);
+        });
+        return slots;
+    };
+    r.stat("d_type2", "1");
+    r.stat("d_type5", "3");
+    EXPECT_TRUE(drone_slots().empty()); // the stats alone build nothing
+    ASSERT_TRUE(r.t.command("bhv_oam", {"Drone", "2"}));
+    EXPECT_EQ(drone_slots(), (std::vector<int>{2, 5}));
+    EXPECT_NE(ship->my_drone[2], 0);
+    EXPECT_NE(ship->my_drone[5], 0);
+}
+
 TEST(PurchaseShine, TheFlashFadesOverElevenSteps) {
     uitest::UiRig r;
     cover_with_shine(r.c(), 0, 256, 522, 768);
@@ -53,26 +79,33 @@ TEST(PurchaseShine, TheFlashFadesOverElevenSteps) {
     EXPECT_FALSE(r.exists(id));
 }
 
-TEST(ConfirmPanels, TheBackPanelActsInThePressStepWithoutAClick) {
-    uitest::UiRig r;
-    auto* menu = r.make<obj_weapon_menu>("obj_missile_menu", 0, 576);
-    ASSERT_NE(menu, nullptr);
-    r.step(12);
-    auto* back = r.make<obj_upgrade_confirm_panel>(obj_upgrade_confirm_panel::kTypeName, 180, 736);
-    back->menu_choice = obj_upgrade_confirm_panel::kBack;
-    back->my_upgrade_type = "Missile";
-    back->width = 160;
-    back->height = 52;
-    const rt::InstanceId old = menu->id();
-    r.down(200, 750);
-    r.step();
-    EXPECT_FALSE(r.exists(old));
-    auto* fresh = r.c().world.first_as<obj_weapon_menu>();
-    ASSERT_NE(fresh, nullptr);
-    EXPECT_EQ(fresh->type_name(), "obj_missile_menu");
-    EXPECT_EQ(fresh->menu_title, "MISSILE");
-    EXPECT_GT(fresh->y, 256);
-    EXPECT_EQ(r.clicks(), 0);
+TEST(ConfirmPanels, TheCancelAndBackPanelsReopenTheScreenInThePressStepWithoutAClick) {
+    struct Case {
+        int kind;
+        double left, top, w, h;
+    };
+    for (const Case& k : {Case{obj_upgrade_confirm_panel::kCancel, 141, 780, 240, 58},
+                          Case{obj_upgrade_confirm_panel::kBack, 180, 736, 160, 52}}) {
+        uitest::UiRig r;
+        auto* menu = r.make<obj_weapon_menu>("obj_missile_menu", 0, 576);
+        ASSERT_NE(menu, nullptr);
+        r.step(12);
+        auto* panel = r.make<obj_upgrade_confirm_panel>(obj_upgrade_confirm_panel::kTypeName, k.left, k.top);
+        panel->menu_choice = k.kind;
+        panel->my_upgrade_type = "Missile";
+        panel->width = k.w;
+        panel->height = k.h;
+        const rt::InstanceId old = menu->id();
+        r.down(k.left + 20, k.top + 14);
+        r.step();
+        EXPECT_FALSE(r.exists(old)) << k.kind;
+        auto* fresh = r.c().world.first_as<obj_weapon_menu>();
+        ASSERT_NE(fresh, nullptr) << k.kind;
+        EXPECT_EQ(fresh->type_name(), "obj_missile_menu");
+        EXPECT_EQ(fresh->menu_title, "MISSILE");
+        EXPECT_GT(fresh->y, 256) << k.kind; // arriving from below
+        EXPECT_EQ(r.clicks(), 0) << k.kind;
+    }
 }
 
 TEST(ConfirmPanels, APressOnAPaymentPanelOutsideItsButtonDoesNothing) {
