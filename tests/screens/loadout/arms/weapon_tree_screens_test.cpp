@@ -17,6 +17,7 @@
 #include "support/pointer.h"
 #include "support/sdl_test_client.h"
 #include "support/starfield.h"
+#include "support/weapon_trees.h"
 #include "ui/obj_tree_view.h"
 
 namespace {
@@ -47,15 +48,6 @@ void tap(test::SdlTestClient& s, double x, double y) {
     steps(s, 1);
     test::pointer_up(s.c(), x, y);
     steps(s, 1);
-}
-
-obj_weapon_tree_item* node_of(rt::Context& c, double weapon) {
-    obj_weapon_tree_item* found = nullptr;
-    c.world.for_each(obj_weapon_tree_item::kTypeName, [&](rt::Instance& i) {
-        auto* node = dynamic_cast<obj_weapon_tree_item*>(&i);
-        if (node && node->alive() && node->arms_type == weapon) found = node;
-    });
-    return found;
 }
 
 TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
@@ -98,7 +90,7 @@ TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
     }
     test::pointer_up(c, px, py + kPanDown);
     steps(s, 2);
-    const obj_weapon_tree_item* tapped = node_of(c, shot.tapped);
+    const obj_weapon_tree_item* tapped = test::tree_node(c, shot.tapped);
     ASSERT_NE(tapped, nullptr);
     ASSERT_EQ(tapped->dark, 0);
     tap(s, tapped->x + 28, tapped->y + 44);

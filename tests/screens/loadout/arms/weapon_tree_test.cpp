@@ -159,3 +159,129 @@ TEST(WeaponTree, MissileNodesShowSecondsAndTheirRevealFlags) {
 }
 
 } // namespace
+
+namespace {
+
+struct Drawn {
+    rt::SpriteId sprite;
+    int frame;
+    double x, y; // from the node's position on the canvas
+    int color;
+    std::size_t order;
+};
+
+// The sprites drawn onto the tree's canvas in the last frame, relative to one node.
+std::vector<Drawn> canvas_sprites(uitest::UiRig& r, const obj_tree_view& view,
+                                  const obj_weapon_tree_item& node) {
+    std::vector<Drawn> out;
+    int canvas = -2;
+    std::size_t i = 0;
+    for (const platform::DrawCall& call : r.platform().renderer.frame()) {
+        ++i;
+        if (call.kind == platform::DrawCall::Kind::Clear) canvas = call.target;
+        if (call.kind != platform::DrawCall::Kind::Sprite || call.target != canvas) continue;
+        out.push_back(
+            {call.sprite, call.frame, call.x - (node.x - view.x), call.y - (node.y - view.y), call.color, i});
+    }
+    return out;
+}
+
+const Drawn* find_drawn(const std::vector<Drawn>& drawn, rt::SpriteId sprite, int frame, double x, double y) {
+    for (const Drawn& d : drawn)
+        if (d.sprite == sprite && d.frame == frame && d.x == x && d.y == y) return &d;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(WeaponTree, TheRendererDrawsConnectorsBoxIconAndHelpMarkInOrder) {
+    struct Piece {
+        const char* sprite;
+        int frame;
+        double x, y;
+        int color; // -1: any
+    };
+    struct Case {
+        const char* flags;
+        double id;
+        std::vector<Piece> drawn;
+        std::vector<Piece> not_drawn;
+    };
+    const int white = rt::c_white, black = rt::c_black;
+    // Weapon 3 is equipped. 2 branches (left and right), 3 branches left with a side link, 1 goes straight
+    // up, 4 (a beam) goes right.
+    const Case cases[] = {
+        {"1011",
+         2,
+         {{"spr_leftright_dark_tree", 0, 16, 0, -1},
+          {"spr_leftright_dark_tree", 1, 40, 0, -1},
+          {"spr_dark_tree_item", 0, 0, 16, -1},
+          {"spr_shots", 2, 28, 44, white},
+          {"spr_dark_tree_help", 0, 42, 49, -1}},
+         {}},
+        {"1011",
+         1,
+         {{"spr_tree_vertical_dark", 0, 26, -10, -1},
+          {"spr_dark_tree_item", 2, 0, 16, -1},
+          {"spr_shots", 1, 28, 44, black}},
+         {{"spr_dark_tree_help", 0, 42, 49, -1}}},
+        {"1011",
+         3,
+         {{"spr_leftright_dark_tree", 0, 16, 0, -1},
+          {"spr_tree_side_dark", 0, 50, 43, -1},
+          {"spr_dark_tree_item", 1, 0, 16, -1},
+          {"spr_shots", 3, 28, 44, white},
+          {"spr_dark_tree_help", 0, 42, 49, -1}},
+         {}},
+        {"1011",
+         4,
+         {{"spr_leftright_dark_tree", 1, 40, 0, -1},
+          {"spr_dark_tree_item", 2, 0, 16, -1},
+          {"spr_beams", 0, 28, 44, black}},
+         {}},
+        // The equipped weapon not yet met: the highlighted box and its icon in colour, but no help mark.
+        {"",
+         3,
+         {{"spr_dark_tree_item", 1, 0, 16, -1}, {"spr_shots", 3, 28, 44, white}},
+         {{"spr_dark_tree_help", 0, 42, 49, -1}}},
+    };
+    for (const Case& k : cases) {
+        uitest::UiRig r;
+        const test::OpenTree t = test::open_weapon_tree(r, "obj_arms_menu", "3", k.flags);
+        ASSERT_NE(t.view, nullptr);
+        r.step();
+        const obj_weapon_tree_item* node = tree_node(r.c(), k.id);
+        ASSERT_NE(node, nullptr);
+        const std::vector<Drawn> drawn = canvas_sprites(r, *t.view, *node);
+        std::size_t last = 0;
+        for (const Piece& p : k.drawn) {
+            const Drawn* d = find_drawn(drawn, r.c().assets.sprite(p.sprite), p.frame, p.x, p.y);
+            ASSERT_NE(d, nullptr) << k.id << " " << p.sprite << " " << p.frame;
+            if (p.color >= 0) {
+                EXPECT_EQ(d->color, p.color) << k.id << " " << p.sprite;
+            }
+            EXPECT_GT(d->order, last) << k.id << " " << p.sprite << " out of order";
+            last = d->order;
+        }
+        for (const Piece& p : k.not_drawn)
+            EXPECT_EQ(find_drawn(drawn, r.c().assets.sprite(p.sprite), p.frame, p.x, p.y), nullptr) << k.id;
+    }
+}
+
+TEST(WeaponTree, TheMissileRendererTakesTheMissileSheetAtAThird) {
+    uitest::UiRig r;
+    const test::OpenTree t = test::open_weapon_tree(r, "obj_missile_menu", "8", "111111111");
+    ASSERT_NE(t.view, nullptr);
+    r.step();
+    const obj_weapon_tree_item* node = tree_node(r.c(), 8);
+    ASSERT_NE(node, nullptr);
+    const rt::SpriteId missiles = r.c().assets.sprite("spr_missiles");
+    int found = 0;
+    for (const platform::DrawCall& call : r.platform().renderer.frame())
+        if (call.kind == platform::DrawCall::Kind::Sprite && call.sprite == missiles && call.frame == 8) {
+            ++found;
+            EXPECT_DOUBLE_EQ(call.xscale, 1.0 / 3);
+            EXPECT_DOUBLE_EQ(call.x, node->x - t.view->x + 28);
+        }
+    EXPECT_EQ(found, 1);
+}
