@@ -57,6 +57,21 @@ TEST(WeaponTree, NodesStandOnTheGridAroundTheEquippedWeaponInTheCanvasMiddle) {
     }
 }
 
+TEST(WeaponTree, AnEquippedIdTheGridDoesNotHoldCentresTheTreeOnItsRoot) {
+    for (const char* wild : {"99", "-1", "1000000000"}) {
+        uitest::UiRig r;
+        const test::OpenTree t = test::open_weapon_tree(r, "obj_arms_menu", wild, kAllMet);
+        ASSERT_NE(t.view, nullptr) << wild;
+        const obj_weapon_tree_item* root = tree_node(r.c(), 0);
+        ASSERT_NE(root, nullptr);
+        EXPECT_DOUBLE_EQ(root->x, t.view->x + t.view->width / 2) << wild;
+        EXPECT_DOUBLE_EQ(root->y, t.view->y + t.view->height / 2) << wild;
+        EXPECT_EQ(t.view->tree_items.size(), 45U);
+        for (rt::InstanceId id : t.view->tree_items)
+            EXPECT_EQ(r.c().world.find_as<obj_weapon_tree_item>(id)->current, 0) << wild;
+    }
+}
+
 TEST(WeaponTree, EveryShippedRowGetsANodeAndRowsPastTheGridNone) {
     struct Case {
         const char* screen;
