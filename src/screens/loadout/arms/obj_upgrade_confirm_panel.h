@@ -19,6 +19,10 @@ inline constexpr const char* kHelpPicture = "spr_upgrade_help_button";
 inline constexpr const char* kCancelPicture = "spr_cancel_button";
 inline constexpr const char* kBackPicture = "spr_upgrade_back_button";
 
+class obj_kd_button;
+// The "?" (20 x 20) of the cards and the tree dialog at (x, y): it sends "help" to `target`.
+obj_kd_button* make_upgrade_help_button(rt::Context& c, double x, double y, rt::InstanceId target, int depth);
+
 class obj_upgrade_confirm_panel : public obj_tappable_panel {
 public:
     static constexpr const char* kTypeName = "obj_upgrade_confirm_panel";

@@ -2,9 +2,9 @@
 
 #include "runtime/context.h"
 #include "screens/loadout/arms/obj_upgrade_confirm_panel.h"
-#include "ui/button_fields.h"
 #include "ui/drawing.h"
 #include "ui/obj_branching_menu.h"
+#include "ui/obj_kd_button.h"
 #include "ui/obj_tree_view.h"
 #include "ui/ui_look.h"
 
@@ -24,15 +24,7 @@ constexpr int kMissilePowerupIcon = 1;
 
 void obj_weapon_tree_dialog::build_buttons(rt::Context& c) {
     obj_modal_dialog::build_buttons(c);
-    if (auto* b = ui::make_button(c, {.x = x + kHelpLeft,
-                                      .y = y + kHelpTop,
-                                      .width = 20,
-                                      .height = 20,
-                                      .the_object = id(),
-                                      .action = "help",
-                                      .label = "",
-                                      .picture = kHelpPicture,
-                                      .depth = kButtonDepth}))
+    if (auto* b = make_upgrade_help_button(c, x + kHelpLeft, y + kHelpTop, id(), kButtonDepth))
         help_button = b->id();
 }
 
