@@ -13,12 +13,24 @@ namespace {
 constexpr int kButtonDepth = -380;
 constexpr double kPictureLeft = 24, kPictureTop = 84, kPictureSize = 96;
 constexpr double kPictureScale = 1.5;
+constexpr double kPictureInside = 88; // the frame's clear middle
 constexpr double kFiguresLeft = 140;
 constexpr double kFigureGap = 34;
 constexpr double kIconScale = 0.5;
 // Frames of the HUD's powerup icons.
 constexpr int kArmsPowerupIcon = 0;
 constexpr int kMissilePowerupIcon = 1;
+
+// The picture at 1.5 times, centred on (cx, cy) by its origin and cut to the square that reaches `reach`
+// each way, so a long beam runs through the frame instead of over the title and the prices.
+void draw_framed_picture(rt::Context& c, rt::SpriteId sprite, double frame, double cx, double cy,
+                         double reach) {
+    const rt::SpriteInfo* info = c.assets.sprite_info(sprite);
+    if (!info) return;
+    const double half = reach / kPictureScale;
+    c.draw.sprite_part(sprite, frame, info->origin_x - half, info->origin_y - half, 2 * half, 2 * half,
+                       cx - reach, cy - reach, kPictureScale, kPictureScale, rt::c_white, 1);
+}
 
 } // namespace
 
@@ -61,11 +73,12 @@ void obj_weapon_tree_dialog::open_details(rt::Context& c) {
 void obj_weapon_tree_dialog::on_draw(rt::Context& c) {
     obj_modal_dialog::on_draw(c);
     const double left = x + kPictureLeft, top = y + kPictureTop;
+    // The frame goes over the picture, which it leaves clear in its middle.
+    const char* sheet = beam == "Missile" ? "spr_missiles" : beam == "Beam" ? "spr_beams" : "spr_shots";
+    draw_framed_picture(c, c.assets.sprite(sheet), weapon_index, left + kPictureSize / 2,
+                        top + kPictureSize / 2, kPictureInside / 2);
     draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, left + kPictureSize,
                           top + kPictureSize, 24, 24, 24, 24);
-    const char* sheet = beam == "Missile" ? "spr_missiles" : beam == "Beam" ? "spr_beams" : "spr_shots";
-    c.draw.sprite_ext(c.assets.sprite(sheet), weapon_index, left + kPictureSize / 2, top + kPictureSize / 2,
-                      kPictureScale, kPictureScale, 0, rt::c_white, 1);
     draw_figures(c);
     draw_prices(c);
 }

@@ -112,8 +112,8 @@ TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
 INSTANTIATE_TEST_SUITE_P(
     Trees, WeaponTreeScreens,
     ::testing::Values(TreeShot{"obj_arms_menu", "arms_tree_430", 430, "a_type", "20", 23, 19},
-                      TreeShot{"obj_arms_menu", "arms_tree_522", 522, "a_type", "20", 23, 19},
-                      TreeShot{"obj_arms_menu", "arms_tree_696", 696, "a_type", "20", 23, 19},
+                      TreeShot{"obj_arms_menu", "arms_tree_522", 522, "a_type", "20", 23, 20},
+                      TreeShot{"obj_arms_menu", "arms_tree_696", 696, "a_type", "20", 23, 22},
                       TreeShot{"obj_missile_menu", "missile_tree_522", 522, "m_type", "12", 15, 13}),
     [](const auto& shot) { return std::string(shot.param.name); });
 
