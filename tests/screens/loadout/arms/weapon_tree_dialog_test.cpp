@@ -48,11 +48,13 @@ TEST(WeaponTreeTaps, ATapInsideTheOpenDialogIsIgnoredAndOneElsewhereReplacesIt) 
     r.step();
     // Weapon 5's box lies under the dialog, weapon 1's below it.
     const obj_weapon_tree_dialog* first = dialog(r);
+    const rt::InstanceId first_id = first->id();
     const obj_weapon_tree_item* under = tree_node(r.c(), 5);
     ASSERT_GT(box_centre_y(*under), first->y);
     ASSERT_LT(box_centre_y(*under), first->y + first->height);
     tap_node(r, 5);
-    EXPECT_EQ(dialog(r), first);
+    ASSERT_NE(dialog(r), nullptr);
+    EXPECT_EQ(dialog(r)->id(), first_id);
     EXPECT_DOUBLE_EQ(dialog(r)->current_arms, 3);
     tap_node(r, 1);
     EXPECT_EQ(r.c().world.count(obj_weapon_tree_dialog::kTypeName), 1);
@@ -133,6 +135,8 @@ TEST(WeaponTreeDialog, ItHoldsTheWeaponsNameFiguresAndPricesAndBuildsItsButtonsA
 TEST(WeaponTreeDialog, CloseShutsTheDialogAndLeavesTheTree) {
     uitest::UiRig r;
     const test::OpenTree t = test::open_weapon_tree(r, "obj_arms_menu", "3", kAllMet);
+    ASSERT_NE(t.view, nullptr);
+    const rt::InstanceId view = t.view->id();
     tap_node(r, 4);
     r.step();
     const auto* close = r.c().world.find_as<obj_kd_button>(dialog(r)->ok_button);
@@ -140,7 +144,7 @@ TEST(WeaponTreeDialog, CloseShutsTheDialogAndLeavesTheTree) {
     r.click(close->x + 24, close->y + 24);
     r.step(7);
     EXPECT_EQ(dialog(r), nullptr);
-    EXPECT_TRUE(t.view->alive());
+    EXPECT_TRUE(r.exists(view));
     EXPECT_EQ(r.c().world.count(obj_weapon_tree_item::kTypeName), 45);
     EXPECT_EQ(t.menu->menu_mode, 4);
 }
@@ -164,6 +168,7 @@ TEST(WeaponTreeDialog, HelpClosesTheTreeIntoTheWeaponsDetailsWithABackButtonThat
         ASSERT_NE(t.view, nullptr);
         t.menu->menu_title = k.title;
         const rt::InstanceId tree_back = t.menu->back_button, help_button = t.menu->help_button;
+        const rt::InstanceId view = t.view->id(), menu = t.menu->id();
         ASSERT_TRUE(r.exists(tree_back) && r.exists(help_button));
         tap_node(r, k.tapped);
         r.step();
@@ -172,7 +177,7 @@ TEST(WeaponTreeDialog, HelpClosesTheTreeIntoTheWeaponsDetailsWithABackButtonThat
         r.click(help->x + 10, help->y + 10);
         r.step(6); // delivered seven steps after the press
         EXPECT_EQ(dialog(r), nullptr) << k.screen;
-        EXPECT_FALSE(t.view->alive());
+        EXPECT_FALSE(r.exists(view));
         EXPECT_EQ(r.c().world.count(obj_weapon_tree_item::kTypeName), 0);
         EXPECT_FALSE(r.exists(tree_back));
         EXPECT_FALSE(r.exists(help_button));
@@ -197,7 +202,7 @@ TEST(WeaponTreeDialog, HelpClosesTheTreeIntoTheWeaponsDetailsWithABackButtonThat
         EXPECT_EQ(back->going_back_to, k.back_to);
         r.click(back->x + 20, back->y + 20);
         r.step(6);
-        EXPECT_FALSE(t.menu->alive());
+        EXPECT_FALSE(r.exists(menu));
         auto* again = r.c().world.first_as<obj_weapon_menu>();
         ASSERT_NE(again, nullptr) << k.screen;
         EXPECT_EQ(again->type_name(), k.screen);
