@@ -45,8 +45,9 @@ public:
     void show_details(rt::Context& c);
     // kOpenTreeOp: the tree view in place of the cards.
     void open_tree(rt::Context& c);
+    // A back button centred at `top` that reopens the screen by its type; its id, or 0.
+    rt::InstanceId make_back_button(rt::Context& c, double top);
 
 private:
     [[nodiscard]] std::string back_title() const;
-    rt::InstanceId make_back_button(rt::Context& c, double top);
 };

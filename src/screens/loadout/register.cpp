@@ -4,6 +4,9 @@
 #include "screens/loadout/arms/obj_upgrade_confirm_panel.h"
 #include "screens/loadout/arms/obj_weapon_card.h"
 #include "screens/loadout/arms/obj_weapon_menu.h"
+#include "screens/loadout/arms/obj_weapon_tree_dialog.h"
+#include "screens/loadout/arms/obj_weapon_tree_item.h"
+#include "screens/loadout/arms/obj_weapon_tree_view.h"
 #include "screens/loadout/arms/purchase.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
@@ -17,6 +20,11 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_missile_menu>();
     c.types.define<obj_arms_upgrade_panel>();
     c.types.define<obj_missile_upgrade_panel>();
+    // Their upgrade trees, nodes and node dialog.
+    c.types.define<obj_arms_tree_view>();
+    c.types.define<obj_missile_tree_view>();
+    c.types.define<obj_weapon_tree_item>();
+    c.types.define<obj_weapon_tree_dialog>();
     c.types.define<obj_upgrade_confirm_panel>();
     c.types.define<obj_buy_shine>();
     const rt::ScriptEntry commands[] = {

@@ -14,6 +14,19 @@
 #include "ui/obj_menu.h"
 #include "ui/ui_look.h"
 
+obj_kd_button* make_upgrade_help_button(rt::Context& c, double x, double y, rt::InstanceId target,
+                                        int depth) {
+    return ui::make_button(c, {.x = x,
+                               .y = y,
+                               .width = 20,
+                               .height = 20,
+                               .the_object = target,
+                               .action = "help",
+                               .label = "",
+                               .picture = kHelpPicture,
+                               .depth = depth});
+}
+
 namespace {
 
 constexpr double kBuyWidth = 100, kBuyHeight = 36;

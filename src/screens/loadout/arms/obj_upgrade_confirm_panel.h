@@ -21,6 +21,10 @@ inline constexpr const char* kBackPicture = "spr_upgrade_back_button";
 // The back button under a finished purchase (100 x 54).
 inline constexpr const char* kPurchaseBackPicture = "spr_purchase_back_button";
 
+class obj_kd_button;
+// The "?" (20 x 20) of the cards and the tree dialog at (x, y): it sends "help" to `target`.
+obj_kd_button* make_upgrade_help_button(rt::Context& c, double x, double y, rt::InstanceId target, int depth);
+
 class obj_upgrade_confirm_panel : public obj_tappable_panel {
 public:
     static constexpr const char* kTypeName = "obj_upgrade_confirm_panel";

@@ -73,15 +73,7 @@ void obj_weapon_card::make_buttons(rt::Context& c) {
                                       .depth = kButtonDepth}))
         buy_button = b->id();
     // The "?" sits in the picture frame's top right corner, clear of the figures at every width.
-    if (auto* b = ui::make_button(c, {.x = x + x_start + 72,
-                                      .y = y + 62,
-                                      .width = 20,
-                                      .height = 20,
-                                      .the_object = id(),
-                                      .action = "help",
-                                      .label = "",
-                                      .picture = kHelpPicture,
-                                      .depth = kButtonDepth}))
+    if (auto* b = make_upgrade_help_button(c, x + x_start + 72, y + 62, id(), kButtonDepth))
         help_button = b->id();
 }
 
