@@ -107,7 +107,10 @@ namespace {
 
 void outlined(rt::Context& c, double x, double y, std::string_view text, double offset, int shadow,
               const rt::TextBlockOptions& opt) {
-    const std::string lines = outline_text_lines(text);
+    // Most texts have no "#": those are drawn as they are, without a copy.
+    std::string broken;
+    if (text.find('#') != std::string_view::npos) broken = outline_text_lines(text);
+    const std::string_view lines = broken.empty() ? text : std::string_view(broken);
     const double shift = offset * std::cos(std::numbers::pi / 4);
     const int kept = c.draw.color();
     c.draw.set_color(shadow);

@@ -10,21 +10,22 @@
 
 namespace {
 
-// A live ship of the family, or 0.
-rt::InstanceId live(rt::Context& c, rt::InstanceId id) {
-    return c.world.find_as<obj_ship_base>(id) ? id : rt::kNoone;
-}
-
-rt::InstanceId resolve(rt::Context& c, const ShipRef& ref) {
+// The live ship of the family a reference names, or null.
+obj_ship_base* resolve_ship(rt::Context& c, const ShipRef& ref) {
     switch (ref.kind) {
     case ShipRef::Kind::Local:
-        return live(c, c.g->local_ship);
+        return c.world.find_as<obj_ship_base>(c.g->local_ship);
     case ShipRef::Kind::Slot:
-        return live(c, c.g->network_ship[static_cast<std::size_t>(ref.slot)]);
+        return c.world.find_as<obj_ship_base>(c.g->network_ship[static_cast<std::size_t>(ref.slot)]);
     case ShipRef::Kind::None:
         break;
     }
-    return rt::kNoone;
+    return nullptr;
+}
+
+rt::InstanceId resolve(rt::Context& c, const ShipRef& ref) {
+    const obj_ship_base* ship = resolve_ship(c, ref);
+    return ship ? ship->id() : rt::kNoone;
 }
 
 // The ship type the owner flies, made at (x, y); null when the owner's class names none.
@@ -66,6 +67,10 @@ obj_ship_base* spawnNetworkShip(rt::Context& c, std::string_view player_class, s
 
 rt::InstanceId getShipFromClass(rt::Context& c, std::string_view player_class) {
     return resolve(c, ship_by_rule_c(player_class));
+}
+
+obj_ship_base* ship_from_class(rt::Context& c, std::string_view player_class) {
+    return resolve_ship(c, ship_by_rule_c(player_class));
 }
 
 rt::InstanceId ship_of_rule_a(rt::Context& c, std::string_view player_class, bool unknown_is_slot_0) {

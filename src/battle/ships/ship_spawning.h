@@ -26,6 +26,8 @@ obj_ship_base* spawnNetworkShip(rt::Context& c, std::string_view player_class, s
 // Rule C: "alpha", "beta", "delta" give their slot's ship, even for the player's own class; any other
 // text ("self") the local ship. 0 for no ship.
 [[nodiscard]] rt::InstanceId getShipFromClass(rt::Context& c, std::string_view player_class);
+// The same ship itself, for the callers that go on to use it (a missile looks up its ship every step).
+[[nodiscard]] obj_ship_base* ship_from_class(rt::Context& c, std::string_view player_class);
 // Rule A, for the fire, rank and second-form commands (the rank commands name slot 0 for a text that is
 // no class). 0 for no ship.
 [[nodiscard]] rt::InstanceId ship_of_rule_a(rt::Context& c, std::string_view player_class,

@@ -49,7 +49,7 @@ void obj_boss_module::on_step(rt::Context& c) {
     }
     depth = pre_fire == 1 ? kWarningDepth : 0;
     pre_fire_blink = pre_fire_blink + 1 >= kBlinkSteps ? 0 : pre_fire_blink + 1;
-    _hp_string = getNumberString(_hp);
+    show_hit_points(_hp);
     if (rt::Instance* overlay = c.world.find(my_cross_attack)) {
         overlay->x = x;
         overlay->y = y;

@@ -1,5 +1,7 @@
 #include "battle/level/enemies/obj_enemy_base.h"
 
+#include <bit>
+
 #include "battle/level/commands/level_formulas.h"
 #include "battle/level/effects/obj_cross_attack.h"
 #include "battle/level/enemies/enemy_rules.h"
@@ -54,7 +56,7 @@ void obj_enemy_base::on_step(rt::Context& c) {
         c.world.destroy(this);
         return;
     }
-    _hp_string = getNumberString(_hp + 1);
+    show_hit_points(_hp + 1);
     if (_flash_ticks > 0) --_flash_ticks;
     x_phase = next_wobble_phase(x_phase);
     y_phase = next_wobble_phase(y_phase);
@@ -112,4 +114,13 @@ void obj_enemy_base::reset_drones_and_share_kill(rt::Context& c) {
     if (c.world.any(kDroneType)) c.world.call(kDroneType, kDroneChooseLaneOp, this);
     if (column > -1 && is_boss_module == 0 && dont_share == 0)
         gNetworkInput(c, "b_EC," + std::to_string(column) + "," + std::to_string(row));
+}
+
+void obj_enemy_base::show_hit_points(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (shown_ && bits == shown_value_bits_ && _hp_string == shown_text_) return;
+    _hp_string = getNumberString(value);
+    shown_value_bits_ = bits;
+    shown_text_ = _hp_string;
+    shown_ = true;
 }

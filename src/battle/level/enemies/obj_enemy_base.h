@@ -13,6 +13,7 @@
 // the first variant's picture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,15 @@ protected:
     // The end of every removal: each drone chooses its lane again, and the cell's kill is shared
     // ("b_EC,<column>,<row>") unless the enemy has no cell, is a boss module or shares nothing.
     void reset_drones_and_share_kill(rt::Context& c);
+    // `_hp_string` becomes the number text of `value`. Every module of a boss wall shows its hit points
+    // each step, so the text is formatted again only when the value or the text changed since the last
+    // time (whoever else writes `_hp_string` is seen).
+    void show_hit_points(double value);
+
+private:
+    std::uint64_t shown_value_bits_ = 0; // the exact value last formatted, bit for bit
+    std::string shown_text_;
+    bool shown_ = false;
 };
 
 static_assert(std::string_view(obj_enemy_base::kTypeName) == kEnemyFamilyType);

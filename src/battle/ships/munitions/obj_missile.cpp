@@ -16,7 +16,7 @@ constexpr const char* kCheckpointScreen = "obj_checkpoint_transition";
 constexpr double kWobbleStep = std::numbers::pi / 5;
 
 obj_ship_base* owner_ship(rt::Context& c, const obj_munition_base& m) {
-    return c.world.find_as<obj_ship_base>(getShipFromClass(c, m._owner));
+    return ship_from_class(c, m._owner);
 }
 
 } // namespace

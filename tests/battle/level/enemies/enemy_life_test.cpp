@@ -37,6 +37,27 @@ TEST(EnemyLife, SetUpTakesHitPointsAndGoldFromTheLevelAndShowsFullHitPointsUntil
     EXPECT_NE(r.c().world.find(e->my_cross_attack), nullptr);
 }
 
+TEST(EnemyLife, TheHitPointTextFollowsEveryStepsHitPointsAndOverridesAnyOtherTextPutThere) {
+    ShipRig r;
+    auto* e = r.c().world.create<obj_enemy_a>(100, -300);
+    struct Case {
+        double hp;
+        const char* put_there; // written over the text before the step, or null
+    };
+    // The same hit points twice, a text written over, the same again, and the hit points back to
+    // earlier values.
+    const std::vector<Case> cases = {{5, nullptr},     {5, nullptr},    {5, "stale"},     {5, nullptr},
+                                     {2'500, nullptr}, {5, nullptr},    {-1, nullptr},    {-0.0, nullptr},
+                                     {0, nullptr},     {1e12, nullptr}, {1e12, "999.9T"}, {1e12, nullptr}};
+    for (const Case& k : cases) {
+        e->_hp = k.hp;
+        if (k.put_there) e->_hp_string = k.put_there;
+        r.step();
+        EXPECT_EQ(e->_hp_string, getNumberString(k.hp + 1))
+            << k.hp << " " << (k.put_there ? k.put_there : "");
+    }
+}
+
 TEST(EnemyLife, TheStacksDecayOneStepAfterSetUpAndThenEveryFifteen) {
     ShipRig r;
     auto* e = r.c().world.create<obj_enemy_a>(100, -300);
