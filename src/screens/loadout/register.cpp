@@ -7,6 +7,10 @@
 #include "screens/loadout/arms/purchase.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
+#include "screens/loadout/drones/obj_computer_panel.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
+#include "screens/loadout/drones/obj_nudrone_menu.h"
+#include "screens/loadout/drones/obj_nudrone_panel.h"
 
 void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
@@ -19,6 +23,11 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_missile_upgrade_panel>();
     c.types.define<obj_upgrade_confirm_panel>();
     c.types.define<obj_buy_shine>();
+    // The DRONE screen and its slot, computer and inventory panels.
+    c.types.define<obj_nudrone_menu>();
+    c.types.define<obj_nudrone_panel>();
+    c.types.define<obj_computer_panel>();
+    c.types.define<obj_inventory_panel>();
     const rt::ScriptEntry commands[] = {
         // The server's acknowledgement of a purchase.
         TB_SCRIPT(bhv_oam),
