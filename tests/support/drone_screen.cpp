@@ -20,6 +20,10 @@ void DroneScreenRig::command(const std::vector<std::string>& fields) {
     run_script_command(c(), fields);
 }
 
+void DroneScreenRig::server_sends(const std::string& bytes) {
+    w.n.server().send(bytes);
+}
+
 obj_nudrone_menu* DroneScreenRig::open() {
     auto* menu = c().world.create<obj_nudrone_menu>(0, obj_menu::kOpeningY);
     step(12);

@@ -25,6 +25,8 @@ public:
     void step(int n = 1) { w.step(n); }
     // A server command run as the dispatcher runs it.
     void command(const std::vector<std::string>& fields);
+    // Commands sent by the loopback server, taken by the client in the next step's network phase.
+    void server_sends(const std::string& bytes);
     // Opens the screen at the bar's height and steps until it has arrived and laid out its panels.
     obj_nudrone_menu* open();
 
