@@ -100,7 +100,8 @@ void obj_computer_panel::build_controls(rt::Context& c) {
                                           .the_object = id(),
                                           .action = "upgrade",
                                           .label = "",
-                                          .picture = kUpgradeLook}))
+                                          .picture = kUpgradeLook,
+                                          .depth = drones::kPanelButtonDepth}))
             ok_button = b->id();
         return;
     }
@@ -112,7 +113,8 @@ void obj_computer_panel::build_controls(rt::Context& c) {
                                       .the_object = id(),
                                       .action = "cancel",
                                       .label = "",
-                                      .picture = kCancelPicture}))
+                                      .picture = kCancelPicture,
+                                      .depth = drones::kPanelButtonDepth}))
         cancel_button = b->id();
     const auto buy_button = [&](double left, const char* action) -> rt::InstanceId {
         auto* b = ui::make_button(c, {.x = left,
@@ -123,7 +125,8 @@ void obj_computer_panel::build_controls(rt::Context& c) {
                                       .action = action,
                                       .label = "",
                                       .picture = kBuyPicture,
-                                      .draw_style = kDroneBuyStyle});
+                                      .draw_style = kDroneBuyStyle,
+                                      .depth = drones::kPanelButtonDepth});
         return b ? b->id() : -1;
     };
     buy_powerups_button = buy_button(centre - kBuyPowerupsLeft, "buy_powerups");

@@ -132,7 +132,8 @@ void obj_nudrone_panel::build_controls(rt::Context& c) {
                                       .action = filled ? "uninstall" : "install",
                                       .label = "",
                                       .picture = kSlotButtonPicture,
-                                      .draw_style = filled ? kUninstallLook : kInstallLook}))
+                                      .draw_style = filled ? kUninstallLook : kInstallLook,
+                                      .depth = drones::kPanelButtonDepth}))
         ok_button = b->id();
     if (auto* b = ui::make_button(c, {.x = x + width / 2 - kCancelWidth / 2,
                                       .y = y + height - kCancelAboveBottom,
@@ -141,7 +142,8 @@ void obj_nudrone_panel::build_controls(rt::Context& c) {
                                       .the_object = id(),
                                       .action = "cancel",
                                       .label = "",
-                                      .picture = kCancelPicture}))
+                                      .picture = kCancelPicture,
+                                      .depth = drones::kPanelButtonDepth}))
         my_cancel_button = b->id();
 }
 

@@ -8,6 +8,9 @@
 
 namespace drones {
 
+// The panels' own buttons are drawn in front of every panel.
+inline constexpr int kPanelButtonDepth = -180;
+
 // Pictures the panels share (data/sprites/sprites.csv).
 inline constexpr const char* kDroneIcons = "spr_kd_drones"; // frame (type - 1) x 2
 inline constexpr double kDroneIconScale = 0.8;              // a 48-unit icon at normal size

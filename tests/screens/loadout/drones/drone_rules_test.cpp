@@ -24,13 +24,21 @@ TEST(DroneRules, TheDetailWritesWholeNumbersWholeAndOthersWithTwoDecimals) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {1, 2, {"Shot Delay: 5sec(4.67)sec", "Delay Reduce Per Lvl: -0.17sec", "Shots: 5", "Shot Gain Per Lvl: +1",
-                "Rarity: Common"}},
-        {4, 0, {"Shot Delay: 3sec(3)sec", "Delay Reduce Per Lvl: -0.13sec", "Shots: 4", "Shot Gain Per Lvl: +2",
-                "Rarity: Rare"}},
-        {2, 1, {"Shot Delay: 4sec(3.87)sec", "Delay Reduce Per Lvl: -0.13sec", "Shots: 5", "Shot Gain Per Lvl: +1",
-                "Rarity: Uncommon"}},
-        {3, 0, {"Shot Delay: 3sec(3)sec", "Delay Reduce Per Lvl: -0.10sec", "Shots: 2", "Shot Gain Per Lvl: +1"}},
+        {1,
+         2,
+         {"Shot Delay: 5sec(4.67)sec", "Delay Reduce Per Lvl: -0.17sec", "Shots: 5", "Shot Gain Per Lvl: +1",
+          "Rarity: Common"}},
+        {4,
+         0,
+         {"Shot Delay: 3sec(3)sec", "Delay Reduce Per Lvl: -0.13sec", "Shots: 4", "Shot Gain Per Lvl: +2",
+          "Rarity: Rare"}},
+        {2,
+         1,
+         {"Shot Delay: 4sec(3.87)sec", "Delay Reduce Per Lvl: -0.13sec", "Shots: 5", "Shot Gain Per Lvl: +1",
+          "Rarity: Uncommon"}},
+        {3,
+         0,
+         {"Shot Delay: 3sec(3)sec", "Delay Reduce Per Lvl: -0.10sec", "Shots: 2", "Shot Gain Per Lvl: +1"}},
         {9, 0, {}},   // no such row
         {1.5, 0, {}}, // not a whole number
         {0, 0, {}},   // the header
@@ -47,9 +55,9 @@ TEST(DroneRules, TheGridTakesTapsOnlyInsideThePanelWithItsEdges) {
     };
     // A 160-high panel, 406 wide, with 20 entries.
     const Case cases[] = {
-        {12, 43, 0},   {11.9, 43, -1}, {61.9, 92.9, 0}, {62, 43, 1},  {311.9, 43, 5}, {312, 43, -1},
-        {12, 93, 6},   {12, 142.9, 6}, {12, 143, 12},   {12, 159, 12}, {12, 160, -1}, {30, 42.9, -1},
-        {-5, 100, -1}, {212, 93, 10},
+        {12, 43, 0},   {11.9, 43, -1}, {61.9, 92.9, 0}, {62, 43, 1},   {311.9, 43, 5},
+        {312, 43, -1}, {12, 93, 6},    {12, 142.9, 6},  {12, 143, 12}, {12, 159, 12},
+        {12, 160, -1}, {30, 42.9, -1}, {-5, 100, -1},   {212, 93, 10},
     };
     for (const Case& k : cases)
         EXPECT_EQ(drones::inventory_entry_at(k.x, k.y, 406, 160, 20), k.entry) << k.x << "," << k.y;

@@ -35,9 +35,12 @@ TEST(InventoryPanel, WaitsForTheInventoryThenShowsItsEntriesOrTheEmptyText) {
     r.command({"bhv_opInvNew", "d", "x"});
     r.step(2);
     EXPECT_FALSE(drew(r, "Please Wait..."));
-    EXPECT_EQ(drawn_lines_from(r, "No Drones").rfind(
-                  "No Drones in Inventory. Find Drones in loot crates. You keep collected drones on prestige.", 0),
-              0U);
+    EXPECT_EQ(
+        drawn_lines_from(r, "No Drones")
+            .rfind(
+                "No Drones in Inventory. Find Drones in loot crates. You keep collected drones on prestige.",
+                0),
+        0U);
     r.command({"bhv_opInvNew", "d", "12-3-3-3-3-3-3-3-3-3-1-5-5-5-5-5-5-5-5-5-5"});
     r.step(2);
     obj_inventory_panel* p = r.inventory();
