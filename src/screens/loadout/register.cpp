@@ -8,6 +8,8 @@
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
 #include "screens/loadout/drones/obj_computer_panel.h"
+#include "screens/loadout/drones/obj_drone_menu.h"
+#include "screens/loadout/drones/obj_drone_upgrade_panel.h"
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/drones/obj_nudrone_menu.h"
 #include "screens/loadout/drones/obj_nudrone_panel.h"
@@ -28,6 +30,9 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_nudrone_panel>();
     c.types.define<obj_computer_panel>();
     c.types.define<obj_inventory_panel>();
+    // The older DRONE screen and its rows.
+    c.types.define<obj_drone_menu>();
+    c.types.define<obj_drone_upgrade_panel>();
     const rt::ScriptEntry commands[] = {
         // The server's acknowledgement of a purchase.
         TB_SCRIPT(bhv_oam),
