@@ -1,7 +1,7 @@
 // The DRONE screen's own pictures: the slot frames of the strip (open and closed, and a gold pair for the
 // mega slots 5 to 7), the slot buttons (install, filled, uninstall), the strip's scroll bar and thumb, the
 // price frame, the drone and fighter computer chips (one frame a level), the computer's upgrade button,
-// the damage icon and the loot crate of the empty inventory.
+// the older DRONE screen's "Upgrade" face, the damage icon and the loot crates.
 //
 // Frames of a button come in pairs, released then pressed, as the interface's buttons expect.
 #include "assetgen/generator.h"
@@ -140,11 +140,11 @@ SpriteDef computer_chips(std::string name, int levels, bool fighter) {
             }};
 }
 
-SpriteDef upgrade_button() {
-    return {"spr_computer_upgrade_button", 141, 29, 2, 0, 0, 3, [](Canvas& c, int f) {
+SpriteDef upgrade_button(std::string name, int w, int h, double cap) {
+    return {std::move(name), w, h, 2, 0, 0, 3, [cap](Canvas& c, int f) {
                 const bool pressed = f == 1;
                 paint_button(c, rgb(kDroneGreen), pressed, 1, 8);
-                Lettering word("UPGRADE", {12, 2.0, 0.12, 2.4});
+                Lettering word("UPGRADE", {cap, 2.0, 0.12, 2.4});
                 const double cy = c.height() / 2.0 + (pressed ? 1 : 0);
                 word.centre_on(c.width() / 2.0, cy);
                 paint_caption(
@@ -202,7 +202,8 @@ std::vector<SpriteDef> drone_screen_sprites() {
             price_frame(),
             computer_chips("spr_drone_computer", 19, false),
             computer_chips("spr_fighter_computer", 18, true),
-            upgrade_button(),
+            upgrade_button("spr_computer_upgrade_button", 141, 29, 12),
+            upgrade_button("spr_older_upgrade_button", 98, 36, 14),
             damage_icon(),
             loot_crate("spr_lootcrate", false),
             loot_crate("spr_lootcrate_gold", true)};

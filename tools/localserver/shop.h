@@ -50,7 +50,7 @@ struct PriceTables {
 // The answer to "sm_unst,<slot>,<class>": the slot's drone goes back to the inventory, d_type<slot> becomes
 // 0 and the uninstall price (4 drone powerups, the price the client shows) is paid. An empty slot, a slot
 // outside 0 to 7 or too few powerups change nothing and answer the unchanged stats; nullopt for no slot.
-[[nodiscard]] std::optional<std::string> answer_uninstall(Profile& profile, const std::vector<std::string_view>& f,
-                                                          std::string& note);
+[[nodiscard]] std::optional<std::string>
+answer_uninstall(Profile& profile, const std::vector<std::string_view>& f, std::string& note);
 
 } // namespace localserver

@@ -42,7 +42,7 @@ void draw_upgrade_face(rt::Context& c, const obj_scrollable_panel& row) {
 }
 
 void draw_gold(rt::Context& c, const obj_scrollable_panel& row, const std::string& cost, double shake) {
-    drones::draw_icon_text(c, drones::kGoldIcon, 0, row.x + row.button_left - 130 + shake, row.y + 146, 0.5,
+    drones::draw_icon_text(c, drones::kGoldIcon, 0, row.x + row.button_right + 8 + shake, row.y + 146, 0.5,
                            cost, row.zazz_time > 0 && row.zazz_gold == 1 ? row.or_color : rt::c_white);
 }
 
@@ -98,13 +98,13 @@ void gfx_droneComputerDraw(rt::Context& c, obj_scrollable_panel& row, double ite
     draw_text_outline_ext(c, left + 8 + gold_shake, top + 46, drone_computer_hint(cost, item_type), 2,
                           rt::c_black, 22, row.width - 32);
     if (item_type >= 0)
-        c.draw.sprite_ext(c.assets.sprite("spr_drone_computer"), item_type, left + 52, top + 128, 0.8, 0.8, 0,
+        c.draw.sprite_ext(c.assets.sprite("spr_drone_computer"), item_type, left + 60, top + 98, 0.8, 0.8, 0,
                           rt::c_white, 1);
     draw_upgrade_face(c, row);
     const std::string price =
         (row.powerup_text.empty() ? base::format_number(row.powerup_cost) : row.powerup_text) + "x";
     drones::draw_icon_text(c, drones::kPowerupIcons, drones::kDronePowerupIcon,
-                           row.x + row.button_left - 130 + powerup_shake, row.y + 146, 0.5, price,
+                           row.x + row.button_right + 8 + powerup_shake, row.y + 146, 0.5, price,
                            row.zazz_time > 0 && row.zazz_powerups == 1 ? row.or_color : rt::c_white);
 }
 
@@ -135,7 +135,7 @@ void gfx_droneDraw(rt::Context& c, obj_scrollable_panel& row, double item_type, 
                               2, rt::c_black);
         if (r)
             c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
-                              2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 52, top + 100,
+                              2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 60, top + 98,
                               drones::kDroneIconScale * kIconSize, drones::kDroneIconScale * kIconSize, 0,
                               rt::c_white, 1);
         draw_lines(c, left + 112, top + 44, damage_string);
@@ -155,7 +155,7 @@ void gfx_droneConfirmDraw(rt::Context& c, obj_scrollable_panel&, double item_typ
                       rt::c_black);
     if (r)
         c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
-                          2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 52, top + 100,
+                          2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 60, top + 98,
                           drones::kDroneIconScale * kIconSize, drones::kDroneIconScale * kIconSize, 0,
                           rt::c_white, 1);
     draw_lines(c, left + 112, top + 44, damage_string);
@@ -168,6 +168,6 @@ void gfx_droneComputerConfirmDraw(rt::Context& c, obj_scrollable_panel&, double 
     draw_text_outline(c, left + 8, top + 8, drone_computer_question(c.g->drone_cost_data, item_type), 2,
                       rt::c_black);
     if (item_type >= 0)
-        c.draw.sprite_ext(c.assets.sprite("spr_drone_computer"), item_type, left + 52, top + 128, 0.8, 0.8, 0,
+        c.draw.sprite_ext(c.assets.sprite("spr_drone_computer"), item_type, left + 60, top + 98, 0.8, 0.8, 0,
                           rt::c_white, 1);
 }

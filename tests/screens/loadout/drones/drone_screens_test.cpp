@@ -105,4 +105,27 @@ TEST(DroneMenuViews, TheDetailThePurchaseViewAndANewPlayersScreen) {
     }
 }
 
+TEST(DroneMenuViews, TheOlderDroneScreenListsTheComputerAndTheSlots) {
+    test::SdlTestClient s("screen=522x928", true);
+    rt::Context& c = s.c();
+    test::park_under_the_stars(s, kViewHeight);
+    constexpr test::SceneStat kOlder[] = {
+        {"setup", "d_cmp", "3"},    {"setup", "d_lvl", "12"},  {"setup", "c_g", "90000000"},
+        {"setup", "s_dmg", "1200"}, {"setup", "dd_x", "2"},    {"setup", "d_type0", "4"},
+        {"setup", "d_dlvl0", "2"},  {"setup", "d_type1", "0"}, {"setup", "d_type2", "-1"},
+        {"setup", "d_type3", "-1"},
+    };
+    test::send_scene_stats(c, kOlder);
+    c.g->start_received = 1;
+    c.world.create<obj_menu_bar>(0, 0);
+    run_script_command(c, {"bhv_openMenu", "obj_drone_menu", "DRONE"});
+    run_script_command(c, {"bhv_opInvNew", "d", "1-2-3"});
+    for (int i = 0; i < 40; ++i)
+        c.step();
+    s.run_until(c.step_number() + 1);
+    EXPECT_EQ(c.world.count("obj_drone_upgrade_panel"), 4);
+    EXPECT_TRUE(s.renderer().problems().empty());
+    EXPECT_TRUE(s.save_screen("older_drone_522"));
+}
+
 } // namespace
