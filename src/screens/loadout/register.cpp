@@ -13,6 +13,7 @@
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/drones/obj_nudrone_menu.h"
 #include "screens/loadout/drones/obj_nudrone_panel.h"
+#include "screens/loadout/loot/obj_lootbox_open.h"
 
 void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
@@ -33,9 +34,13 @@ void register_loadout(rt::Context& c) {
     // The older DRONE screen and its rows.
     c.types.define<obj_drone_menu>();
     c.types.define<obj_drone_upgrade_panel>();
+    // The loot crate dialog.
+    c.types.define<obj_lootbox_open>();
     const rt::ScriptEntry commands[] = {
         // The server's acknowledgement of a purchase.
         TB_SCRIPT(bhv_oam),
+        // A loot crate granted by the server.
+        TB_SCRIPT(bhv_getLoot),
     };
     c.scripts.add(commands);
 }

@@ -128,7 +128,8 @@ TEST(SlotStrip, APanelMadeAfterAComputerReadsTheSlotsAtItsSetUpAndRefreshesAt10S
     ASSERT_EQ(r.slots(), nullptr);
     r.server_sends("bhv_sps,d_cmp,0,setup#bhv_oam,Drone,-1#");
     obj_nudrone_panel* slots = nullptr;
-    for (int i = 0; i < 100 && !slots; ++i) {
+    // The bytes travel the loopback socket: step until the step that takes them.
+    for (int i = 0; i < 5000 && !slots; ++i) {
         r.step();
         slots = r.slots();
     }
