@@ -4,11 +4,13 @@
 // the older DRONE screen's "Upgrade" face, the damage icon and the loot crates.
 //
 // Frames of a button come in pairs, released then pressed, as the interface's buttons expect.
+#include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
 #include "assetgen/picture_parts.h"
 #include "assetgen/shapes.h"
 #include "assetgen/style.h"
+#include "assetgen/synth.h"
 
 #include <algorithm>
 #include <array>
@@ -207,6 +209,31 @@ std::vector<SpriteDef> drone_screen_sprites() {
             damage_icon(),
             loot_crate("spr_lootcrate", false),
             loot_crate("spr_lootcrate_gold", true)};
+}
+
+// The reveal of a loot crate: a rising sweep that lands on a bright major chord with a sparkle on top.
+std::vector<SoundDef> drone_screen_sound_defs() {
+    return {{"snd_loot_reveal", SoundKind::Effect, [] {
+                 constexpr double kRate = 44100, kSweep = 0.18;
+                 constexpr std::array<double, 3> chord = {72, 76, 79};
+                 double sweep = 0, sparkle = 0;
+                 std::array<double, 3> phase{};
+                 return mono_effect(1.1, 0.5, [&](double t) {
+                     double v = 0;
+                     if (t < kSweep) {
+                         sweep += note_hz(60 + 12 * t / kSweep) / kRate;
+                         v += triangle(sweep) * env_ad(t, 0.01, 0.2) * 0.6;
+                     } else {
+                         for (std::size_t i = 0; i < chord.size(); ++i) {
+                             phase[i] += note_hz(chord[i]) / kRate;
+                             v += triangle(phase[i]) * env_ad(t - kSweep, 0.005, 0.35) * 0.35;
+                         }
+                         sparkle += note_hz(96) / kRate;
+                         v += dm::sin(dm::kTwoPi * sparkle) * env_ad(t - kSweep, 0.002, 0.12) * 0.2;
+                     }
+                     return v;
+                 });
+             }}};
 }
 
 } // namespace assetgen

@@ -65,6 +65,8 @@ std::vector<SoundDef> all_sounds() {
                          story_sound_defs, effect_sound_defs, upgrade_sound_defs})
         for (auto& d : family())
             all.push_back(std::move(d));
+    for (auto& d : drone_screen_sound_defs())
+        all.push_back(std::move(d));
     return all;
 }
 
