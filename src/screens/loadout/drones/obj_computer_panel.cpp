@@ -93,41 +93,18 @@ void obj_computer_panel::build_controls(rt::Context& c) {
     const double centre = x + width / 2;
     if (panel_mode == kNormalView) {
         if (level >= drones::computer_of(computer_stat).max_level) return;
-        if (auto* b = ui::make_button(c, {.x = centre - kUpgradeLeftOfCentre,
-                                          .y = y + height - kUpgradeAboveBottom,
-                                          .width = kUpgradeWidth,
-                                          .height = kUpgradeHeight,
-                                          .the_object = id(),
-                                          .action = "upgrade",
-                                          .label = "",
-                                          .picture = kUpgradeLook,
-                                          .depth = drones::kPanelButtonDepth}))
-            ok_button = b->id();
+        ok_button = drones::make_panel_button(c, id(), centre - kUpgradeLeftOfCentre,
+                                              y + height - kUpgradeAboveBottom, kUpgradeWidth, kUpgradeHeight,
+                                              "upgrade", kUpgradeLook);
         return;
     }
     requested = 0;
-    if (auto* b = ui::make_button(c, {.x = centre - kCancelWidth / 2,
-                                      .y = y + height - kCancelAboveBottom,
-                                      .width = kCancelWidth,
-                                      .height = kCancelHeight,
-                                      .the_object = id(),
-                                      .action = "cancel",
-                                      .label = "",
-                                      .picture = kCancelPicture,
-                                      .depth = drones::kPanelButtonDepth}))
-        cancel_button = b->id();
-    const auto buy_button = [&](double left, const char* action) -> rt::InstanceId {
-        auto* b = ui::make_button(c, {.x = left,
-                                      .y = y + kBuyTop,
-                                      .width = kBuyWidth,
-                                      .height = kBuyHeight,
-                                      .the_object = id(),
-                                      .action = action,
-                                      .label = "",
-                                      .picture = kBuyPicture,
-                                      .draw_style = kDroneBuyStyle,
-                                      .depth = drones::kPanelButtonDepth});
-        return b ? b->id() : -1;
+    cancel_button =
+        drones::make_panel_button(c, id(), centre - kCancelWidth / 2, y + height - kCancelAboveBottom,
+                                  kCancelWidth, kCancelHeight, "cancel", kCancelPicture);
+    const auto buy_button = [&](double left, const char* action) {
+        return drones::make_panel_button(c, id(), left, y + kBuyTop, kBuyWidth, kBuyHeight, action,
+                                         kBuyPicture, kDroneBuyStyle);
     };
     buy_powerups_button = buy_button(centre - kBuyPowerupsLeft, "buy_powerups");
     buy_gems_button = buy_button(centre + kBuyGemsRight, "buy_gems");

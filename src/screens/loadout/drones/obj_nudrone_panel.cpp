@@ -124,27 +124,13 @@ void obj_nudrone_panel::build_controls(rt::Context& c) {
         return;
     }
     const bool filled = getPlayerStat(c, slot_stat("d_type", active_slot), "self") > 0;
-    if (auto* b = ui::make_button(c, {.x = x + kDetailButtonLeft,
-                                      .y = y + kDetailButtonTop,
-                                      .width = drones::SlotStrip::kButtonWidth,
-                                      .height = drones::SlotStrip::kButtonHeight,
-                                      .the_object = id(),
-                                      .action = filled ? "uninstall" : "install",
-                                      .label = "",
-                                      .picture = kSlotButtonPicture,
-                                      .draw_style = filled ? kUninstallLook : kInstallLook,
-                                      .depth = drones::kPanelButtonDepth}))
-        ok_button = b->id();
-    if (auto* b = ui::make_button(c, {.x = x + width / 2 - kCancelWidth / 2,
-                                      .y = y + height - kCancelAboveBottom,
-                                      .width = kCancelWidth,
-                                      .height = kCancelHeight,
-                                      .the_object = id(),
-                                      .action = "cancel",
-                                      .label = "",
-                                      .picture = kCancelPicture,
-                                      .depth = drones::kPanelButtonDepth}))
-        my_cancel_button = b->id();
+    ok_button = drones::make_panel_button(c, id(), x + kDetailButtonLeft, y + kDetailButtonTop,
+                                          drones::SlotStrip::kButtonWidth, drones::SlotStrip::kButtonHeight,
+                                          filled ? "uninstall" : "install", kSlotButtonPicture,
+                                          filled ? kUninstallLook : kInstallLook);
+    my_cancel_button =
+        drones::make_panel_button(c, id(), x + width / 2 - kCancelWidth / 2, y + height - kCancelAboveBottom,
+                                  kCancelWidth, kCancelHeight, "cancel", kCancelPicture);
 }
 
 void obj_nudrone_panel::remove_controls(rt::Context& c) {

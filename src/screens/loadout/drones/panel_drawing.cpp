@@ -4,10 +4,27 @@
 
 #include "core/state/globals.h"
 #include "screens/loadout/drones/drone_rules.h"
+#include "ui/button_fields.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
 namespace drones {
+
+rt::InstanceId make_panel_button(rt::Context& c, rt::InstanceId target, double x, double y, double width,
+                                 double height, std::string_view action, std::string_view picture,
+                                 int style) {
+    auto* b = ui::make_button(c, {.x = x,
+                                  .y = y,
+                                  .width = width,
+                                  .height = height,
+                                  .the_object = target,
+                                  .action = action,
+                                  .label = "",
+                                  .picture = picture,
+                                  .draw_style = style,
+                                  .depth = kPanelButtonDepth});
+    return b ? b->id() : -1;
+}
 
 void draw_panel_title(rt::Context& c, double panel_x, double panel_y, double panel_width,
                       std::string_view title) {

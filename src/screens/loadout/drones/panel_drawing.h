@@ -10,6 +10,11 @@ namespace drones {
 
 // The panels' own buttons are drawn in front of every panel.
 inline constexpr int kPanelButtonDepth = -180;
+// A panel's button aimed at `target`: a picture (frame `style`) stretched to the rectangle, in front of
+// the panels. Its id, or -1 when it could not be made.
+rt::InstanceId make_panel_button(rt::Context& c, rt::InstanceId target, double x, double y, double width,
+                                 double height, std::string_view action, std::string_view picture,
+                                 int style = 0);
 
 // Pictures the panels share (data/sprites/sprites.csv).
 inline constexpr const char* kDroneIcons = "spr_kd_drones"; // frame (type - 1) x 2

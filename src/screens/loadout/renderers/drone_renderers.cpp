@@ -51,6 +51,14 @@ void draw_lines(rt::Context& c, double x, double y, const std::string& text) {
     draw_text_outline_ext(c, x, y, text, 1.5, rt::c_black, 18, -1);
 }
 
+// A drone row's icon at 1.5 size in its picture frame (frame twice the icon column).
+void draw_row_icon(rt::Context& c, long long row, double left, double top) {
+    const double scale = drones::kDroneIconScale * kIconSize;
+    c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
+                      2 * base::to_number(c.g->drone_data.at(row, drones::kIcon)), left + 60, top + 98, scale,
+                      scale, 0, rt::c_white, 1);
+}
+
 } // namespace
 
 std::string drone_description(const base::Table& drone_data, const base::Table& drone_cost_data, double type,
@@ -133,11 +141,7 @@ void gfx_droneDraw(rt::Context& c, obj_scrollable_panel& row, double item_type, 
                               drones_table.at(*r, drones::kName) + " " +
                                   label_of(c.g->drone_cost_data, level),
                               2, rt::c_black);
-        if (r)
-            c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
-                              2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 60, top + 98,
-                              drones::kDroneIconScale * kIconSize, drones::kDroneIconScale * kIconSize, 0,
-                              rt::c_white, 1);
+        if (r) draw_row_icon(c, *r, left, top);
         draw_lines(c, left + 112, top + 44, damage_string);
         draw_upgrade_face(c, row);
     }
@@ -153,11 +157,7 @@ void gfx_droneConfirmDraw(rt::Context& c, obj_scrollable_panel&, double item_typ
     text_style(c, ui::kSmallTitleFont);
     draw_text_outline(c, left + 8, top + 8, (level == 0 ? "Equip " : "Upgrade ") + name + "?", 2,
                       rt::c_black);
-    if (r)
-        c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
-                          2 * base::to_number(drones_table.at(*r, drones::kIcon)), left + 60, top + 98,
-                          drones::kDroneIconScale * kIconSize, drones::kDroneIconScale * kIconSize, 0,
-                          rt::c_white, 1);
+    if (r) draw_row_icon(c, *r, left, top);
     draw_lines(c, left + 112, top + 44, damage_string);
 }
 
