@@ -119,4 +119,13 @@ TEST(LocalShop, AnInstallTakesTheDroneFromTheInventoryAndAnUninstallGivesItBackF
     EXPECT_EQ(s.answer("sm_unst,x,beta#"), "");
 }
 
+TEST(LocalShop, LogsAClosedLootCrate) {
+    GameSession s = shop_session({});
+    (void)s.take_notes();
+    EXPECT_EQ(s.answer("sm_gotLootBox,beta#"), "");
+    const std::vector<std::string> notes = s.take_notes();
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(notes[0].rfind("sm_gotLootBox", 0), 0U);
+}
+
 } // namespace

@@ -136,6 +136,10 @@ std::string GameSession::answer(std::string_view message) {
     if (name == "sm_ui" && f.size() >= 3 && f[1] == "d") return drone_inventory_command(profile_);
     if (name == "sm_ui" && f.size() >= 3 && f[1].size() == 1)
         return "bhv_opInvNew," + std::string(f[1]) + ",x#";
+    if (name == "sm_gotLootBox") {
+        notes_.push_back("sm_gotLootBox: the client closed a loot crate");
+        return {};
+    }
     if (name == "sm_unst") {
         std::string note;
         std::optional<std::string> a = answer_uninstall(profile_, f, note);
