@@ -127,9 +127,10 @@ TEST(SlotStrip, APanelMadeAfterAComputerReadsTheSlotsAtItsSetUpAndRefreshesAt10S
     r.open();
     ASSERT_EQ(r.slots(), nullptr);
     r.server_sends("bhv_sps,d_cmp,0,setup#bhv_oam,Drone,-1#");
+    // The bytes travel the loopback socket: wait for them without stepping, then take them in one step.
     obj_nudrone_panel* slots = nullptr;
-    // The bytes travel the loopback socket: step until the step that takes them.
-    for (int i = 0; i < 5000 && !slots; ++i) {
+    for (int i = 0; i < 20 && !slots; ++i) {
+        ASSERT_TRUE(r.w.n.wait([&] { return r.c().pending_events() > 0; }));
         r.step();
         slots = r.slots();
     }
