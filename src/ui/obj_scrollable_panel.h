@@ -43,7 +43,8 @@ public:
     std::string damage_string;
     double slot = 0;
     double powerup_cost = 0;
-    double zazz_time = 0; // shake countdown of a refused purchase
+    std::string powerup_text; // shown instead of powerup_cost when set ("?" once no price is listed)
+    double zazz_time = 0;     // shake countdown of a refused purchase
     int zazz_gold = 0, zazz_powerups = 0;
     int or_color = 0xFFFFFF;
     double color_merge = 0;

@@ -94,6 +94,27 @@ TEST(LocalServer, ATranscriptThatTheClientFollowsEndsTheServerWithStatusZero) {
     std::filesystem::remove_all(dir);
 }
 
+// The server opens the DRONE screen, which asks for the drone inventory and gets the profile's; a first
+// drone computer is acknowledged and a loot crate granted, and the run still ends with every line held.
+TEST(LocalServer, TheDroneScreenAsksForTheInventoryAndTheRunTakesAComputerAndACrate) {
+    const auto dir = test::make_temp_dir("local");
+    std::ofstream(dir / "drones.profile") << "class beta\nname Pilot\ndrone 3\ndrone 1\ndrone 1\n";
+    const TranscriptOutcome run = run_transcript(dir,
+                                                 "expect sm_getMyStats,10,beta within 3\n"
+                                                 "expect ka,beta within 2\n"
+                                                 "send bhv_openMenu,obj_nudrone_menu,DRONE\n"
+                                                 "expect sm_ui,d,beta within 2\n"
+                                                 "send bhv_sps,d_cmp,0,setup#bhv_oam,Drone,-1\n"
+                                                 "expect ka,beta within 2\n"
+                                                 "send bhv_getLoot,d,3,r,true\n"
+                                                 "expect ka,beta within 2\n",
+                                                 {"--profile", (dir / "drones.profile").string()});
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("bhv_opInvNew,d,1-1-3#"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("FAILED"), std::string::npos) << run.log;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(LocalServer, ATranscriptThatTheClientDoesNotFollowEndsTheServerWithStatusOne) {
     const auto dir = test::make_temp_dir("local");
     const TranscriptOutcome run =

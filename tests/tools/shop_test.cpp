@@ -81,10 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"f_cmp", "0"}, {"c_g", "550000"}, {"c_pm", "1"}},
                      "sm_buyUpgrade,G,-2,Fighter,-1,beta#",
                      "bhv_sps,c_g,0,setup#bhv_sps,c_pm,0,setup#bhv_sps,f_cmp,1,setup#bhv_oam,Fighter,-1#"},
-        PurchaseCase{"a drone installed in a slot",
+        PurchaseCase{"a drone the inventory does not hold is not installed",
                      {{"c_g", "7"}, {"d_lvl", "1"}},
                      "sm_buyUpgrade,P,3,Drone,2,beta#",
-                     "bhv_sps,c_g,7,setup#bhv_sps,d_lvl,1,setup#bhv_sps,d_type2,4,setup#bhv_oam,Drone,2#"},
+                     "bhv_sps,c_g,7,setup#bhv_sps,d_lvl,1,setup#"},
         PurchaseCase{"an unknown type gets no answer", {{"c_g", "7"}}, "sm_buyUpgrade,P,3,Hull,0,beta#", ""},
         PurchaseCase{
             "junk for the item gets no answer", {{"c_g", "7"}}, "sm_buyUpgrade,P,x,Arms,0,beta#", ""}));
@@ -100,6 +100,32 @@ TEST(LocalShop, KeepsWhatWasBoughtForTheNextSignIn) {
     // A second purchase of the same weapon is now a side step priced like the equipped one: no powerups,
     // but its gold is gone, so it is refused.
     EXPECT_EQ(s.answer("sm_buyUpgrade,P,5,Arms,0,beta#"), "bhv_sps,c_g,0,setup#bhv_sps,s_lvl,0,setup#");
+}
+
+TEST(LocalShop, AnInstallTakesTheDroneFromTheInventoryAndAnUninstallGivesItBackForItsPrice) {
+    Profile p;
+    p.player_class = "beta";
+    p.stats = {{"c_g", "7"}, {"d_lvl", "9"}, {"d_type0", "0"}};
+    p.drones = {12, 4, 1, 4};
+    GameSession s(std::move(p), {});
+    s.set_price_tables(localserver::load_price_tables(TB_DATA_DIR));
+    EXPECT_EQ(s.answer("sm_ui,d,beta#"), "bhv_opInvNew,d,1-4-4-12#");
+    EXPECT_EQ(s.answer("sm_buyUpgrade,P,3,Drone,0,beta#"),
+              "bhv_sps,c_g,7,setup#bhv_sps,d_lvl,9,setup#bhv_sps,d_type0,4,setup#bhv_opInvNew,d,1-4-12#"
+              "bhv_oam,Drone,0#");
+    EXPECT_EQ(s.answer("sm_unst,0,beta#"),
+              "bhv_sps,d_type0,0,setup#bhv_sps,d_lvl,5,setup#bhv_opInvNew,d,1-4-4-12#");
+    EXPECT_EQ(s.answer("sm_unst,0,beta#"), "bhv_sps,d_lvl,5,setup#") << "an empty slot";
+    EXPECT_EQ(s.answer("sm_unst,x,beta#"), "");
+}
+
+TEST(LocalShop, LogsAClosedLootCrate) {
+    GameSession s = shop_session({});
+    (void)s.take_notes();
+    EXPECT_EQ(s.answer("sm_gotLootBox,beta#"), "");
+    const std::vector<std::string> notes = s.take_notes();
+    ASSERT_EQ(notes.size(), 1U);
+    EXPECT_EQ(notes[0].rfind("sm_gotLootBox", 0), 0U);
 }
 
 } // namespace

@@ -51,7 +51,7 @@ std::vector<SpriteDef> all_sprites() {
           missile_sprites, room_sprites,        enemy_sprites,    checkpoint_sprites, boss_sprites,
           drone_sprites,   hud_sprites,         alert_sprites,    pod_sprites,        grant_sprites,
           fighter_sprites, evangel_bit_sprites, miniboss_sprites, story_portraits,    story_sprites,
-          effect_sprites,  scenery_sprites,     upgrade_sprites,  tree_sprites})
+          effect_sprites,  scenery_sprites,     upgrade_sprites,  tree_sprites,       drone_screen_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;
@@ -60,7 +60,7 @@ std::vector<SpriteDef> all_sprites() {
 std::vector<SoundDef> all_sounds() {
     std::vector<SoundDef> all = sound_defs();
     for (auto* family : {ship_sound_defs, level_song_defs, missile_sound_defs, boss_sound_defs,
-                         story_sound_defs, effect_sound_defs, upgrade_sound_defs})
+                         story_sound_defs, effect_sound_defs, upgrade_sound_defs, drone_screen_sound_defs})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

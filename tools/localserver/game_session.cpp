@@ -37,6 +37,8 @@ bool take_entry(Profile& p, const std::string& kind, const std::string& a, const
         p.prestige = count;
     else if (kind == "rolls" && count >= 0)
         p.rolls = count;
+    else if (kind == "drone" && count >= 1)
+        p.drones.push_back(count);
     else if (kind == "won_crystal" && flag)
         p.won_crystal = a == "1";
     else if (kind == "show_premium_award" && flag)
@@ -131,8 +133,19 @@ std::string GameSession::answer(std::string_view message) {
         if (*chunk == kChunks) return level_start("bhv_startGame", plan_.start_level);
         return stat_chunk(*chunk) + "bhv_getStatChunk," + std::to_string(*chunk + 1) + "#";
     }
+    if (name == "sm_ui" && f.size() >= 3 && f[1] == "d") return drone_inventory_command(profile_);
     if (name == "sm_ui" && f.size() >= 3 && f[1].size() == 1)
         return "bhv_opInvNew," + std::string(f[1]) + ",x#";
+    if (name == "sm_gotLootBox") {
+        notes_.push_back("sm_gotLootBox: the client closed a loot crate");
+        return {};
+    }
+    if (name == "sm_unst") {
+        std::string note;
+        std::optional<std::string> a = answer_uninstall(profile_, f, note);
+        if (!note.empty()) notes_.push_back(std::move(note));
+        return a.value_or("");
+    }
     if (name == "sm_getFS" && first_wave_owed_) {
         first_wave_owed_ = false;
         return wave(std::to_string(level_));

@@ -60,12 +60,15 @@ struct Profile {
     bool won_crystal = false;
     bool show_premium_award = false;
     int rolls = 0;
+    // The drone inventory: one drone type per owned copy ("drone <type>" lines).
+    std::vector<int> drones;
 };
 
 // Reads a profile file: one entry a line, "#" starts a comment, fields separated by blanks:
 //   class <alpha|beta|delta>    name <name>    prestige <count>
 //   stat <key> <value>          balance <key> <value>
 //   won_crystal <0|1>           show_premium_award <0|1>    rolls <count>
+//   drone <type>                (one line per owned drone)
 // A key or value may hold no ",", "#" or blank (the framing has no escapes). nullopt with `error` set
 // (file and line) when the file cannot be read or a line is not one of these.
 [[nodiscard]] std::optional<Profile> load_profile(const std::string& path, std::string& error);

@@ -1,5 +1,6 @@
 #include "shop.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -72,6 +73,16 @@ std::string stat_command(const std::string& key, const std::string& value) {
     return "bhv_sps," + key + "," + value + ",setup#";
 }
 
+constexpr double kUninstallPrice = 4;
+
+// An install of one drone of `type` from the inventory into `slot`; invalid when the inventory has none.
+Order take_drone(Profile& p, long long type, long long slot) {
+    const auto it = std::find(p.drones.begin(), p.drones.end(), type);
+    if (it == p.drones.end()) return {};
+    p.drones.erase(it);
+    return {true, 0, 0, {{"d_type" + std::to_string(slot), std::to_string(type)}}};
+}
+
 } // namespace
 
 PriceTables load_price_tables(const std::filesystem::path& data_dir) {
@@ -95,6 +106,8 @@ std::optional<std::string> answer_purchase(Profile& profile, const PriceTables& 
         o = weapon_order(profile, tables, type == "Arms", *item);
     else if (*item == -2)
         o = computer_order(profile, tables, type == "Drone");
+    else if (*item >= 0 && *slot >= 0 && *slot < kSlots && type == "Drone")
+        o = take_drone(profile, *item + 1, *slot);
     else if (*item >= 0 && *slot >= 0 && *slot < kSlots)
         o = {true,
              0,
@@ -121,8 +134,37 @@ std::optional<std::string> answer_purchase(Profile& profile, const PriceTables& 
     }
     for (const auto& [k, v] : o.sets)
         out += stat_command(k, v);
+    if (type == "Drone" && *item >= 0) out += drone_inventory_command(profile);
     note = "a purchase of " + masked(type) + " " + masked(f[2]) + " was paid";
     return out + "bhv_oam," + std::string(type) + "," + std::to_string(*slot) + "#";
+}
+
+std::string drone_inventory_command(const Profile& profile) {
+    std::vector<int> drones = profile.drones;
+    std::sort(drones.begin(), drones.end());
+    std::string list;
+    for (int d : drones)
+        list += (list.empty() ? "" : "-") + std::to_string(d);
+    return "bhv_opInvNew,d," + (list.empty() ? std::string("x") : list) + "#";
+}
+
+std::optional<std::string> answer_uninstall(Profile& profile, const std::vector<std::string_view>& f,
+                                            std::string& note) {
+    const std::optional<long long> slot = f.size() >= 2 ? base::to_whole_number(f[1]) : std::nullopt;
+    if (!slot) return std::nullopt;
+    const std::string key = "d_type" + std::to_string(*slot);
+    const double type = *slot >= 0 && *slot < kSlots ? stat_number(profile, key, 0) : 0;
+    const double powerups = stat_number(profile, "d_lvl", 0);
+    if (type < 1 || powerups < kUninstallPrice) {
+        note = "an uninstall of slot " + std::to_string(*slot) + " was refused";
+        return stat_command("d_lvl", base::format_number(powerups));
+    }
+    profile.drones.push_back(static_cast<int>(type));
+    set_stat(profile, key, "0");
+    set_stat(profile, "d_lvl", base::format_number(powerups - kUninstallPrice));
+    note = "slot " + std::to_string(*slot) + "'s drone went back to the inventory";
+    return stat_command(key, "0") + stat_command("d_lvl", base::format_number(powerups - kUninstallPrice)) +
+           drone_inventory_command(profile);
 }
 
 } // namespace localserver

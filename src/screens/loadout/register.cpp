@@ -10,6 +10,13 @@
 #include "screens/loadout/arms/purchase.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
 #include "screens/loadout/declarations.h"
+#include "screens/loadout/drones/obj_computer_panel.h"
+#include "screens/loadout/drones/obj_drone_menu.h"
+#include "screens/loadout/drones/obj_drone_upgrade_panel.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
+#include "screens/loadout/drones/obj_nudrone_menu.h"
+#include "screens/loadout/drones/obj_nudrone_panel.h"
+#include "screens/loadout/loot/obj_lootbox_open.h"
 
 void register_loadout(rt::Context& c) {
     declare_loadout_types(c.types);
@@ -27,9 +34,21 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_weapon_tree_dialog>();
     c.types.define<obj_upgrade_confirm_panel>();
     c.types.define<obj_buy_shine>();
+    // The DRONE screen and its slot, computer and inventory panels.
+    c.types.define<obj_nudrone_menu>();
+    c.types.define<obj_nudrone_panel>();
+    c.types.define<obj_computer_panel>();
+    c.types.define<obj_inventory_panel>();
+    // The older DRONE screen and its rows.
+    c.types.define<obj_drone_menu>();
+    c.types.define<obj_drone_upgrade_panel>();
+    // The loot crate dialog.
+    c.types.define<obj_lootbox_open>();
     const rt::ScriptEntry commands[] = {
         // The server's acknowledgement of a purchase.
         TB_SCRIPT(bhv_oam),
+        // A loot crate granted by the server.
+        TB_SCRIPT(bhv_getLoot),
     };
     c.scripts.add(commands);
 }

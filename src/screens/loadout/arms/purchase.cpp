@@ -12,6 +12,8 @@
 #include "core/state/stat_readers.h"
 #include "screens/loadout/arms/obj_buy_shine.h"
 #include "screens/loadout/arms/weapon_rules.h"
+#include "screens/loadout/drones/obj_computer_panel.h"
+#include "screens/loadout/drones/obj_nudrone_menu.h"
 #include "ui/obj_menu.h"
 
 namespace purchase {
@@ -66,11 +68,11 @@ void bhv_oam(rt::Context& c, const rt::ScriptArgs& a) {
         cover_screen(c, "obj_nudrone_menu");
         if (rt::Instance* ship = c.world.find(c.g->local_ship))
             ship->on_operation(c, ship_ops::kRecreateDrones, nullptr);
-        // The computer panel's return to its normal view and the slot panel's rebuild follow here.
+        drone_purchase_acknowledged(c, a.size() > 1 ? a[1] : std::string_view{});
     } else if (kind == "Fighter") {
         cover_screen(c, "obj_nufighter_menu");
-        // The computer panel's return to its normal view follows here (with the drone screens),
-        // then the fighter slot panel's rebuild after a computer purchase (with the hangar).
+        return_computer_panels(c, "f_cmp");
+        // The fighter slot panel's rebuild after a computer follows here.
         // A fighter computer not yet received counts as level 0, as the AI fighter's own set-up reads it.
         const long long level = std::max(0LL, base::to_whole(getPlayerStat(c, "f_cmp", "self")));
         const std::string& damage = c.g->fighter_cost_data.at(level + 1, 3);

@@ -1,0 +1,294 @@
+#include "screens/loadout/drones/obj_nudrone_panel.h"
+
+#include <string>
+
+#include "base/number.h"
+#include "core/net/net_senders.h"
+#include "core/state/globals.h"
+#include "core/state/stat_commands.h"
+#include "core/state/stat_readers.h"
+#include "screens/loadout/arms/obj_upgrade_confirm_panel.h"
+#include "screens/loadout/arms/purchase.h"
+#include "screens/loadout/drones/obj_computer_panel.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
+#include "screens/loadout/drones/panel_drawing.h"
+#include "ui/button_fields.h"
+#include "ui/caller_fields.h"
+#include "ui/drawing.h"
+#include "ui/ui_look.h"
+
+namespace {
+
+// The slot frames: open and closed, then the mega slots' (5 to 7) open and closed.
+constexpr const char* kSlotFrame = "spr_drone_slot_frame";
+constexpr const char* kSlotButtonPicture = "spr_drone_slot_button";
+constexpr const char* kScrollBar = "spr_strip_scroll_bar"; // frame 0 the bar, 1 the thumb
+constexpr double kThumbWidth = 80;
+constexpr int kFirstMegaSlot = 5;
+constexpr double kDetailButtonLeft = 8, kDetailButtonTop = 52;
+constexpr double kCancelWidth = 240, kCancelHeight = 58, kCancelAboveBottom = 62;
+// The detail: the slot frame at three quarters under the install button, the figure lines beside it and
+// the uninstall price beside the button.
+constexpr double kFrameScale = 0.75, kFrameLeft = 8, kFrameTop = 108;
+constexpr double kLinesLeft = 100, kLinesTop = 118, kLineGap = 22;
+constexpr double kPriceLeft = 124;
+
+std::string slot_stat(std::string_view prefix, int slot) {
+    return std::string(prefix) + std::to_string(slot);
+}
+
+int slot_frame(int slot, bool open) {
+    return (slot >= kFirstMegaSlot ? 2 : 0) + (open ? 0 : 1);
+}
+
+} // namespace
+
+void show_computer_panel(rt::Context& c, std::string_view level_stat, bool show) {
+    c.world.for_each(obj_computer_panel::kTypeName, [&](rt::Instance& i) {
+        auto* p = dynamic_cast<obj_computer_panel*>(&i);
+        if (!p || !p->alive() || p->computer_stat != level_stat) return;
+        p->on_operation(
+            c, show ? obj_computer_panel::kBuildControlsOp : obj_computer_panel::kRemoveControlsOp, nullptr);
+        p->hide = show ? 0 : 1;
+    });
+}
+
+void obj_nudrone_panel::on_create(rt::Context& c) {
+    obj_tappable_panel::on_create(c);
+    draw_viewport = 0;
+    width = ui::view_width(c) - 116;
+    height = 230;
+    read_slots(c);
+    fit_window(c);
+    build_controls(c);
+    set_timer(kRefreshTimer, kRefreshSteps);
+}
+
+void obj_nudrone_panel::fit_window(rt::Context& c) {
+    sz_width = width - 8;
+    if (strip.built()) build_controls(c);
+}
+
+void obj_nudrone_panel::on_destroy(rt::Context& c) {
+    remove_controls(c);
+}
+
+void obj_nudrone_panel::read_slots(rt::Context& c) {
+    for (int j = 0; j < drones::kSlots; ++j) {
+        drone_level[static_cast<std::size_t>(j)] = getPlayerStat(c, slot_stat("d_dlvl", j), "self");
+        drone_type[static_cast<std::size_t>(j)] = getPlayerStat(c, slot_stat("d_type", j), "self");
+    }
+}
+
+void obj_nudrone_panel::set_candidate(int slot, double id) {
+    if (slot >= 0 && slot < drones::kSlots) drone_type[static_cast<std::size_t>(slot)] = id;
+}
+
+void obj_nudrone_panel::on_step(rt::Context& c) {
+    if (all_zazz_time > 0) {
+        --all_zazz_time;
+        strip.shake(c, all_zazz_time);
+    }
+    if (zazz_time > 0) --zazz_time;
+    if (zazz_time == 0) zazz_gold = 0;
+}
+
+void obj_nudrone_panel::on_timer(rt::Context& c, int timer) {
+    if (timer != kRefreshTimer) return;
+    set_timer(kRefreshTimer, kRefreshSteps);
+    if (hide == 1 || panel_mode == 1) return;
+    read_slots(c);
+    for (int j = 0; j < drones::kSlots; ++j)
+        if (drone_level[static_cast<std::size_t>(j)] == 0) strip.disable(c, j);
+}
+
+void obj_nudrone_panel::on_global_hold(rt::Context& c, double px, double) {
+    strip.hold(c, px, panel_mode == 0 && hide == 0, x);
+}
+
+void obj_nudrone_panel::on_global_release(rt::Context&, double, double) {
+    strip.release();
+}
+
+void obj_nudrone_panel::build_controls(rt::Context& c) {
+    remove_controls(c);
+    if (panel_mode == 0) {
+        std::array<drones::SlotLook, drones::kSlots> looks{};
+        for (int j = 0; j < drones::kSlots; ++j) {
+            const bool filled = getPlayerStat(c, slot_stat("d_type", j), "self") >= 1;
+            looks[static_cast<std::size_t>(j)] = {filled ? kFilledLook : kInstallLook,
+                                                  getPlayerStat(c, slot_stat("d_dlvl", j), "self") != 0};
+        }
+        strip.build(c, id(), x, y, "drone", looks, x + sz_x, y + sz_y, x + sz_x + sz_width,
+                    y + sz_y + sz_height);
+        return;
+    }
+    const bool filled = getPlayerStat(c, slot_stat("d_type", active_slot), "self") > 0;
+    ok_button = drones::make_panel_button(c, id(), x + kDetailButtonLeft, y + kDetailButtonTop,
+                                          drones::SlotStrip::kButtonWidth, drones::SlotStrip::kButtonHeight,
+                                          filled ? "uninstall" : "install", kSlotButtonPicture,
+                                          filled ? kUninstallLook : kInstallLook);
+    my_cancel_button =
+        drones::make_panel_button(c, id(), x + width / 2 - kCancelWidth / 2, y + height - kCancelAboveBottom,
+                                  kCancelWidth, kCancelHeight, "cancel", kCancelPicture);
+}
+
+void obj_nudrone_panel::remove_controls(rt::Context& c) {
+    strip.remove(c);
+    c.world.destroy(c.world.find(ok_button));
+    c.world.destroy(c.world.find(my_cancel_button));
+    ok_button = my_cancel_button = -1;
+}
+
+void obj_nudrone_panel::on_operation(rt::Context& c, int op, rt::Instance* caller) {
+    switch (op) {
+    case kBuildControlsOp:
+        build_controls(c);
+        return;
+    case kRemoveControlsOp:
+        remove_controls(c);
+        return;
+    case kOpenDetailOp:
+        open_detail_view(c);
+        return;
+    case rt::kActionOp:
+        handle_action(c, caller);
+        return;
+    default:
+        return;
+    }
+}
+
+void obj_nudrone_panel::open_detail_view(rt::Context& c) {
+    if (active_slot < 0 || active_slot >= drones::kSlots || panel_mode == 1) return;
+    height += kDetailGrowth;
+    remove_controls(c);
+    panel_mode = 1;
+    build_controls(c);
+    show_computer_panel(c, "d_cmp", false);
+}
+
+void obj_nudrone_panel::back_to_strip(rt::Context& c) {
+    height -= kDetailGrowth;
+    active_slot = -1;
+    remove_controls(c);
+    panel_mode = 0;
+    build_controls(c);
+    show_computer_panel(c, "d_cmp", true);
+}
+
+void obj_nudrone_panel::handle_action(rt::Context& c, rt::Instance* caller) {
+    const std::string action = caller_text(caller, "action");
+    if (action.rfind("drone", 0) == 0 && action.size() == 6 && panel_mode == 0) {
+        const int slot = action[5] - '0';
+        if (slot < 0 || slot >= drones::kSlots) return;
+        active_slot = slot;
+        open_detail_view(c);
+        return;
+    }
+    if (panel_mode != 1 || active_slot < 0) return;
+    if (action == "install") install(c);
+    if (action == "uninstall") uninstall(c);
+    if (action == "cancel") back_to_strip(c);
+}
+
+void obj_nudrone_panel::install(rt::Context& c) {
+    const int slot = active_slot;
+    const double candidate = drone_type[static_cast<std::size_t>(slot)];
+    if (candidate < 1) {
+        if (auto* inventory = c.world.first_as<obj_inventory_panel>()) {
+            inventory->zazz_time = obj_inventory_panel::kShakeSteps;
+            inventory->zazz_gold = 1;
+        }
+        return;
+    }
+    bhv_sps(c, slot_stat("d_type", slot), candidate, "setup");
+    purchase::send_buy_upgrade(c, "P", base::format_number(candidate - 1), "Drone", std::to_string(slot));
+    back_to_strip(c);
+}
+
+void obj_nudrone_panel::uninstall(rt::Context& c) {
+    const int slot = active_slot;
+    if (getPlayerStat(c, "d_lvl", "self") < drones::kUninstallPowerupsNeeded) {
+        zazz_time = kShakeSteps;
+        zazz_gold = 1;
+        return;
+    }
+    gNetworkInput(c, "sm_unst," + std::to_string(slot));
+    bhv_sps(c, slot_stat("d_type", slot), 0.0, "setup");
+    back_to_strip(c);
+}
+
+void obj_nudrone_panel::on_draw(rt::Context& c) {
+    if (hide == 1) return;
+    draw_panel(c);
+    if (panel_mode == 0)
+        draw_strip(c);
+    else
+        draw_detail(c);
+}
+
+void obj_nudrone_panel::draw_strip(rt::Context& c) {
+    drones::draw_panel_title(c, x, y, width, "Drone Slots");
+    const int w = static_cast<int>(sz_width), h = static_cast<int>(sz_height);
+    if (w > 0 && h > 0) {
+        const rt::SurfaceId surface = c.draw.create_surface(w, h);
+        c.draw.push_target(surface);
+        c.draw.clear(rt::c_black, 0);
+        const rt::SpriteId frame = c.assets.sprite(kSlotFrame);
+        const rt::SpriteId looks = c.assets.sprite(kSlotButtonPicture);
+        for (int j = 0; j < drones::kSlots; ++j) {
+            const auto sj = static_cast<std::size_t>(j);
+            const double wx = drones::kSlotPitch * j + strip.scroll_x;
+            if (wx > w || wx + drones::kSlotPitch < 0) continue;
+            c.draw.sprite(frame, slot_frame(j, drone_level[sj] > 0), wx, 0);
+            if (drone_type[sj] > 0) drones::draw_drone_icon(c, drone_type[sj], wx + 55, 50, 2);
+            if (auto* b = c.world.find_as<obj_kd_button>(strip.buttons[sj]))
+                c.draw.sprite_ext(looks, b->draw_style, b->x - x - sz_x, b->y - y - sz_y, 1, 1, 0,
+                                  rt::c_white, b->enabled == 1 ? 1 : 0.5);
+        }
+        c.draw.pop_target();
+        c.draw.set_alpha(1);
+        c.draw.surface(surface, x + sz_x, y + sz_y);
+        c.draw.free_surface(surface);
+    }
+    const rt::SpriteId bar = c.assets.sprite(kScrollBar);
+    const double bar_y = y + sz_y + sz_height + 6, bar_left = x + 8, bar_w = width - 16;
+    c.draw.sprite_stretched(bar, 0, bar_left, bar_y, bar_w, 10);
+    const double fraction = strip.scroll_x / drones::kScrollMin;
+    const double thumb = bar_left + fraction * (bar_w - kThumbWidth);
+    c.draw.sprite_stretched(bar, 1, thumb, bar_y, kThumbWidth, 10);
+}
+
+void obj_nudrone_panel::draw_detail(rt::Context& c) {
+    const auto slot = static_cast<std::size_t>(active_slot);
+    const double candidate = drone_type[slot];
+    const base::Table& table = c.g->drone_data;
+    const bool known = drones::row_named(table, candidate).has_value();
+    const std::string title = candidate < 1
+                                  ? "Install Drone"
+                                  : (known ? table.at(static_cast<long long>(candidate), drones::kName) : "");
+    drones::draw_panel_title(c, x, y, width, title);
+    const double fx = x + kFrameLeft, fy = y + kFrameTop;
+    c.draw.sprite_ext(c.assets.sprite(kSlotFrame), slot_frame(active_slot, true), fx, fy, kFrameScale,
+                      kFrameScale, 0, rt::c_white, 1);
+    if (candidate <= 0) return;
+    drones::draw_drone_icon(c, candidate, fx + 55 * kFrameScale, fy + 50 * kFrameScale, 2 * kFrameScale);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Middle,
+                           .alpha = 1});
+    const std::vector<std::string> lines =
+        drones::detail_lines(table, candidate, getPlayerStat(c, "d_cmp", "self"));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        drones::draw_fitted_text(c, x + kLinesLeft, y + kLinesTop + kLineGap * static_cast<double>(i),
+                                 lines[i], width - kLinesLeft - 8);
+    if (getPlayerStat(c, slot_stat("d_type", active_slot), "self") > 0) {
+        const double shake = zazz_time > 0 && zazz_gold == 1 ? 4.0 * (zazz_time % 2) : 0;
+        const double px = x + kPriceLeft, py = y + kDetailButtonTop + 1;
+        c.draw.sprite_stretched(c.assets.sprite(drones::kPriceFrame), 0, px + 40, py + 4, 80, 40);
+        drones::draw_icon_text(c, drones::kPowerupIcons, drones::kDronePowerupIcon, px + shake, py, 1,
+                               "x" + base::format_number(drones::kUninstallPriceShown), rt::c_white);
+    }
+}
