@@ -18,12 +18,29 @@ class obj_monetization_controller : public rt::Instance, public StoreLinkFields 
 public:
     static constexpr const char* kTypeName = kStoreLinkType;
 
+    // Operation 0 starts the purchase of `product_to_purchase`; operation 5 (rt::kActionOp) handles the
+    // caller's `action`: the buy actions, the ad offers' OK and the gem award's claim.
+    static constexpr int kPurchaseOperation = 0;
+    // Timer 1 asks the store to consume every recorded purchase not yet asked, 30 steps after the latest.
+    static constexpr int kConsumeTimer = 1;
+    static constexpr int kConsumeSteps = 30;
+
+    // The product of the next purchase. Operation 0 takes it (empties it), started or not, so only the
+    // caller that set it just before can start a purchase.
     std::string product_to_purchase;
     std::string ad_type = "normal";
     double ads_preview = 0;
 
     void on_create(rt::Context& c) override;
+    void on_timer(rt::Context& c, int timer) override;
+    void on_operation(rt::Context& c, int op, rt::Instance* caller) override;
     void on_async(rt::Context& c, const rt::AsyncEvent& e) override;
+
+private:
+    void start_purchase(rt::Context& c);
+    void handle_action(rt::Context& c, const std::string& action);
+    void show_ad(rt::Context& c, bool powerups);
+    void on_social(rt::Context& c, const rt::AsyncEvent& e);
 };
 
 // Hands every product of the gems and items tables to the store.
