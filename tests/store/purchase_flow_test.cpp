@@ -8,6 +8,7 @@
 
 #include "core/state/globals.h"
 #include "store/obj_monetization_controller.h"
+#include "store/purchase_results.h"
 #include "support/phone_store_rig.h"
 #include "ui/obj_modal_dialog.h"
 
@@ -63,6 +64,7 @@ TEST(PurchaseFlow, AnAndroidPurchaseIsStartedConsumedReportedAndAcknowledged) {
               "Thanks for buying Remove Ads.\n\nAds are gone for good.\nAd rewards are now "
               "yours without watching.");
     EXPECT_EQ(receipt->things_stretch, 64);
+    EXPECT_EQ(receipt->things_sprite, r.c().assets.sprite(kReceiptSheet));
     EXPECT_TRUE(r.sent().empty());
 }
 
@@ -227,6 +229,8 @@ TEST(PurchaseFlow, AReceiptOutsideTheItemsTableShowsNothingButEndsThePendingMark
     ASSERT_NE(wide, nullptr);
     EXPECT_EQ(wide->things_stretch, 128);
     EXPECT_EQ(wide->icon, 5);
+    EXPECT_EQ(wide->things_sprite, r.c().assets.sprite(kWideReceiptSheet));
+    EXPECT_NE(wide->things_sprite, rt::kNone);
 }
 
 } // namespace
