@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_spawning.h"
 #include "core/state/globals.h"
 #include "store/obj_monetization_controller.h"
 #include "store/purchase_results.h"
 #include "support/phone_store_rig.h"
+#include "support/ship_rig.h"
 #include "ui/obj_modal_dialog.h"
 
 namespace {
@@ -231,6 +234,18 @@ TEST(PurchaseFlow, AReceiptOutsideTheItemsTableShowsNothingButEndsThePendingMark
     EXPECT_EQ(wide->icon, 5);
     EXPECT_EQ(wide->things_sprite, r.c().assets.sprite(kWideReceiptSheet));
     EXPECT_NE(wide->things_sprite, rt::kNone);
+}
+
+TEST(PurchaseFlow, TheAutopilotPacksReceiptMakesTheLocalShipDecideOnTheNextStep) {
+    for (const char* row : {"7", "2"}) {
+        test::ShipRig s;
+        obj_ship_base* ship = spawnLocalShip(s.c());
+        ASSERT_NE(ship, nullptr);
+        ship->set_timer(obj_ship_base::kAutopilotTimer, 20);
+        ASSERT_TRUE(s.t.command("bhv_purchReceipt", {row}));
+        EXPECT_EQ(ship->timer_left(obj_ship_base::kAutopilotTimer), std::string(row) == "7" ? 1 : 20) << row;
+        EXPECT_NE(s.c().world.first_as<obj_modal_dialog>(), nullptr) << row;
+    }
 }
 
 } // namespace
