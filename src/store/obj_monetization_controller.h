@@ -1,12 +1,13 @@
 // The monetization controller: the client's link to the platform store and the rewarded-ad service.
 //
 // One exists for the rest of the run once the title screen has made it (kept in `iap_handler`). It
-// registers the store products of the gems and items tables, starts the purchase analytics, and takes
-// the platform's events: store callbacks, ad results, and the extension events it shares with the network
-// controller. An extension event that arrives without its data ends the connection and this controller
-// with it; the next title screen makes a new one. Its type name and `viewing_ad` are stated in
-// `core/state/store_link_fields.h`, through which the core makes it and reads that field; `pending_purchase`
-// is stated there too, for the gem grant that clears it.
+// registers the store products of the gems and items tables, starts the purchase analytics, starts the
+// purchases that a buy asks for, and takes the platform's events: store callbacks (store_callbacks.h,
+// which keep every completed purchase in the ledger of the globals), ad results, and the extension events
+// it shares with the network controller. An extension event that arrives without its data ends the connection
+// and this controller with it; the next title screen makes a new one. Its type name and `viewing_ad` are
+// stated in `core/state/store_link_fields.h`, through which the core makes it and reads that field;
+// `pending_purchase` is stated there too, for the gem grant that clears it.
 #pragma once
 
 #include <string>
