@@ -54,6 +54,7 @@ void save_owed_reports(rt::Context& c) {
 }
 
 void load_owed_reports(rt::Context& c) {
+    c.g->ledger.owed.clear(); // the file holds every owed report
     const std::optional<std::string> text = c.files.read_work(kOwedReportsFile);
     if (!text) {
         if (c.files.work_present(kOwedReportsFile))
