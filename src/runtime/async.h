@@ -14,9 +14,9 @@ namespace rt {
 enum class AsyncKind {
     Networking, // socket connect results and received data
     Http,       // HTTP replies
-    Social,     // events of the phone extensions (networking, ads, keyboard kit)
+    Social,     // events of the phone extensions (networking, ads, keyboard kit, Android billing details)
     Iap,        // store callbacks
-    System,     // platform notices (billing details on Android and the like)
+    System,     // other platform notices
 };
 
 struct AsyncEvent {

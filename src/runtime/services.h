@@ -25,7 +25,27 @@ public:
     [[nodiscard]] virtual std::string text() const = 0;
 };
 
-// The platform store's in-app purchases; callbacks arrive as Iap async events.
+// A product as the store prices it: its price text as the store formats it and its currency code
+// (empty when the store gives none). `found` is false for a product the store does not know.
+struct ProductDetails {
+    bool found = false;
+    std::string price;
+    std::string currency;
+};
+
+// The purchase whose callback is being delivered: completed (false for a cancelled or failed one), its
+// product, its order id (Android) and its receipt text (iOS).
+struct PurchaseDetails {
+    bool completed = false;
+    std::string product_id;
+    std::string order_id;
+    std::string receipt;
+};
+
+// The platform store's in-app purchases; callbacks arrive as Iap async events. The event's map carries
+// "kind" ("purchase", "consume", "product_details", "status", "restore" or "other") and "product", the
+// product the callback names (the consumed product for "consume", the priced one for
+// "product_details"). During a purchase callback purchase_details() reads that purchase.
 class Store {
 public:
     virtual ~Store() = default;
@@ -36,6 +56,8 @@ public:
     virtual void acquire(const std::string& product_id) = 0;
     virtual void consume(const std::string& product_id) = 0;
     [[nodiscard]] virtual int status() const = 0;
+    [[nodiscard]] virtual ProductDetails product_details(const std::string& product_id) const = 0;
+    [[nodiscard]] virtual PurchaseDetails purchase_details() const = 0;
 };
 
 // Rewarded video ads; results arrive as Social async events.

@@ -153,6 +153,18 @@ TEST(Scenes, TheGrantsComeThreeKeepAlivesApartOverAndOver) {
     EXPECT_EQ(sent, expected);
 }
 
+TEST(Scenes, TheStoreSceneOpensTheShopThenSendsTheOffersThePreviewAndTheAutopilotReceipt) {
+    const std::vector<std::string> sent = play("store", 13);
+    std::vector<std::string> expected(14);
+    expected[1] = "bhv_openMenu,obj_store_menu#";
+    expected[4] = "bhv_offer3#";
+    expected[7] = "bhv_showGemAward,250#";
+    expected[8] = "bhv_createAdButton,0,0#";
+    expected[10] = "bhv_doAdsPreview#";
+    expected[12] = "bhv_purchReceipt,7#";
+    EXPECT_EQ(sent, expected);
+}
+
 TEST(Scenes, TheMiniBossWaveSharesEachTurretOnceAndIsClearedWithItsLevel) {
     struct Case {
         std::vector<const char*> messages;

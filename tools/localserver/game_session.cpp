@@ -124,6 +124,12 @@ std::string GameSession::answer(std::string_view message) {
         if (!note.empty()) notes_.push_back(std::move(note));
         return a.value_or("");
     }
+    {
+        std::string note;
+        std::optional<std::string> a = answer_store(profile_, store_tables_, f, note);
+        if (!note.empty()) notes_.push_back(std::move(note));
+        if (a) return *std::move(a);
+    }
     if (name == "sm_setMobileId")
         return "bhv_SetClass," + profile_.player_class + "#bhv_setUserName," + profile_.name + "," +
                std::to_string(profile_.prestige) + "#";

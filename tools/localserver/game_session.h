@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "shop.h"
+#include "store_answers.h"
 
 namespace localserver {
 
@@ -101,6 +102,7 @@ public:
     [[nodiscard]] bool in_opening_story() const { return opening_.on; }
     // The tables that price "sm_buyUpgrade" (see shop.h); without them every purchase is refused.
     void set_price_tables(PriceTables tables) { prices_ = std::move(tables); }
+    void set_store_tables(StoreTables tables) { store_tables_ = std::move(tables); }
     // What the session noted since the last call, one line each: the boss fight's reports, the owed
     // clear, answers withheld. Client text in a note is masked.
     [[nodiscard]] std::vector<std::string> take_notes();
@@ -134,6 +136,7 @@ private:
     Profile profile_;
     WavePlan plan_;
     PriceTables prices_;
+    StoreTables store_tables_;
     std::mt19937 random_;
     std::size_t next_listed_ = 0;
     int level_ = 1;

@@ -151,10 +151,25 @@ Scene grants() {
     return s;
 }
 
+// The store's road: the SHOP opened by name, the crate offer, a gem award replaced by the ad offer, the
+// free Remove Ads preview, and the Autopilot Pack's receipt, whose buyer's ship decides at once.
+Scene store() {
+    Scene s = new_scene("store", std::nullopt, -1);
+    Lines l(s.lines);
+    l.at(1, "bhv_openMenu,obj_store_menu");
+    l.at(4, "bhv_offer3");
+    l.at(7, "bhv_showGemAward,250");
+    l.at(8, "bhv_createAdButton,0,0");
+    l.at(10, "bhv_doAdsPreview");
+    l.at(12, "bhv_purchReceipt,7");
+    return s;
+}
+
 } // namespace
 
 std::vector<std::string> scene_names() {
-    return {"partner", "partner-ships", "offers", "fighter", "miniboss", "tutorial", "story", "grants"};
+    return {"partner",  "partner-ships", "offers", "fighter", "miniboss",
+            "tutorial", "story",         "grants", "store"};
 }
 
 std::string partner_class(const std::string& player_class) {
@@ -172,6 +187,7 @@ std::optional<Scene> make_scene(std::string_view name, const std::string& player
     if (name == "tutorial") return tutorial();
     if (name == "story") return story();
     if (name == "grants") return grants();
+    if (name == "store") return store();
     return std::nullopt;
 }
 

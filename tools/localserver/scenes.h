@@ -21,7 +21,12 @@
 //                  first segment after the opening ("sm_tutComplete,B" some 310 steps in);
 //   grants         the server's grants, three keep-alives apart, over and over: gold
 //                  ("bhv_goldBounty,5000"), powerups ("bhv_grantPowerups,aamf") and gems
-//                  ("bhv_grantGems,250").
+//                  ("bhv_grantGems,250");
+//   store          the store's road: the SHOP opened by name ("bhv_openMenu,obj_store_menu"), the crate
+//                  offer ("bhv_offer3"), a gem award ("bhv_showGemAward,250") that the ad alert's offer
+//                  may replace ("bhv_createAdButton,0,0"), the free Remove Ads preview
+//                  ("bhv_doAdsPreview") and the Autopilot Pack's receipt ("bhv_purchReceipt,7"). The
+//                  session answers the purchases themselves in every scene (store_answers.h).
 // The partner's class is the first of alpha, beta and delta that is not the player's.
 #pragma once
 

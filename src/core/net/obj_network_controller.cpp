@@ -8,6 +8,7 @@
 #include "core/net/endpoints.h"
 #include "core/net/identity.h"
 #include "core/net/net_senders.h"
+#include "core/net/owed_delivery.h"
 #include "core/net/sign_in.h"
 #include "core/net/wire.h"
 #include "core/state/globals.h"
@@ -69,6 +70,7 @@ void obj_network_controller::on_destroy(rt::Context& c) {
         c.platform.http->cancel(id);
     tunnel_requests_.clear();
     up_buffer.clear();
+    owed_reports_released(c);
 }
 
 void obj_network_controller::connect_socket(rt::Context& c) {
@@ -126,6 +128,7 @@ void obj_network_controller::tunnel_post(rt::Context& c) {
     r.body = "usr=" + form_encode(c.g->ident) + "&msg=" + form_encode(http_message_string);
     r.timeout_ms = kTunnelRequestTimeoutMs;
     tunnel_requests_.push_back(c.platform.http->request(r));
+    owed_reports_carried(c, tunnel_requests_.back());
     http_message_string.clear();
     set_timer(kTunnelPollTimer,
               c.world.any("obj_title_controller") ? kTitleTunnelPollSteps : kTunnelPollSteps);
@@ -165,6 +168,7 @@ void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
         auto it = std::find(tunnel_requests_.begin(), tunnel_requests_.end(), id);
         if (it == tunnel_requests_.end()) return; // the crash report, or a request of another controller
         tunnel_requests_.erase(it);
+        owed_reports_answered(c, id, e.value("status") == "200");
         tunnel_reply(c, e);
         return;
     }
@@ -322,6 +326,7 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
 }
 
 void obj_network_controller::flush(rt::Context& c) {
+    if (signed_in) deliver_owed_reports(c, *this);
     while (!up_buffer.empty() && alive()) {
         const std::string wire = wire_text(up_buffer.front(), c.g->playerClassID);
         up_buffer.pop_front();

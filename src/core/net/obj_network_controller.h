@@ -51,6 +51,7 @@ public:
 
     int network_mode = 0; // 0 socket, 1 HTTP tunnel
     int connected = 0;
+    bool signed_in = false; // the server has named the player class on this connection
     int net_socket = -1;
     int timeout_time = 300;
     long long sleep_max = 90000;

@@ -36,6 +36,8 @@ void bhv_clientConnected(rt::Context& c, const rt::ScriptArgs&) {
 
 void bhv_SetClass(rt::Context& c, const rt::ScriptArgs& a) {
     c.g->playerClassID = std::string(a[0]);
+    // Purchase reports still owed go out from the next flush on.
+    if (obj_network_controller* n = network_controller(c)) n->signed_in = true;
 }
 
 void bhv_setUserName(rt::Context& c, const rt::ScriptArgs& a) {

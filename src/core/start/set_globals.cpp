@@ -8,6 +8,7 @@
 #include "core/start/obj_resolution_controller.h"
 #include "core/state/data_tables.h"
 #include "core/state/globals.h"
+#include "core/state/purchase_ledger.h"
 #include "core/state/reveal_files.h"
 #include "core/state/work_files.h"
 
@@ -136,6 +137,7 @@ void setGlobals(rt::Context& c) {
     // 10 and 11. The tables, then the price slots, inventories and hangar.
     if (!load_weapons(c) || !load_tables(c, kContentTables)) return;
     g.costs = default_costs(g.iap_data_gems, g.iap_data_items);
+    load_owed_reports(c);
     clear_inventories_and_hangar(g);
 
     // 12. The further tables and what comes from them; the stat stores start empty.

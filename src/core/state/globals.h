@@ -17,6 +17,7 @@
 
 #include "base/table.h"
 #include "core/state/node_status.h"
+#include "core/state/purchase_ledger.h"
 #include "core/state/stat_store.h"
 #include "runtime/assets.h"
 #include "runtime/scripts.h"
@@ -112,6 +113,7 @@ struct Globals {
     std::string purch_data;
     std::string purch_product_id;
     std::string purch_order; // Android: the latest purchase's order id
+    PurchaseLedger ledger;   // every completed purchase and the reports still owed for them
     int ad_count = -1;
     // The actions an alert may run when tapped, by name: the alert bar's own and its neighbours'. The
     // server names one for the alerts it adds, so these are kept apart from the server's commands.

@@ -5,6 +5,7 @@
 // and let tests (or the desktop build) answer them by posting the events the real services would.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,20 +57,39 @@ private:
     std::string text_;
 };
 
+// Records the calls ("acquire:<id>", "consume:<id>" ...) and answers the reads from what a test (or the
+// desktop) scripts: the status (0 on the desktop, so nothing starts there), each product's details and
+// the purchase being delivered. store_event() makes the callback a test posts.
 class StandInStore final : public rt::Store {
 public:
-    void activate(const std::vector<std::pair<std::string, std::string>>& products) override {
-        calls.push_back("activate:" + std::to_string(products.size()));
-        activated = products;
+    void activate(const std::vector<std::pair<std::string, std::string>>& list) override {
+        calls.push_back("activate:" + std::to_string(list.size()));
+        activated = list;
     }
     void request_product_details() override { calls.emplace_back("product_details"); }
     void request_purchase_details() override { calls.emplace_back("purchase_details"); }
     void acquire(const std::string& id) override { calls.push_back("acquire:" + id); }
     void consume(const std::string& id) override { calls.push_back("consume:" + id); }
     [[nodiscard]] int status() const override { return status_value; }
+    [[nodiscard]] rt::ProductDetails product_details(const std::string& id) const override {
+        const auto it = products.find(id);
+        return it == products.end() ? rt::ProductDetails{} : it->second;
+    }
+    [[nodiscard]] rt::PurchaseDetails purchase_details() const override { return purchase; }
+
+    // A store callback of that kind naming that product.
+    [[nodiscard]] static rt::AsyncEvent store_event(const std::string& kind, const std::string& product) {
+        rt::AsyncEvent e;
+        e.kind = rt::AsyncKind::Iap;
+        e.map = std::map<std::string, std::string>{{"kind", kind}, {"product", product}};
+        return e;
+    }
+
     std::vector<std::string> calls;
     std::vector<std::pair<std::string, std::string>> activated;
     int status_value = 0;
+    std::map<std::string, rt::ProductDetails> products;
+    rt::PurchaseDetails purchase;
 };
 
 class StandInAds final : public rt::Ads {
