@@ -12,6 +12,30 @@
 
 namespace test {
 
+namespace {
+
+class StepRunner : public rt::Instance {
+public:
+    static constexpr const char* kTypeName = "test_shop_step_runner";
+    std::function<void()> run;
+    void on_step(rt::Context& c) override {
+        if (run) run();
+        c.world.destroy(this);
+    }
+};
+
+} // namespace
+
+void ShopRig::in_step(std::function<void()> run) {
+    if (c().types.find(StepRunner::kTypeName) == rt::kNoType) {
+        c().types.declare(StepRunner::kTypeName);
+        c().types.define<StepRunner>();
+        EXPECT_TRUE(c().types.finalize().empty());
+    }
+    c().world.create<StepRunner>(0, 0)->run = std::move(run);
+    r.step();
+}
+
 ShopRig::ShopRig(int view_width, const std::string& platform) : AlertRig(view_width) {
     c().settings.set("platform", platform);
     if (!c().world.first_as<obj_monetization_controller>())

@@ -3,6 +3,7 @@
 // states, presses at room points, and the rows and dialogs found by what they show.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     // Waits for the tab buttons and presses the one with that action, up to its delivery.
     void press_tab(const std::string& action);
     [[nodiscard]] obj_monetization_controller* money();
+    // Runs the code inside the next step's per-step phase, as game code runs, and finishes that step.
+    void in_step(std::function<void()> run);
 };
 
 } // namespace test
