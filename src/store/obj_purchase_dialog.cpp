@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kFrameLeftOut = 100; // the frame leaves the bottom free for the buttons
 constexpr int kButtonDepth = -380;
+constexpr int kBuyFrame = 1; // the buy picture with its label; frame 0 is the rows' price plate
 
 bool shows_amount(const std::string& text) {
     return !text.empty() && text != "+0";
@@ -55,6 +56,7 @@ void obj_purchase_dialog::build_buttons(rt::Context& c) {
                                           .action = "ok",
                                           .label = "",
                                           .picture = store_look::kBuyButton,
+                                          .draw_style = kBuyFrame,
                                           .depth = kButtonDepth}))
             cancel_button = b->id();
     }
@@ -81,8 +83,7 @@ void obj_purchase_dialog::on_draw(rt::Context& c) {
     const rt::SpriteId room = c.assets.sprite(kShowroom);
     if (store_frame_drawable(c, room, showroom[0]))
         c.draw.sprite_ext(room, showroom[0], x + 12, y + 100, 1, 1, 0, rt::c_white, 1);
-    if (const rt::SpriteInfo* info = c.assets.sprite_info(room);
-        info && store_frame_drawable(c, room, showroom[1]))
+    if (store_frame_drawable(c, room, showroom[1]))
         c.draw.sprite_ext(room, showroom[1], x + width - 12, y + 100, -1, 1, 0, rt::c_white, 1);
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
                            .color = rt::c_white,
@@ -93,9 +94,13 @@ void obj_purchase_dialog::on_draw(rt::Context& c) {
                           mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
     c.draw.text(mid, y + 35, title_string);
     if (const rt::SpriteInfo* info = c.assets.sprite_info(product_sprite);
-        info && store_frame_drawable(c, product_sprite, product_frame))
-        c.draw.sprite_stretched(product_sprite, product_frame, mid - info->width, y + 168 - info->height,
-                                info->width * 2.0, info->height * 2.0);
+        info && store_frame_drawable(c, product_sprite, product_frame)) {
+        const double left = mid - info->width, top = y + 168 - info->height;
+        c.draw.sprite_stretched(product_sprite, product_frame, left, top, info->width * 2.0,
+                                info->height * 2.0);
+        draw_sprite_rectangle(c, c.assets.sprite(kPictureFrame), 0, left - 6, top - 6,
+                              left + info->width * 2.0 + 5, top + info->height * 2.0 + 5, 24, 24, 24, 24);
+    }
     draw_sprite_rectangle(c, c.assets.sprite(ui::kPanelWindow), 0, x + 10, y + 309, x + width - 11,
                           y + height - 154, 12, 12, 12, 12);
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallTextFont), .halign = rt::HAlign::Left});
@@ -104,19 +109,24 @@ void obj_purchase_dialog::on_draw(rt::Context& c) {
     c.draw.set_text_style(
         {.font = c.assets.font(kMediumFont), .halign = rt::HAlign::Center, .valign = rt::VAlign::Middle});
     draw_text_outline(c, mid - 136, line, cost_string, 2, rt::c_black);
-    double left = mid - 82;
+    // The amounts sit between the price and the buy button, centred in the gap.
     c.draw.set_text_style(
         {.font = c.assets.font(kPriceFont), .halign = rt::HAlign::Left, .valign = rt::VAlign::Middle});
-    if (shows_amount(gems_string)) {
+    const bool gems = shows_amount(gems_string), shields = shows_amount(shields_string);
+    const double gems_w = gems ? 28 + c.draw.text_width(gems_string) : 0;
+    const double shields_w = shields ? 26 + c.draw.text_width(shields_string) : 0;
+    const double gap = gems && shields ? 10 : 0;
+    double left = mid - 20 - (gems_w + gap + shields_w) / 2;
+    if (gems) {
         c.draw.sprite_ext(c.assets.sprite(kGemsIcon), 0, left, line - 12, 0.5, 0.5, 0, rt::c_white, 1);
-        draw_text_outline(c, left + 26, line, gems_string, 2, rt::c_black);
-        left += 30 + c.draw.text_width(gems_string) + 8;
+        draw_text_outline(c, left + 28, line, gems_string, 2, rt::c_black);
+        left += gems_w + gap;
     }
-    if (shows_amount(shields_string)) {
+    if (shields) {
         const rt::SpriteId bit = c.assets.sprite(kShieldBitIcon);
         const rt::SpriteInfo* info = c.assets.sprite_info(bit);
-        c.draw.sprite_ext(bit, 0, left + (info ? info->origin_x * 0.8 : 0),
-                          line - 12 + (info ? info->origin_y * 0.8 : 0), 0.8, 0.8, 0, rt::c_white, 1);
-        draw_text_outline(c, left + 28, line, shields_string, 2, rt::c_black);
+        const double ox = info ? info->origin_x * 0.8 : 0, oy = info ? info->origin_y * 0.8 : 0;
+        c.draw.sprite_ext(bit, 0, left + ox, line - 12 + oy, 0.8, 0.8, 0, rt::c_white, 1);
+        draw_text_outline(c, left + 26, line, shields_string, 2, rt::c_black);
     }
 }

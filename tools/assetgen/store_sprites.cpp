@@ -4,7 +4,7 @@
 // buttons.
 //
 // Every product picture is a symbol on the dialog pictures' backdrop in its product's accent colour, so
-// the SHOP reads as one set with the rest of the interface. The buy button carries no text: the price is
+// the SHOP reads as one set with the rest of the interface. A row's buy button carries no text: the price is
 // written on it by the game.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
@@ -262,16 +262,15 @@ SpriteDef boost_icons() {
     return {"spr_store_boosts", kPicture, kPicture, 6, 0, 0, 3, paint_boost};
 }
 
+// Frame 0 carries a row's price, which the game writes on it; frames 1 and 2 (released, pressed) are the
+// offer's label-less buy button.
+void paint_buy(Canvas& c, int f) {
+    paint_button(c, rgb(0x1fae5a), f == 2, 1.5, 10);
+    if (f != 0) paint_caption_text(c, "BUY", 50, f == 2 ? 19 : 18, 14, kGreen);
+}
+
 SpriteDef buy_button() {
-    return {"spr_store_buy",
-            100,
-            36,
-            1,
-            0,
-            0,
-            3,
-            [](Canvas& c, int) {
-                paint_button(c, rgb(0x1fae5a), false, 1.5, 10); }};
+    return {"spr_store_buy", 100, 36, 3, 0, 0, 3, paint_buy};
 }
 
 // A ship on a lit pedestal; the right one is drawn mirrored.
