@@ -34,19 +34,8 @@ void obj_purchase_dialog::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_purchase_dialog::build_buttons(rt::Context& c) {
-    if (uncancelable != 1) {
-        if (auto* b = ui::make_button(c, {.x = x + width - 60,
-                                          .y = y + 8,
-                                          .width = 48,
-                                          .height = 48,
-                                          .the_object = id(),
-                                          .action = "close",
-                                          .label = "",
-                                          .picture = ui::kDialogClose,
-                                          .draw_style = 6,
-                                          .depth = kButtonDepth}))
-            ok_button = b->id();
-    }
+    // Inside the top right corner: the dialog is as wide as the view.
+    if (uncancelable != 1) build_corner_close(c, x + width - 60, y + 8);
     if (nokay != 1) {
         if (auto* b = ui::make_button(c, {.x = x + width / 2 + 64,
                                           .y = y + height - 150,

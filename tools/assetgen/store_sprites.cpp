@@ -109,6 +109,14 @@ Sdf bolt_shape(double cx, double cy, double s) {
     };
 }
 
+// The powerup bolt across the middle of a picture.
+void paint_bolt(Canvas& c, std::uint32_t colour) {
+    const Sdf bolt = bolt_shape(32, 32, 20);
+    paint_glow(c, bolt, rgb(colour, 0.9), 3);
+    paint_fill(c, bolt, rgb(0xffffff), rgb(colour), 12, 52);
+    paint_rim(c, bolt, rgb(kInk), 1.1);
+}
+
 void paint_caption_text(Canvas& c, const std::string& text, double cx, double cy, double cap,
                         std::uint32_t colour) {
     Lettering l(text, {cap, 2.2, 0.08, 2});
@@ -169,13 +177,9 @@ void paint_pack(Canvas& c, int f) {
     case 7:
         paint_crate(c, 32, 36, 15, kMagenta);
         break;
-    case 8: {
-        const Sdf bolt = bolt_shape(32, 32, 20);
-        paint_glow(c, bolt, rgb(kCyan, 0.9), 3);
-        paint_fill(c, bolt, rgb(0xffffff), rgb(kCyan), 12, 52);
-        paint_rim(c, bolt, rgb(kInk), 1.1);
+    case 8:
+        paint_bolt(c, kCyan);
         break;
-    }
     case 9:
     case 10:
         paint_crate(c, 32, 40, 15, f == 9 ? kSteel : kOrange);
@@ -219,13 +223,9 @@ void paint_boost(Canvas& c, int f) {
             paint_rim(c, coin, rgb(0x6a3e00), 1);
         }
         break;
-    case 1: {
-        const Sdf bolt = bolt_shape(32, 32, 20);
-        paint_glow(c, bolt, rgb(a, 0.9), 3);
-        paint_fill(c, bolt, rgb(0xffffff), rgb(a), 12, 52);
-        paint_rim(c, bolt, rgb(kInk), 1.1);
+    case 1:
+        paint_bolt(c, a);
         break;
-    }
     case 2:
         paint_caption_text(c, "X2", 32, 32, 22, kGold);
         break;
