@@ -184,6 +184,22 @@ TEST(Offers, TheServerOpensTheCratesOfferAndTheGemAwardWhoseOkClaimsThroughTheCo
     EXPECT_NE(d->cancel_button, 0);
 }
 
+TEST(Offers, AScreenOrAnOfferOverTheGemAwardClosesItWithoutAClaim) {
+    for (bool screen : {true, false}) {
+        ShopRig k;
+        k.send("bhv_showGemAward,250");
+        ASSERT_NE(k.dialog(), nullptr);
+        if (screen)
+            k.open_shop();
+        else
+            k.send("bhv_offer3");
+        k.r.step(6);
+        EXPECT_EQ(k.c().world.count(obj_modal_dialog::kTypeName), screen ? 0u : 1u);
+        for (const std::string& t : k.texts())
+            EXPECT_EQ(t.find("sm_clmRwrd"), std::string::npos) << t;
+    }
+}
+
 TEST(Offers, TheStarterPackOpensOnlyWithoutShieldLevelsAndTheAlertGoesEitherWay) {
     for (const char* shld_lv : {"0", "1"}) {
         ShopRig k;
