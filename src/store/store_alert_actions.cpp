@@ -11,6 +11,7 @@
 #include "core/state/menu_fields.h"
 #include "core/state/stat_readers.h"
 #include "store/obj_monetization_controller.h"
+#include "store/offers.h"
 #include "ui/obj_menu.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/ui_look.h"
@@ -19,9 +20,7 @@ namespace {
 
 constexpr const char* kCheckpointScreen = "obj_checkpoint_transition";
 constexpr const char* kAdsDialog = "obj_ads_dialog";
-constexpr const char* kPurchaseDialog = "obj_purchase_dialog";
 constexpr const char* kStoreMenu = "obj_store_menu";
-constexpr int kStarterPackRow = 9; // its row of the items table
 
 bool owns_ad_free(rt::Context& c) {
     return getPlayerStat(c, "af_b", "self") == 1;
@@ -97,18 +96,7 @@ void scr_buyAcePack(rt::Context& c, const rt::ScriptArgs&) {
 }
 
 void scr_starterPack(rt::Context& c, const rt::ScriptArgs&) {
-    if (getPlayerStat(c, "shld_lv", "self") == 0) {
-        if (auto* d = dynamic_cast<obj_modal_dialog*>(c.world.create(kPurchaseDialog, 0, 128))) {
-            d->width = ui::view_width(c);
-            d->height = 556;
-            d->depth = -150;
-            d->title_string = "Buy Starter Pack";
-            d->body_string =
-                "This is THE best deal in the entire game! " + c.g->iap_data_items.at(kStarterPackRow, 2);
-            d->action_object = c.types.find(obj_monetization_controller::kTypeName);
-            d->action = "buy_starter_pack";
-        }
-    }
+    if (getPlayerStat(c, "shld_lv", "self") == 0) open_starter_pack_offer(c);
     remove_alerts(c, kStarterAlertKind);
 }
 

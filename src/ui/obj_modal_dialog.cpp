@@ -46,20 +46,22 @@ void obj_modal_dialog::on_timer(rt::Context& c, int timer) {
     if (timer == kBuildTimer) build_buttons(c);
 }
 
+void obj_modal_dialog::build_corner_close(rt::Context& c, double left, double top) {
+    if (auto* b = ui::make_button(c, {.x = left,
+                                      .y = top,
+                                      .width = 48,
+                                      .height = 48,
+                                      .the_object = id(),
+                                      .action = "close",
+                                      .label = "",
+                                      .picture = ui::kDialogClose,
+                                      .draw_style = 6,
+                                      .depth = -380}))
+        ok_button = b->id();
+}
+
 void obj_modal_dialog::build_buttons(rt::Context& c) {
-    if (uncancelable != 1) {
-        if (auto* b = ui::make_button(c, {.x = x + width - 32,
-                                          .y = y - 2,
-                                          .width = 48,
-                                          .height = 48,
-                                          .the_object = id(),
-                                          .action = "close",
-                                          .label = "",
-                                          .picture = ui::kDialogClose,
-                                          .draw_style = 6,
-                                          .depth = -380}))
-            ok_button = b->id();
-    }
+    if (uncancelable != 1) build_corner_close(c, x + width - 32, y - 2);
     if (nokay != 1) {
         if (auto* b = ui::make_button(c, {.x = x + width - 164,
                                           .y = y + height - 80,

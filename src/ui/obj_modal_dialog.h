@@ -56,6 +56,8 @@ public:
     virtual void build_buttons(rt::Context& c);
 
 protected:
+    // The 48 x 48 corner close (action "close") at (left, top), kept in `ok_button`.
+    void build_corner_close(rt::Context& c, double left, double top);
     // The OK target, with -1 read as the dialog itself.
     [[nodiscard]] rt::Target ok_target() const { return action_object == rt::kUnset ? id() : action_object; }
 

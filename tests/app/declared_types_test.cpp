@@ -40,7 +40,7 @@ TEST(DeclaredTypes, AMenuScreenTheServerOpensRisesShowsItsTitleAndClosesThroughT
         {"obj_nufighter_menu", "FIGHTER"}, // a child of the menu screen
         {"obj_arms_menu", "ARMS", true},   // a child of the ARMS and MISSILE base
         {"obj_social_menu", "SPACE"},      // a progression screen
-        {"obj_store_menu", "SHOP"},        // a store screen
+        {"obj_store_menu", "SHOP", true},  // a store screen
     };
     for (const DeclaredScreen& s : screens) {
         NetTestClient n;

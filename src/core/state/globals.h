@@ -118,6 +118,8 @@ struct Globals {
     // The actions an alert may run when tapped, by name: the alert bar's own and its neighbours'. The
     // server names one for the alerts it adds, so these are kept apart from the server's commands.
     rt::ScriptTable alert_actions;
+    // The store's offers by their openers' names, for the parts of the game that may not name the store.
+    rt::ScriptTable offer_openers;
     // The alert bar's baked frame. A room change removes the bar without its destroy handler, so the next
     // bar frees the one it finds here before it bakes its own: one frame lives at a time.
     rt::SpriteId alert_bar_frame = rt::kNone;

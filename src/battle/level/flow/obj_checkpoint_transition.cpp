@@ -36,20 +36,16 @@ constexpr const char* kDroneType = "obj_drone";
 constexpr const char* kPrestigeTree = "obj_prestige_menu";
 constexpr const char* kResourceDisplay = "obj_resource_display";
 constexpr const char* kPowerupDisplay = "obj_powerup_display";
-constexpr const char* kGemOffer = "obj_purchase_dialog";
-constexpr const char* kStoreController = "obj_monetization_controller";
+constexpr const char* kGemOffer = "open_gems_offer"; // the store's opener of the gem offer
 constexpr const char* kCarrierRoom = "lvl_carrier";
 constexpr const char* kMegadustButtonPicture = "spr_megadust_button";
 
 constexpr int kButtonDepth = -180;
 constexpr int kMegadustDepth = -120;
-constexpr int kGemOfferDepth = -200;
 constexpr double kButtonHeight = 48;
 constexpr double kLaunchWidth = 148, kRollWidth = 256, kAboutWidth = 320, kNoJustLaunchWidth = 256;
 constexpr double kMegadustSize = 48;
 constexpr int kMegadustGrey = rt::make_color(0xAF, 0xAD, 0xAB);
-constexpr std::size_t kGemOfferRow = 4;
-constexpr std::size_t kGemDescriptionColumn = 2;
 constexpr double kPi = 3.14159265358979323846;
 
 double view_height(rt::Context& c) {
@@ -280,16 +276,8 @@ void obj_checkpoint_transition::confirm_grand(rt::Context& c) {
 }
 
 void obj_checkpoint_transition::open_gem_offer(rt::Context& c) {
-    // The offer's own fields (its id, product, price and picture) come with the store's dialog.
-    auto* offer = dynamic_cast<obj_modal_dialog*>(c.world.create(kGemOffer, 0, 128));
-    if (!offer) return;
-    offer->width = ui::view_width(c);
-    offer->height = 556;
-    offer->depth = kGemOfferDepth;
-    offer->title_string = "Buy Gems";
-    offer->body_string = c.g->iap_data_gems.at(kGemOfferRow, kGemDescriptionColumn);
-    offer->action_object = c.types.find(kStoreController);
-    offer->action = "buy_gems";
+    // The store fills the offer (its id, product, price and picture); the battle only names it.
+    if (rt::Script open = c.g->offer_openers.find(kGemOffer)) open(c, {});
 }
 
 void obj_checkpoint_transition::take_cargo(std::string_view line) {
