@@ -13,7 +13,7 @@ void start_store_purchase(rt::Context& c, std::string_view product) {
     obj_monetization_controller* m = monetization_controller(c);
     if (!m) return;
     m->product_to_purchase = std::string(product);
-    c.world.call(m->id(), kStoreBuyOp, nullptr);
+    c.world.call(m->id(), obj_monetization_controller::kPurchaseOperation, nullptr);
 }
 
 void send_test_purchase(rt::Context& c, std::string_view product) {

@@ -11,9 +11,6 @@
 
 #include "runtime/context.h"
 
-// Operation of the monetization controller that starts the purchase of its `product_to_purchase`.
-inline constexpr int kStoreBuyOp = 0;
-
 // Sets the controller's product and runs its buy operation; the controller decides whether it starts.
 void start_store_purchase(rt::Context& c, std::string_view product);
 // The desktop's test purchase: every menu screen closes and the purchase is queued.

@@ -53,6 +53,8 @@ TEST(PurchaseFlow, AnAndroidPurchaseIsStartedConsumedReportedAndAcknowledged) {
     EXPECT_EQ(r.money()->pending_purchase, 1);
 
     r.c().world.create("obj_store_menu", 0, 0);
+    r.step();
+    EXPECT_EQ(r.sent(), Texts{"wm_lookedPD,store,beta#"}); // the SHOP reports that it was looked at
     r.t.social({{"type", "billing"}, {"billing_details", "{\"purchaseToken\":\"tok\"}"}});
     r.step();
     EXPECT_EQ(r.sent(), Texts{"sm_pIAP,kd.bx.items.7,x,x," + kOrder + ",A,beta#"});

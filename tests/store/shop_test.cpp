@@ -208,14 +208,15 @@ TEST(Shop, OnThePhonesARowHandsItsProductToTheControllerAndTheShopStaysOpen) {
     for (const char* platform : {"android", "ios"}) {
         ShopRig k(522, platform);
         k.g().server_type = "Test";
+        k.r.n.t().platform().store.status_value = 1; // the store is ready
         k.open_shop(0);
         k.press_buy(*k.rows()[3]);
         EXPECT_NE(k.shop(), nullptr) << platform;
         for (const std::string& t : k.texts())
             EXPECT_EQ(t.rfind("sm_pIAP", 0), std::string::npos) << t;
         const auto& calls = k.r.n.t().platform().store.calls;
-        const bool acquired = std::find(calls.begin(), calls.end(), "acquire:kd.bx.gems.2") != calls.end();
-        EXPECT_TRUE(acquired || k.money()->product_to_purchase == "kd.bx.gems.2") << platform;
+        EXPECT_NE(std::find(calls.begin(), calls.end(), "acquire:kd.bx.gems.2"), calls.end()) << platform;
+        EXPECT_EQ(k.money()->product_to_purchase, "") << platform; // the controller took the product
     }
 }
 
