@@ -22,7 +22,7 @@ constexpr int kW = 96, kH = 80;
 
 class PreparedBlit : public ::testing::Test {
 protected:
-    PreparedBlit() : sdl(make()), r(sdl.renderer()) {
+    PreparedBlit() : sdl(sdltest::headless_options()), r(sdl.renderer()) {
         r.attach(&assets, &dir.files());
         ship = dir.sprite(assets, "spr_ship", pattern(24, 20, 3, true), 3, 12, 10);
         wall = dir.sprite(assets, "spr_wall", pattern(kW, kH, 1, false), 1);
@@ -30,14 +30,6 @@ protected:
         for (std::uint32_t& p : hard.argb)
             p = p >> 24 < 128 ? 0 : p | 0xFF000000;
         shot = dir.sprite(assets, "spr_shot", hard, 3, 5, 6);
-    }
-
-    static platform::SdlOptions make() {
-        sdltest::use_dummy_drivers();
-        platform::SdlOptions o;
-        o.headless = true;
-        o.sound = false;
-        return o;
     }
 
     // Frames with a colour ramp; `holes` gives them a soft, partly transparent edge and clear corners.

@@ -102,6 +102,17 @@ void unpremultiply(SDL_Surface* s) {
 
 } // namespace
 
+SdlRenderer::Alpha SdlRenderer::alpha_of(const SDL_Surface* s) {
+    bool opaque = true, hard = true;
+    for (int y = 0; hard && y < s->h; ++y)
+        for (const std::uint32_t *p = row_of(s, y), *end = p + s->w; p != end; ++p) {
+            const std::uint32_t a = *p >> 24;
+            opaque = opaque && a == 0xFF;
+            hard = hard && (a == 0xFF || a == 0);
+        }
+    return opaque ? Alpha::Opaque : hard ? Alpha::Hard : Alpha::Soft;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames)
     : r_(renderer), fonts_(fonts), keep_frames_(keep_frames) {
     IMG_Init(IMG_INIT_PNG);
@@ -157,6 +168,7 @@ SdlRenderer::SpriteImage* SdlRenderer::image(rt::SpriteId id) {
         if (!inf->file.empty()) {
             if (SurfacePtr s = load_file(*inf)) {
                 img.texture = texture_from(r_, s.get());
+                img.alpha = alpha_of(s.get());
                 img.width = s->w;
                 img.height = s->h;
             }
@@ -405,6 +417,7 @@ void SdlRenderer::bake_sprite(rt::SurfaceId s, int x, int y, int width, int heig
             }
             unpremultiply(px.get());
             baked.texture = texture_from(r_, px.get());
+            baked.alpha = alpha_of(px.get());
             baked.width = width;
             baked.height = height;
             baked.pixels = std::move(px);
@@ -489,28 +502,13 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
     SDL_RenderCopyExF(r_, texture, &src, &dst, turn, &centre, flips);
 }
 
-SdlRenderer::Alpha SdlRenderer::alpha_kind(rt::SpriteId sprite) {
-    SpriteImage* img = image(sprite);
-    if (!img) return Alpha::Soft;
-    if (img->alpha == Alpha::Unknown) {
-        const SDL_Surface* px = pixels(sprite);
-        bool opaque = px != nullptr, hard = px != nullptr;
-        for (int y = 0; hard && px && y < px->h; ++y)
-            for (const std::uint32_t* p = row_of(px, y); p != row_of(px, y) + px->w; ++p) {
-                opaque = opaque && *p >> 24 == 0xFF;
-                hard = hard && (*p >> 24 == 0xFF || *p >> 24 == 0);
-            }
-        img->alpha = opaque ? Alpha::Opaque : hard ? Alpha::Hard : Alpha::Soft;
-    }
-    return img->alpha;
-}
-
 bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4],
                                 const int (&dst)[4], int tint, std::uint8_t alpha) {
     if (!prepared_blits_) return false;
     const SDL_Rect d{dst[0], dst[1], dst[2], dst[3]};
     const bool scaled = dst[2] != src[2] || dst[3] != src[3];
-    const Alpha kind = alpha_kind(sprite);
+    const SpriteImage* img = image(sprite);
+    const Alpha kind = img ? img->alpha : Alpha::Soft;
     if (!scaled && (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255) {
         // Blending a fully opaque image only copies it, and a copy that covers the whole frame leaves
         // nothing of the clear to see.

@@ -113,15 +113,15 @@ public:
     static constexpr std::size_t kBlitCacheBytes = std::size_t{48} << 20;
 
 private:
-    // What a sprite's pixels hold in alpha: all opaque; only opaque or clear; anything.
-    enum class Alpha { Unknown, Opaque, Hard, Soft };
+    // What a sprite's pixels hold in alpha: all opaque; only opaque or clear; anything (or not known).
+    enum class Alpha { Opaque, Hard, Soft };
     struct SpriteImage {
         TexturePtr texture;
         SurfacePtr pixels; // ARGB8888 copy, loaded when an operation needs pixel access
         int width = 0, height = 0;
         bool tried = false;
         bool pixels_tried = false;
-        Alpha alpha = Alpha::Unknown;
+        Alpha alpha = Alpha::Soft; // looked at once, when the image is loaded or baked
     };
     struct Target {
         TexturePtr texture; // null: a target that draws nothing
@@ -159,7 +159,7 @@ private:
     // copy, or a plain copy for an opaque one. False when the ordinary blit has to do it.
     bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
                        int tint, std::uint8_t alpha);
-    [[nodiscard]] Alpha alpha_kind(rt::SpriteId sprite);
+    [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
     // The frame's clear waits for the first drawing on the application surface, which it can skip when
     // that drawing covers all of it.
     void clear_if_pending();
