@@ -49,9 +49,14 @@ protected:
         return img;
     }
 
-    // One frame: stripes under the drawing, so blending shows against changing colours.
+    // One frame: stripes under the drawing, so blending shows against changing colours. A prepared copy
+    // is made the second time it is asked for, so the prepared path draws the frame twice.
     Image draw(const rt::SpriteCommand& c, bool prepared) {
         r.set_prepared_blits(prepared);
+        if (prepared) (void)draw_once(c);
+        return draw_once(c);
+    }
+    Image draw_once(const rt::SpriteCommand& c) {
         r.begin_frame(kW, kH, rt::make_color(20, 40, 60));
         r.set_view({0, 0, kW, kH});
         for (int y = 0; y < kH; y += 4)
@@ -161,13 +166,17 @@ TEST(BlitCache, StaysInsideItsBudget) {
     SDL_FillRect(px.get(), nullptr, 0x80FF8040);
     platform::BlitCache cache(8000);
     for (std::uint32_t i = 0; i < 16; ++i) {
-        EXPECT_NE(cache.get(renderer.get(), {1, 0, 0, 20, 20, 20, 20, 0xFF000000 | i}, px.get()), nullptr);
+        const platform::BlitCache::Key key{1, 0, 0, 20, 20, 20, 20, 0xFF000000 | i};
+        EXPECT_EQ(cache.get(renderer.get(), key, px.get()), nullptr) << "made on the first request";
+        EXPECT_NE(cache.get(renderer.get(), key, px.get()), nullptr);
         EXPECT_LE(cache.bytes(), 8000u);
     }
     EXPECT_EQ(cache.entries(), 5u);
     // A part outside the image, or no image, gives nothing to keep.
-    EXPECT_EQ(cache.get(renderer.get(), {1, 10, 10, 20, 20, 20, 20, 0xFFFFFFFF}, px.get()), nullptr);
-    EXPECT_EQ(cache.get(renderer.get(), {2, 0, 0, 1, 1, 1, 1, 0xFFFFFFFF}, nullptr), nullptr);
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(cache.get(renderer.get(), {1, 10, 10, 20, 20, 20, 20, 0xFFFFFFFF}, px.get()), nullptr);
+        EXPECT_EQ(cache.get(renderer.get(), {2, 0, 0, 1, 1, 1, 1, 0xFFFFFFFF}, nullptr), nullptr);
+    }
     EXPECT_EQ(cache.entries(), 5u);
 }
 

@@ -63,8 +63,11 @@ SDL_Texture* BlitCache::get(SDL_Renderer* renderer, const Key& key, SDL_Surface*
         return it->second->texture.get();
     }
     const std::size_t size = static_cast<std::size_t>(key.dst_w) * static_cast<std::size_t>(key.dst_h) * 4;
-    // A copy bigger than the whole budget is not worth keeping: the caller draws the plain way.
+    // A copy bigger than a quarter of the budget is not worth keeping: the caller draws the plain way.
     if (size > budget_ / 4) return nullptr;
+    if (asked_once_.size() >= kAskedOnce) asked_once_.clear();
+    if (asked_once_.insert(key).second) return nullptr;
+    asked_once_.erase(key);
     SurfacePtr prepared = prepare_blit(pixels, key.src_x, key.src_y, key.src_w, key.src_h, key.dst_w,
                                        key.dst_h, key.modulation);
     if (!prepared) return nullptr;
@@ -85,6 +88,7 @@ SDL_Texture* BlitCache::get(SDL_Renderer* renderer, const Key& key, SDL_Surface*
 }
 
 void BlitCache::drop(int sprite) {
+    std::erase_if(asked_once_, [&](const Key& k) { return k.sprite == sprite; });
     for (auto it = lru_.begin(); it != lru_.end();) {
         if (it->key.sprite != sprite) {
             ++it;
@@ -97,6 +101,7 @@ void BlitCache::drop(int sprite) {
 }
 
 void BlitCache::clear() {
+    asked_once_.clear();
     index_.clear();
     lru_.clear();
     bytes_ = 0;

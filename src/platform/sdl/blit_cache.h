@@ -5,13 +5,16 @@
 // straight-alpha image is several times faster. Sprites are drawn again and again with the same
 // modulation and scale (a shot's tint, a faded texture, a critical's double size), so the frame as SDL
 // would stretch it, with the modulation multiplied in, is made once and kept. The cache is bounded by
-// its bytes, least recently used out first, and forgets every copy of a sprite when the sprite goes.
+// its bytes, least recently used out first, and forgets every copy of a sprite when the sprite goes. A
+// copy is made only when it is asked for a second time: a size that changes every frame (a pulsing
+// sprite) would otherwise fill the cache with copies used once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/sdl/sdl_handles.h"
 
@@ -29,8 +32,11 @@ public:
 
     explicit BlitCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
 
+    static constexpr std::size_t kAskedOnce = 4096; // keys asked for once; forgotten all at once when full
+
     // The prepared texture for `key` on `renderer`, made from `pixels` (the sprite's ARGB8888 image) when
-    // it is not kept yet. Null when the part lies outside the image or memory runs out.
+    // it is asked for the second time. Null the first time, when the part lies outside the image, and
+    // when memory runs out.
     SDL_Texture* get(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels);
     void drop(int sprite);
     void clear();
@@ -51,6 +57,7 @@ private:
     std::size_t bytes_ = 0;
     std::list<Entry> lru_; // most recently used first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
+    std::unordered_set<Key, KeyHash> asked_once_;
 };
 
 // The part `src_*` of `pixels` at dst_w x dst_h, stretched as SDL's software renderer stretches a
