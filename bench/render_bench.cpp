@@ -1,7 +1,9 @@
 // One software-rendered frame of a busy fight at the game's view size (522 x 928): a background, 15 large
-// sprites, 27 turning ships, 200 shots and 40 texts, then the read-back a screenshot or the window upload
-// needs. The sprites are drawn and baked at start, so the case needs no shipped art; the text uses the
-// first font of the data folder when there is one.
+// sprites faded to 0.85, 27 turning ships, 200 tinted shots and 40 texts in two colours. The frame is not
+// read back (nobody asks for it: no screenshot, no window). The same scene without any tint or alpha
+// change, measured beside it, is the floor the frame is compared with. The sprites are drawn and baked at
+// start, so the case needs no shipped art; the text uses the first font of the data folder when there
+// is one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -74,27 +76,31 @@ struct Scene {
         shot = bake(6, 16, 3, 8, [&] { r.rect(0, 0, 5, 15, false, rt::c_white, 1); });
     }
 
-    void frame(int n) {
+    // `plain` draws the same scene with no tint and no alpha change: the floor the tinted frame is
+    // measured against.
+    void frame(int n, bool plain = false) {
         auto& r = sdl.renderer();
+        const auto tint = [&](int c) { return plain ? rt::c_white : c; };
+        const double fade = plain ? 1 : 0.85;
         r.begin_frame(kViewW, kViewH, rt::c_black);
         r.set_view({0, 0, kViewW, kViewH});
         draw.reset_state();
         draw.sprite(background, 0, 0, 0);
         for (int i = 0; i < 15; ++i)
             draw.sprite_ext(large, 0, 40 + (i * 97) % 460, (i * 173 + n) % 980 - 30, 1 + (i % 3) * 0.25,
-                            1 + (i % 3) * 0.25, 0, rt::c_white, 0.85);
+                            1 + (i % 3) * 0.25, 0, rt::c_white, fade);
         for (int i = 0; i < 27; ++i)
             draw.sprite_ext(ship, 0, 30 + (i % 9) * 58, 600 + (i / 9) * 90, 1, 1, (n * 3 + i * 13) % 360,
-                            i % 2 ? rt::c_white : rt::make_color(255, 200, 200), 1);
+                            tint(i % 2 ? rt::c_white : rt::make_color(255, 200, 200)), 1);
         for (int i = 0; i < 200; ++i)
             draw.sprite_ext(shot, 0, 10 + (i * 37) % 500, (900 - (i * 53 + n * 40) % 960), 1, 1, 0,
-                            rt::make_color(255, 240 - i % 80, 80), 1);
+                            tint(rt::make_color(255, 240 - i % 80, 80)), 1);
         if (font != rt::kNone) {
             draw.set_font(font);
             for (int i = 0; i < 40; ++i) {
                 // Most labels repeat frame after frame; a few (scores, timers) change every frame.
                 const std::string label = i < 32 ? "Label " + std::to_string(i) : std::to_string(n * 7 + i);
-                draw.set_color(i % 2 ? rt::c_white : rt::make_color(255, 220, 0));
+                draw.set_color(tint(i % 2 ? rt::c_white : rt::make_color(255, 220, 0)));
                 draw.text(10 + (i % 4) * 128, 20 + (i / 4) * 24, label);
             }
         }
@@ -109,14 +115,16 @@ struct Scene {
     rt::FontId font = rt::kNone;
 };
 
+// plain:0 is the scene as the game draws it, plain:1 the same scene without tint or alpha change.
 void BM_SoftwareFrame(benchmark::State& state) {
     Scene scene;
+    const bool plain = state.range(0) != 0;
     int n = 0;
     for (auto _ : state)
-        scene.frame(n++);
+        scene.frame(n++, plain);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
     if (scene.font == rt::kNone) state.SetLabel("without text: no font in the data folder");
 }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->ArgName("plain")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -25,15 +25,7 @@ constexpr int kBlueC = rt::make_color(0, 0, 255);
 
 class SdlRender : public ::testing::Test {
 protected:
-    SdlRender() : sdl(make()), r(sdl.renderer()) { r.attach(&assets, &dir.files()); }
-
-    static platform::SdlOptions make() {
-        sdltest::use_dummy_drivers();
-        platform::SdlOptions o;
-        o.headless = true;
-        o.sound = false;
-        return o;
-    }
+    SdlRender() : sdl(sdltest::headless_options()), r(sdl.renderer()) { r.attach(&assets, &dir.files()); }
 
     // Draws one frame of w x h on black and returns it.
     template <class F> Image frame(int w, int h, F&& draw) {

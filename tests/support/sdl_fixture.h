@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/sdl/image_file.h"
+#include "platform/sdl/sdl_platform.h"
 #include "runtime/assets.h"
 #include "runtime/files.h"
 
@@ -24,6 +25,15 @@ namespace sdltest {
 inline void use_dummy_drivers() {
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+// A headless SDL platform without sound, on the dummy drivers.
+inline platform::SdlOptions headless_options() {
+    use_dummy_drivers();
+    platform::SdlOptions o;
+    o.headless = true;
+    o.sound = false;
+    return o;
 }
 
 // A data folder (sprites/, sounds/, fonts/) that is removed again with the object.

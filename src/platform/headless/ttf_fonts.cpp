@@ -3,13 +3,26 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
+#include <unordered_map>
+
 #include "runtime/files.h"
 
 namespace platform {
 
+namespace {
+
+struct ViewHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+} // namespace
+
 struct TtfFonts::Font {
     TTF_Font* font = nullptr;
     int size = 16;
+    std::unordered_map<std::string, rt::TextSize, ViewHash, std::equal_to<>> measured;
     ~Font() {
         if (font) TTF_CloseFont(font);
     }
@@ -44,10 +57,16 @@ std::optional<std::string> TtfFonts::load(const rt::Assets& assets, const rt::Fi
 
 rt::TextSize TtfFonts::measure(rt::FontId font, std::string_view line) const {
     if (font >= 0 && static_cast<std::size_t>(font) < fonts_.size()) {
-        const std::string s(line);
+        Font& f = *fonts_[static_cast<std::size_t>(font)];
+        if (auto it = f.measured.find(line); it != f.measured.end()) return it->second;
+        std::string s(line);
         int w = 0, h = 0;
-        if (TTF_SizeUTF8(fonts_[static_cast<std::size_t>(font)]->font, s.c_str(), &w, &h) == 0)
-            return {double(w), double(h)};
+        if (TTF_SizeUTF8(f.font, s.c_str(), &w, &h) == 0) {
+            if (f.measured.size() >= kMeasuredLines) f.measured.clear();
+            const rt::TextSize size{double(w), double(h)};
+            f.measured.emplace(std::move(s), size);
+            return size;
+        }
     }
     return {static_cast<double>(line.size()) * 8.0, 16.0};
 }

@@ -2,7 +2,8 @@
 //
 // SDL_ttf needs no window, so the headless backend measures text exactly as the windowed game does and
 // every layout rule (wrapping, widening a button to its label) agrees between the two. The SDL backend
-// renders with the same loaded fonts.
+// renders with the same loaded fonts. Measured lines are remembered per font (a bounded number), since
+// layouts and widgets ask for the same labels frame after frame.
 #pragma once
 
 #include <memory>
@@ -36,6 +37,8 @@ public:
     [[nodiscard]] double line_height(rt::FontId font) const;
     // The SDL_ttf handle (TTF_Font*) for renderers; null when not loaded.
     [[nodiscard]] void* handle(rt::FontId font) const;
+
+    static constexpr std::size_t kMeasuredLines = 2048; // per font; forgotten all at once when full
 
 private:
     struct Font;

@@ -102,6 +102,17 @@ void unpremultiply(SDL_Surface* s) {
 
 } // namespace
 
+SdlRenderer::Alpha SdlRenderer::alpha_of(const SDL_Surface* s) {
+    bool opaque = true, hard = true;
+    for (int y = 0; hard && y < s->h; ++y)
+        for (const std::uint32_t *p = row_of(s, y), *end = p + s->w; p != end; ++p) {
+            const std::uint32_t a = *p >> 24;
+            opaque = opaque && a == 0xFF;
+            hard = hard && (a == 0xFF || a == 0);
+        }
+    return opaque ? Alpha::Opaque : hard ? Alpha::Hard : Alpha::Soft;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames)
     : r_(renderer), fonts_(fonts), keep_frames_(keep_frames) {
     IMG_Init(IMG_INIT_PNG);
@@ -114,6 +125,7 @@ void SdlRenderer::attach(const rt::Assets* assets, const rt::Files* files, rt::T
     files_ = files;
     trace_ = trace;
     images_.clear();
+    blit_cache_.clear();
     text_lru_.clear();
     text_index_.clear();
 }
@@ -156,6 +168,7 @@ SdlRenderer::SpriteImage* SdlRenderer::image(rt::SpriteId id) {
         if (!inf->file.empty()) {
             if (SurfacePtr s = load_file(*inf)) {
                 img.texture = texture_from(r_, s.get());
+                img.alpha = alpha_of(s.get());
                 img.width = s->w;
                 img.height = s->h;
             }
@@ -234,6 +247,7 @@ void SdlRenderer::begin_frame(int width, int height, int clear_color) {
     view_ = {};
     frame_pixels_ = rasterize_;
     if (!keep_frames_) frame_fresh_ = false;
+    drawing_ = true;
     if (width <= 0 || height <= 0 || width > kMaxTargetSize || height > kMaxTargetSize) {
         app_.reset();
         app_w_ = app_h_ = 0;
@@ -250,25 +264,33 @@ void SdlRenderer::begin_frame(int width, int height, int clear_color) {
         }
     }
     apply_target();
-    if (!can_draw()) return;
+    clear_pending_ = can_draw();
+    clear_color_ = clear_color;
+}
+
+void SdlRenderer::clear_if_pending() {
+    if (!clear_pending_ || !stack_.empty() || !target_ok_) return;
+    clear_pending_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(r_, red(clear_color), green(clear_color), blue(clear_color), 255);
+    SDL_SetRenderDrawColor(r_, red(clear_color_), green(clear_color_), blue(clear_color_), 255);
     SDL_RenderClear(r_);
 }
 
 void SdlRenderer::end_frame() {
     stack_.clear();
     apply_target();
+    clear_if_pending();
+    drawing_ = false;
     ++frames_;
     shown_pixels_ = frame_pixels_;
     frame_fresh_ = false;
-    if (keep_frames_ && shown_pixels_) (void)frame_surface();
 }
 
 SDL_Surface* SdlRenderer::frame_surface() {
     if (!shown_pixels_) return nullptr;
     if (frame_fresh_) return frame_.get();
-    if (!app_ || frames_ == 0) return nullptr;
+    // Half way through the next frame the finished one is gone unless somebody asked for it in time.
+    if (!app_ || frames_ == 0 || drawing_) return nullptr;
     if (!frame_ || frame_->w != app_w_ || frame_->h != app_h_) frame_ = argb_surface(app_w_, app_h_);
     if (!frame_) return nullptr;
     read_target(app_.get(), 0, 0, app_w_, app_h_, frame_.get(), 0, 0);
@@ -340,6 +362,7 @@ void SdlRenderer::pop_target() {
 
 void SdlRenderer::clear(int color, double alpha) {
     if (!can_draw()) return;
+    if (stack_.empty()) clear_pending_ = false;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(color), green(color), blue(color), to_byte(alpha));
     SDL_RenderClear(r_);
@@ -394,12 +417,14 @@ void SdlRenderer::bake_sprite(rt::SurfaceId s, int x, int y, int width, int heig
             }
             unpremultiply(px.get());
             baked.texture = texture_from(r_, px.get());
+            baked.alpha = alpha_of(px.get());
             baked.width = width;
             baked.height = height;
             baked.pixels = std::move(px);
         }
     }
     images_[i] = std::move(baked);
+    blit_cache_.drop(into);
     restore_target();
 }
 
@@ -409,13 +434,14 @@ void SdlRenderer::free_sprite(rt::SpriteId s) {
     SpriteImage gone;
     gone.tried = gone.pixels_tried = true;
     images_[static_cast<std::size_t>(s)] = std::move(gone);
+    blit_cache_.drop(s);
 }
 
 // --- drawing ------------------------------------------------------------------------------------------
 
 void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y,
                        double ox, double oy, double xscale, double yscale, double angle, double px, double py,
-                       int tint, double alpha) {
+                       int tint, double alpha, rt::SpriteId sprite) {
     const Uint8 a = to_byte(alpha);
     if (a == 0 || src_w <= 0 || src_h <= 0) return;
     if (!finite({x, y, ox, oy, xscale, yscale, px, py})) return;
@@ -433,15 +459,22 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
     if (sx < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (sy < 0) flip |= SDL_FLIP_VERTICAL;
     const auto flips = static_cast<SDL_RendererFlip>(flip);
-    SDL_SetTextureColorMod(texture, red(tint), green(tint), blue(tint));
-    SDL_SetTextureAlphaMod(texture, a);
-    const SDL_Rect src{src_x, src_y, src_w, src_h};
     // The game turns counter-clockwise, SDL clockwise.
     double turn = std::fmod(-angle, 360.0);
     if (turn < 0) turn += 360;
     if (turn == 0) {
         const int l = snap(left), t = snap(top), r = snap(left + w), b = snap(top + h);
         if (r <= l || b <= t) return;
+        if (flip == SDL_FLIP_NONE && sprite != rt::kNone &&
+            blit_prepared(sprite, texture, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
+            return;
+    }
+    clear_if_pending();
+    SDL_SetTextureColorMod(texture, red(tint), green(tint), blue(tint));
+    SDL_SetTextureAlphaMod(texture, a);
+    const SDL_Rect src{src_x, src_y, src_w, src_h};
+    if (turn == 0) {
+        const int l = snap(left), t = snap(top), r = snap(left + w), b = snap(top + h);
         const SDL_Rect dst{l, t, r - l, b - t};
         if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(r_, texture, &src, &dst);
@@ -452,7 +485,65 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
     const SDL_FRect dst{f(left), f(top), f(w), f(h)};
     const SDL_FPoint centre{f(xf_.x(px) - left), f(xf_.y(py) - top)};
     if (!near({xf_.x(px), xf_.y(py)})) return;
+    // SDL turns a copy by first cutting the part out and stretching it to the size it lands at (whole
+    // pixels, truncated); a prepared copy of that is turned as it is, the same pixels for less work.
+    const int pw = static_cast<int>(dst.w), ph = static_cast<int>(dst.h);
+    if (SDL_Texture* prepared =
+            sprite == rt::kNone || !prepared_blits_
+                ? nullptr
+                : blit_cache_.get(r_, {sprite, src_x, src_y, src_w, src_h, pw, ph, 0xFFFFFFFF},
+                                  pixels(sprite))) {
+        SDL_SetTextureColorMod(prepared, red(tint), green(tint), blue(tint));
+        SDL_SetTextureAlphaMod(prepared, a);
+        const SDL_Rect whole{0, 0, pw, ph};
+        SDL_RenderCopyExF(r_, prepared, &whole, &dst, turn, &centre, flips);
+        return;
+    }
     SDL_RenderCopyExF(r_, texture, &src, &dst, turn, &centre, flips);
+}
+
+bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4],
+                                const int (&dst)[4], int tint, std::uint8_t alpha) {
+    if (!prepared_blits_) return false;
+    const SDL_Rect d{dst[0], dst[1], dst[2], dst[3]};
+    const bool scaled = dst[2] != src[2] || dst[3] != src[3];
+    const SpriteImage* img = image(sprite);
+    const Alpha kind = img ? img->alpha : Alpha::Soft;
+    if (!scaled && (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255) {
+        // Blending a fully opaque image only copies it, and a copy that covers the whole frame leaves
+        // nothing of the clear to see.
+        if (kind != Alpha::Opaque) return false;
+        if (stack_.empty() && d.x <= 0 && d.y <= 0 && d.x + d.w >= target_w_ && d.y + d.h >= target_h_)
+            clear_pending_ = false;
+        clear_if_pending();
+        const SDL_Rect s{src[0], src[1], src[2], src[3]};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_RenderCopy(r_, texture, &s, &d);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        return true;
+    }
+    // A colour tint can be multiplied in beforehand only where every pixel is either opaque (SDL's
+    // blitters then write the tinted colour as it is) or clear; a pixel in between (a soft edge, or one
+    // that stretching made) is blended with a rounding of its own on the fast path, so those keep their
+    // modulation for SDL to apply.
+    const bool tint_in = alpha == 255 && kind != Alpha::Soft && !scaled;
+    if (!scaled && !tint_in) return false;
+    const std::uint32_t mod =
+        tint_in ? 0xFF000000 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 | blue(tint)
+                : 0xFFFFFFFF;
+    SDL_Texture* prepared =
+        blit_cache_.get(r_, {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod}, pixels(sprite));
+    if (!prepared) return false;
+    clear_if_pending();
+    if (tint_in)
+        SDL_SetTextureColorMod(prepared, 255, 255, 255);
+    else
+        SDL_SetTextureColorMod(prepared, red(tint), green(tint), blue(tint));
+    SDL_SetTextureAlphaMod(prepared, alpha);
+    SDL_RenderCopy(r_, prepared, nullptr, &d);
+    return true;
 }
 
 void SdlRenderer::sprite(const rt::SpriteCommand& c) {
@@ -469,11 +560,11 @@ void SdlRenderer::sprite(const rt::SpriteCommand& c) {
         const int r = std::clamp(snap(c.part_left + c.part_width), l, fw);
         const int b = std::clamp(snap(c.part_top + c.part_height), t, fh);
         blit(img->texture.get(), frame * fw + l, t, r - l, b - t, c.x, c.y, 0, 0, c.xscale, c.yscale, c.angle,
-             c.x, c.y, c.tint, c.alpha);
+             c.x, c.y, c.tint, c.alpha, c.sprite);
         return;
     }
     blit(img->texture.get(), frame * fw, 0, fw, fh, c.x, c.y, inf->origin_x, inf->origin_y, c.xscale,
-         c.yscale, c.angle, c.x, c.y, c.tint, c.alpha);
+         c.yscale, c.angle, c.x, c.y, c.tint, c.alpha, c.sprite);
 }
 
 SdlRenderer::TextLine* SdlRenderer::text_line(rt::FontId font, std::string_view text) {
@@ -523,6 +614,7 @@ double SdlRenderer::line_height(rt::FontId font) {
 }
 
 void SdlRenderer::set_draw_color(int color, double alpha) {
+    clear_if_pending();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, red(color), green(color), blue(color), to_byte(alpha));
 }
@@ -643,6 +735,7 @@ void SdlRenderer::triangles(rt::SpriteId texture, int frame, const std::vector<r
     } else {
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
+    clear_if_pending();
     std::vector<SDL_Vertex> out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/headless/ttf_fonts.h"
+#include "platform/sdl/blit_cache.h"
 #include "platform/sdl/image_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "runtime/render.h"
@@ -40,9 +41,9 @@ namespace platform {
 
 class SdlRenderer final : public rt::RenderBackend {
 public:
-    // Draws with `renderer` (not owned; it must outlive this). `keep_frames` reads every finished frame
-    // back into memory (the software path: screenshots and the window upload come from that copy);
-    // otherwise a frame is read back only when asked for.
+    // Draws with `renderer` (not owned; it must outlive this). A finished frame is read back into memory
+    // only when asked for (a screenshot, the window upload). `keep_frames` (the software path) keeps that
+    // copy while the next frame is drawn; otherwise it is read anew on every request.
     SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -87,9 +88,9 @@ public:
     [[nodiscard]] int frames() const { return frames_; }
     [[nodiscard]] int frame_width() const { return app_w_; }
     [[nodiscard]] int frame_height() const { return app_h_; }
-    // The last finished frame's pixels (null before the first frame, and after a frame drawn without
-    // pixels). With keep_frames it is the copy made at the end of the frame; otherwise the application
-    // surface is read now.
+    // The last finished frame's pixels (null before the first frame, after a frame drawn without pixels,
+    // and while the next frame is drawn unless it was asked for before). Read on the first request after
+    // the frame.
     [[nodiscard]] SDL_Surface* frame_surface();
     // The application surface texture (for showing it on the renderer it belongs to).
     [[nodiscard]] SDL_Texture* frame_texture() const { return app_.get(); }
@@ -100,19 +101,27 @@ public:
 
     // --- inspection ---------------------------------------------------------------------------------
     [[nodiscard]] std::size_t cached_text_lines() const { return text_lru_.size(); }
+    [[nodiscard]] const BlitCache& blit_cache() const { return blit_cache_; }
+    // Whether sprites drawn tinted, faded or scaled come from prepared copies (they do unless told
+    // otherwise); off, every copy goes through SDL's own blitters. Pixel tests compare the two.
+    void set_prepared_blits(bool on) { prepared_blits_ = on; }
     // Sprite and sound files that could not be loaded, once each.
     [[nodiscard]] const std::vector<std::string>& problems() const { return problems_; }
 
     static constexpr std::size_t kTextCacheLines = 384;
     static constexpr int kMaxTargetSize = 8192;
+    static constexpr std::size_t kBlitCacheBytes = std::size_t{48} << 20;
 
 private:
+    // What a sprite's pixels hold in alpha: all opaque; only opaque or clear; anything (or not known).
+    enum class Alpha { Opaque, Hard, Soft };
     struct SpriteImage {
         TexturePtr texture;
         SurfacePtr pixels; // ARGB8888 copy, loaded when an operation needs pixel access
         int width = 0, height = 0;
         bool tried = false;
         bool pixels_tried = false;
+        Alpha alpha = Alpha::Soft; // looked at once, when the image is loaded or baked
     };
     struct Target {
         TexturePtr texture; // null: a target that draws nothing
@@ -141,9 +150,19 @@ private:
     TextLine* text_line(rt::FontId font, std::string_view text);
     // Draws `src` of a texture so that the point (ox, oy) of it lands on (x, y), scaled, then turned by
     // `angle` degrees counter-clockwise about (px, py); all in room coordinates.
+    // `sprite` names the sprite the texture belongs to (kNone for other textures), so an unturned copy
+    // can come from a prepared one.
     void blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y, double ox,
               double oy, double xscale, double yscale, double angle, double px, double py, int tint,
-              double alpha);
+              double alpha, rt::SpriteId sprite = rt::kNone);
+    // Copies an unturned, unmirrored sprite part to `dst` through the cheapest exact path: a prepared
+    // copy, or a plain copy for an opaque one. False when the ordinary blit has to do it.
+    bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
+                       int tint, std::uint8_t alpha);
+    [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
+    // The frame's clear waits for the first drawing on the application surface, which it can skip when
+    // that drawing covers all of it.
+    void clear_if_pending();
     void ellipse_pixels(double cx, double cy, double rx, double ry, bool outline, int color, double alpha);
     void set_draw_color(int color, double alpha);
     void update_xform();
@@ -163,6 +182,7 @@ private:
     int app_w_ = 0, app_h_ = 0;
     SurfacePtr frame_;
     bool frame_fresh_ = false;
+    bool drawing_ = false; // between begin_frame and end_frame
     int frames_ = 0;
     bool rasterize_ = true;
     bool frame_pixels_ = true; // the frame being drawn gets pixels
@@ -180,6 +200,11 @@ private:
 
     std::list<std::pair<std::string, TextLine>> text_lru_; // most recently used first
     std::unordered_map<std::string, std::list<std::pair<std::string, TextLine>>::iterator> text_index_;
+
+    BlitCache blit_cache_{kBlitCacheBytes};
+    bool prepared_blits_ = true;
+    bool clear_pending_ = false;
+    int clear_color_ = 0;
 
     SurfacePtr mask_scratch_;
     TexturePtr mask_texture_;
