@@ -10,8 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "runtime/name_map.h"
 
 namespace rt {
 
@@ -54,7 +55,7 @@ public:
             add(e.name, e.script);
     }
     [[nodiscard]] Script find(std::string_view name) const {
-        auto it = table_.find(std::string(name));
+        auto it = table_.find(name);
         return it == table_.end() ? nullptr : it->second;
     }
     [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
@@ -69,7 +70,7 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, Script> table_;
+    NameMap<Script> table_;
 };
 
 } // namespace rt

@@ -1,10 +1,16 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "runtime/context.h"
 
 namespace rt {
+
+std::size_t detail::next_typed_slot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
 
 World::World(Context& context, TypeRegistry& types) : context_(&context), types_(&types) {}
 
@@ -29,6 +35,7 @@ Instance* World::create(TypeId type, double x, double y) {
     raw->y = raw->ystart = raw->yprevious = y;
     raw->depth = info.default_depth;
     all_.push_back(std::move(inst));
+    ids_.push_back(raw->id_);
     for (TypeId t : info.lineage) {
         family_[static_cast<std::size_t>(t)].push_back(raw);
         ++family_live_[static_cast<std::size_t>(t)];
@@ -46,6 +53,16 @@ TypeId World::lookup(std::string_view type_name) const {
     const TypeId t = types_->find(type_name);
     if (t == kNoType && trace_unknown_names_ && unknown_names_.emplace(type_name).second)
         context_->log("world: no object type \"" + std::string(type_name) + "\"");
+    return t;
+}
+
+TypeId World::remember_type(std::size_t slot, std::string_view name) const {
+    const TypeId t = lookup(name);
+    // A name not declared yet may be declared later, so only a type found is kept.
+    if (t != kNoType) {
+        if (typed_.size() <= slot) typed_.resize(slot + 1, kNoType);
+        typed_[slot] = t;
+    }
     return t;
 }
 
@@ -81,11 +98,16 @@ void World::remove_silently(Instance* instance) {
 
 Instance* World::find(InstanceId id) const {
     if (id < kFirstInstanceId) return nullptr;
-    // Ids only grow, so creation order is id order.
-    auto it = std::lower_bound(all_.begin(), all_.end(), id,
-                               [](const std::unique_ptr<Instance>& p, InstanceId v) { return p->id_ < v; });
-    if (it == all_.end() || (*it)->id_ != id || !(*it)->alive_) return nullptr;
-    return it->get();
+    // Ids only grow, so creation order is id order; and as ids are never shared, the instance with this
+    // id can be no further in than its distance from the oldest id.
+    if (ids_.empty() || id < ids_.front()) return nullptr;
+    const auto limit = static_cast<std::size_t>(
+        std::min<InstanceId>(static_cast<InstanceId>(ids_.size()), id - ids_.front() + 1));
+    const auto end = ids_.begin() + static_cast<std::ptrdiff_t>(limit);
+    const auto it = std::lower_bound(ids_.begin(), end, id);
+    if (it == end || *it != id) return nullptr;
+    Instance* i = all_[static_cast<std::size_t>(it - ids_.begin())].get();
+    return i->alive_ ? i : nullptr;
 }
 
 bool World::exists(Target target) const {
@@ -134,9 +156,17 @@ void World::collect() {
         m.erase(std::remove_if(m.begin(), m.end(), [](Instance* i) { return !i->alive_; }), m.end());
         family_dirty_[t] = 0;
     }
-    all_.erase(std::remove_if(all_.begin(), all_.end(),
-                              [](const std::unique_ptr<Instance>& p) { return !p->alive_; }),
-               all_.end());
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < all_.size(); ++k) {
+        if (!all_[k]->alive_) continue;
+        if (kept != k) {
+            all_[kept] = std::move(all_[k]);
+            ids_[kept] = ids_[k];
+        }
+        ++kept;
+    }
+    all_.resize(kept);
+    ids_.resize(kept);
     any_dead_ = false;
 }
 
@@ -144,6 +174,44 @@ void World::clear_for_room_change() {
     for (auto& p : all_)
         if (p->alive_ && !p->persistent) remove_silently(p.get());
     collect();
+}
+
+namespace {
+// The heap's order: the soonest step on top.
+bool later(const World::DueTimer& a, const World::DueTimer& b) {
+    return a.at > b.at;
+}
+} // namespace
+
+void World::schedule_timer(InstanceId id, int timer, long long at) {
+    schedule_.push_back({at, id, timer});
+    std::push_heap(schedule_.begin(), schedule_.end(), later);
+    // A live instance has at most twelve entries that hold; the rest are left over from re-arming.
+    constexpr std::size_t kSlack = 4096;
+    if (schedule_.size() > 2 * 12 * live_ + kSlack) sweep_schedule();
+}
+
+void World::sweep_schedule() {
+    const auto gone = [this](const DueTimer& d) {
+        const Instance* i = find(d.id);
+        return !i || i->timer_at_[static_cast<std::size_t>(d.timer)] != d.at;
+    };
+    schedule_.erase(std::remove_if(schedule_.begin(), schedule_.end(), gone), schedule_.end());
+    std::make_heap(schedule_.begin(), schedule_.end(), later);
+}
+
+void World::take_due_timers(long long now, std::vector<DueTimer>& due) {
+    due.clear();
+    while (!schedule_.empty() && schedule_.front().at <= now) {
+        std::pop_heap(schedule_.begin(), schedule_.end(), later);
+        due.push_back(schedule_.back());
+        schedule_.pop_back();
+    }
+    std::sort(due.begin(), due.end(), [](const DueTimer& a, const DueTimer& b) {
+        if (a.id != b.id) return a.id < b.id;
+        if (a.timer != b.timer) return a.timer < b.timer;
+        return a.at < b.at;
+    });
 }
 
 } // namespace rt

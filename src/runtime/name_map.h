@@ -1,0 +1,25 @@
+// Tables keyed by a name (object types, scripts), looked up by a view of the name.
+//
+// The game asks for types and scripts by name many times a step, often with text it only holds a view
+// of (a field of a received command, a literal); building a string for every question would cost an
+// allocation for every name longer than the short-string buffer.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace rt {
+
+struct NameHash {
+    using is_transparent = void;
+    [[nodiscard]] std::size_t operator()(std::string_view name) const noexcept {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+
+template <class Value> using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
+} // namespace rt
