@@ -95,23 +95,7 @@ void Context::phase_async() {
 }
 
 void Context::phase_timers() {
-    const long long now = world.step();
-    // Instances made by a timer's handler wait for the next step, as in every phase.
-    const InstanceId made_before = world.instances().empty() ? 0 : world.instances().back()->id() + 1;
-    world.take_due_timers(now, due_timers_);
-    for (const World::DueTimer& d : due_timers_) {
-        if (d.id >= made_before) {
-            world.schedule_timer(d.id, d.timer, d.at);
-            continue;
-        }
-        Instance* i = world.find(d.id);
-        if (!i) continue;
-        auto& at = i->timer_at_[static_cast<std::size_t>(d.timer)];
-        // An earlier handler of this step may have switched the timer off or armed it again.
-        if (at != d.at) continue;
-        at = 0;
-        i->on_timer(*this, d.timer);
-    }
+    world.run_timers(world.step());
 }
 
 void Context::phase_keys() {

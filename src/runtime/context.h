@@ -162,7 +162,6 @@ private:
     std::string failure_;
     int surface_w_ = 0, surface_h_ = 0;
     std::vector<Instance*> draw_list_;
-    std::vector<World::DueTimer> due_timers_; // kept between steps for its capacity
 };
 
 } // namespace rt

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@ namespace rt {
 
 struct NameHash {
     using is_transparent = void;
+    // FNV-1a: names are short, and a hash this simple costs less than calling a general one.
     [[nodiscard]] std::size_t operator()(std::string_view name) const noexcept {
-        return std::hash<std::string_view>{}(name);
+        std::uint64_t h = 14695981039346656037ull;
+        for (const char ch : name)
+            h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        return h ^ (h >> 32); // folded for a 32-bit size_t
     }
 };
 

@@ -97,16 +97,26 @@ void World::remove_silently(Instance* instance) {
 }
 
 Instance* World::find(InstanceId id) const {
-    if (id < kFirstInstanceId) return nullptr;
+    std::size_t from = 0;
+    return find_from(id, from);
+}
+
+Instance* World::find_from(InstanceId id, std::size_t& from) const {
+    if (id < kFirstInstanceId || from >= ids_.size() || id < ids_[from]) return nullptr;
     // Ids only grow, so creation order is id order; and as ids are never shared, the instance with this
-    // id can be no further in than its distance from the oldest id.
-    if (ids_.empty() || id < ids_.front()) return nullptr;
-    const auto limit = static_cast<std::size_t>(
-        std::min<InstanceId>(static_cast<InstanceId>(ids_.size()), id - ids_.front() + 1));
-    const auto end = ids_.begin() + static_cast<std::ptrdiff_t>(limit);
-    const auto it = std::lower_bound(ids_.begin(), end, id);
-    if (it == end || *it != id) return nullptr;
-    Instance* i = all_[static_cast<std::size_t>(it - ids_.begin())].get();
+    // id is no further on than its distance in ids. Without removals in between it is exactly there.
+    const auto last = static_cast<std::size_t>(std::min<InstanceId>(
+        static_cast<InstanceId>(ids_.size()) - 1, static_cast<InstanceId>(from) + (id - ids_[from])));
+    std::size_t at = last;
+    if (ids_[last] != id) {
+        const auto begin = ids_.begin() + static_cast<std::ptrdiff_t>(from);
+        const auto end = ids_.begin() + static_cast<std::ptrdiff_t>(last) + 1;
+        at = static_cast<std::size_t>(std::lower_bound(begin, end, id) - ids_.begin());
+        from = at;
+        if (at > last || ids_[at] != id) return nullptr;
+    }
+    from = at;
+    Instance* i = all_[at].get();
     return i->alive_ ? i : nullptr;
 }
 
@@ -176,42 +186,36 @@ void World::clear_for_room_change() {
     collect();
 }
 
-namespace {
-// The heap's order: the soonest step on top.
-bool later(const World::DueTimer& a, const World::DueTimer& b) {
-    return a.at > b.at;
-}
-} // namespace
-
 void World::schedule_timer(InstanceId id, int timer, long long at) {
-    schedule_.push_back({at, id, timer});
-    std::push_heap(schedule_.begin(), schedule_.end(), later);
+    timers_.add(at, id, timer);
     // A live instance has at most twelve entries that hold; the rest are left over from re-arming.
     constexpr std::size_t kSlack = 4096;
-    if (schedule_.size() > 2 * 12 * live_ + kSlack) sweep_schedule();
-}
-
-void World::sweep_schedule() {
-    const auto gone = [this](const DueTimer& d) {
-        const Instance* i = find(d.id);
-        return !i || i->timer_at_[static_cast<std::size_t>(d.timer)] != d.at;
-    };
-    schedule_.erase(std::remove_if(schedule_.begin(), schedule_.end(), gone), schedule_.end());
-    std::make_heap(schedule_.begin(), schedule_.end(), later);
-}
-
-void World::take_due_timers(long long now, std::vector<DueTimer>& due) {
-    due.clear();
-    while (!schedule_.empty() && schedule_.front().at <= now) {
-        std::pop_heap(schedule_.begin(), schedule_.end(), later);
-        due.push_back(schedule_.back());
-        schedule_.pop_back();
+    if (timers_.far_size() > 2 * 12 * live_ + kSlack) {
+        timers_.sweep_far([this](const TimerSchedule::Entry& e) {
+            const Instance* i = find(e.id());
+            return !i || i->timer_at_[static_cast<std::size_t>(e.timer())] != e.at;
+        });
     }
-    std::sort(due.begin(), due.end(), [](const DueTimer& a, const DueTimer& b) {
-        if (a.id != b.id) return a.id < b.id;
-        if (a.timer != b.timer) return a.timer < b.timer;
-        return a.at < b.at;
-    });
+}
+
+void World::run_timers(long long now) {
+    // Instances made by a timer's handler wait for the next step, as in every phase.
+    const InstanceId made_before = next_id_;
+    timers_.take_due(now, due_);
+    std::size_t from = 0;
+    for (const TimerSchedule::Entry& e : due_) {
+        if (e.id() >= made_before) {
+            timers_.add(e.at, e.id(), e.timer());
+            continue;
+        }
+        Instance* i = find_from(e.id(), from);
+        if (!i) continue;
+        auto& at = i->timer_at_[static_cast<std::size_t>(e.timer())];
+        // An earlier handler of this step may have switched the timer off or armed it again.
+        if (at != e.at) continue;
+        at = 0;
+        i->on_timer(*context_, e.timer());
+    }
 }
 
 } // namespace rt

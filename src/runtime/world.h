@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "runtime/instance.h"
+#include "runtime/timer_schedule.h"
 #include "runtime/types.h"
 
 namespace rt {
@@ -109,17 +110,11 @@ public:
     // Removes every instance that is not persistent, without destroy handlers (room change).
     void clear_for_room_change();
 
-    // One entry of the timer schedule: the instance's timer fires at step `at`, if it is still so armed.
-    struct DueTimer {
-        long long at = 0;
-        InstanceId id = 0;
-        int timer = 0;
-    };
     // Puts an instance's timer on the schedule (Instance::set_timer, with the step it fires in).
     void schedule_timer(InstanceId id, int timer, long long at);
-    // Replaces `due` with the entries due by step `now`, taken off the schedule: oldest instance first,
-    // then ascending timer. Entries that no longer hold are among them; the caller checks each.
-    void take_due_timers(long long now, std::vector<DueTimer>& due);
+    // The timer phase of step `now`: fires the timers due, oldest instance first, then ascending timer;
+    // a timer an earlier handler of the step switched off or armed again does not fire.
+    void run_timers(long long now);
 
     [[nodiscard]] long long step() const { return step_; }
     void set_step(long long s) { step_ = s; }
@@ -154,12 +149,14 @@ private:
     bool trace_unknown_names_ = true;
 #endif
     mutable std::unordered_set<std::string> unknown_names_; // traced already
-    std::vector<DueTimer> schedule_;                        // a heap, soonest first
-    mutable std::vector<TypeId> typed_; // per typed slot: the type id found for its name, or kNoType
+    TimerSchedule timers_;
+    std::vector<TimerSchedule::Entry> due_; // the timer phase's entries, kept for their storage
+    mutable std::vector<TypeId> typed_;     // per typed slot: the type id found for its name, or kNoType
 
     void mark_dead(Instance* i);
     void ensure_family_slots();
-    void sweep_schedule();
+    // The instance with an id, searching ids_ from `from` on (which it moves up to the id's place).
+    [[nodiscard]] Instance* find_from(InstanceId id, std::size_t& from) const;
     TypeId remember_type(std::size_t slot, std::string_view name) const;
 };
 
