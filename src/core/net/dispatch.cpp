@@ -38,11 +38,15 @@ void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
 
 void split_commands(std::string_view batch, std::vector<std::string_view>& commands) {
     commands.clear();
-    for (std::size_t at = 0; at < batch.size();) {
-        const std::size_t mark = std::min(batch.find('#', at), batch.size());
-        if (mark > at) commands.push_back(batch.substr(at, mark - at));
-        at = mark + 1;
+    // Commands are a few bytes long: one pass over the bytes costs less than a search call per command.
+    const char* start = batch.data();
+    const char* const end = start + batch.size();
+    for (const char* p = start; p != end; ++p) {
+        if (*p != '#') continue;
+        if (p != start) commands.emplace_back(start, static_cast<std::size_t>(p - start));
+        start = p + 1;
     }
+    if (end != start) commands.emplace_back(start, static_cast<std::size_t>(end - start));
 }
 
 bool run_script_command(rt::Context& c, std::span<const std::string_view> fields, std::size_t max_args) {

@@ -42,12 +42,19 @@ void append_socket_frame_end(std::string& out, std::size_t start) {
 }
 
 Fields split_fields(std::string_view text, char separator) {
+    // Fields are a few bytes long: one pass over the bytes costs less than a search call per field.
     Fields f;
-    for (std::size_t at = 0; at <= text.size() && f.count < Fields::kMaxFields;) {
-        const std::size_t mark = std::min(text.find(separator, at), text.size());
-        if (mark > at) f.piece[f.count++] = text.substr(at, mark - at);
-        at = mark + 1;
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* p = start; p != end; ++p) {
+        if (*p != separator) continue;
+        if (p != start) {
+            f.piece[f.count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+            if (f.count == Fields::kMaxFields) return f;
+        }
+        start = p + 1;
     }
+    if (end != start) f.piece[f.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
     return f;
 }
 
