@@ -27,6 +27,22 @@ public:
     int hits = 0;
 };
 
+// A unit that only keeps time: timer 0 re-armed every few steps, timer 11 armed far ahead, as a
+// controller's time-out is, and no per-step work of its own.
+class Sleeper final : public rt::Instance {
+public:
+    void on_create(rt::Context&) override {
+        set_timer(0, period());
+        set_timer(11, 1000000);
+    }
+    void on_timer(rt::Context&, int t) override {
+        image_index += 1;
+        set_timer(t, period());
+    }
+    void on_draw(rt::Context&) override {}
+    [[nodiscard]] int period() const { return 2 + static_cast<int>(id() % 5); }
+};
+
 // Asks the questions game code asks of a family every step.
 class Counter final : public rt::Instance {
 public:
@@ -70,10 +86,12 @@ struct Bench {
         mayfly = c.types.declare("obj_mayfly", "obj_leaf");
         counter = c.types.declare("obj_counter");
         spawner = c.types.declare("obj_spawner");
+        sleeper = c.types.declare("obj_sleeper");
         c.types.define_as<Unit>("obj_root");
         c.types.define_as<Mayfly>("obj_mayfly");
         c.types.define_as<Counter>("obj_counter");
         c.types.define_as<Spawner>("obj_spawner");
+        c.types.define_as<Sleeper>("obj_sleeper");
         (void)c.types.finalize();
         rt::SpriteInfo s;
         s.name = "spr_unit";
@@ -95,7 +113,7 @@ struct Bench {
     }
     platform::HeadlessPlatform hp;
     rt::Context c;
-    rt::TypeId root = 0, mid = 0, leaf = 0, mayfly = 0, counter = 0, spawner = 0;
+    rt::TypeId root = 0, mid = 0, leaf = 0, mayfly = 0, counter = 0, spawner = 0, sleeper = 0;
     rt::SpriteId sprite = rt::kNone;
 };
 
@@ -114,6 +132,20 @@ void BM_StepTenThousandFamilyMembers(benchmark::State& state) {
     state.counters["family"] = counter->total;
 }
 BENCHMARK(BM_StepTenThousandFamilyMembers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The timer phase over ten thousand instances that do nothing else: a step costs little more than it.
+void BM_TimerPhaseTenThousandInstances(benchmark::State& state) {
+    Bench b;
+    b.c.set_drawing(false);
+    for (int k = 0; k < 10000; ++k)
+        b.c.world.create(b.sleeper, k % 500, k / 10);
+    for (int k = 0; k < 10; ++k)
+        b.c.step();
+    for (auto _ : state)
+        b.c.step();
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_TimerPhaseTenThousandInstances)->Unit(benchmark::kMicrosecond);
 
 // Arg: the size of the standing population the churn happens in.
 void BM_CreateAndDestroyAThousandAStep(benchmark::State& state) {

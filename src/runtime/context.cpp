@@ -95,17 +95,7 @@ void Context::phase_async() {
 }
 
 void Context::phase_timers() {
-    const long long now = world.step();
-    visit_alive(world.instances().size(), [&](Instance& i) {
-        for (int t = 0; t < 12 && i.armed_ > 0 && i.alive(); ++t) {
-            auto& at = i.timer_at_[static_cast<std::size_t>(t)];
-            if (at != 0 && at <= now) {
-                at = 0;
-                --i.armed_;
-                i.on_timer(*this, t);
-            }
-        }
-    });
+    world.run_timers(world.step());
 }
 
 void Context::phase_keys() {

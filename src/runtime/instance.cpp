@@ -27,11 +27,13 @@ void Instance::on_draw(Context& c) {
 void Instance::set_timer(int timer, double steps) {
     if (timer < 0 || timer >= static_cast<int>(timer_at_.size())) return;
     auto& slot = timer_at_[static_cast<std::size_t>(timer)];
-    const bool was = slot != 0;
     // Infinity means "never", which is the same as off; a timer armed for 2^62 steps would only look busy.
     const long long n = std::isfinite(steps) ? base::to_whole(steps) : 0;
-    slot = n >= 1 && world_ ? world_->step() + n : 0;
-    armed_ += (slot != 0 ? 1 : 0) - (was ? 1 : 0);
+    const long long at = n >= 1 && world_ ? world_->step() + n : 0;
+    // Arming a timer again for the step it is already armed for changes nothing, not even the schedule.
+    if (at == slot) return;
+    slot = at;
+    if (slot != 0) world_->schedule_timer(id_, timer, slot);
 }
 
 long long Instance::timer_left(int timer) const {

@@ -134,7 +134,6 @@ private:
     bool alive_ = true;
     World* world_ = nullptr;
     std::array<long long, 12> timer_at_{}; // step at which each timer fires; 0 off
-    int armed_ = 0;                        // how many timers are armed
     double speed_ = 0, direction_ = 0, hspeed_ = 0, vspeed_ = 0;
     Path path_;
     std::size_t path_next_ = 0;

@@ -10,8 +10,9 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "runtime/name_map.h"
 
 namespace rt {
 
@@ -48,15 +49,12 @@ class ScriptTable {
 public:
     // Registers a script; registering a name again replaces it (a subsystem building a name that was
     // only accepted so far).
-    void add(std::string_view name, Script script) { table_[std::string(name)] = script; }
+    void add(std::string_view name, Script script);
     void add(std::span<const ScriptEntry> entries) {
         for (const ScriptEntry& e : entries)
             add(e.name, e.script);
     }
-    [[nodiscard]] Script find(std::string_view name) const {
-        auto it = table_.find(std::string(name));
-        return it == table_.end() ? nullptr : it->second;
-    }
+    [[nodiscard]] Script find(std::string_view name) const;
     [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
     [[nodiscard]] std::size_t size() const { return table_.size(); }
     // Every registered name, in no particular order.
@@ -69,7 +67,15 @@ public:
     }
 
 private:
-    std::unordered_map<std::string, Script> table_;
+    NameMap<Script> table_;
+    // The names found lately, by their hash: a batch names the same few scripts over and over. A name
+    // views its key in table_, whose nodes never move.
+    struct Recent {
+        std::string_view name;
+        Script script = nullptr;
+    };
+    static constexpr std::size_t kRecent = 256;
+    mutable std::array<Recent, kRecent> recent_{};
 };
 
 } // namespace rt

@@ -21,6 +21,9 @@ public:
     // Keep the last `keep` lines in memory (tests); 0 keeps none.
     void set_capture(std::size_t keep) { keep_ = keep; }
     void set_echo(bool echo) { echo_ = echo; }
+    // True when a line would go anywhere: callers skip building a costly line (a whole received batch)
+    // that nobody reads.
+    [[nodiscard]] bool active() const { return echo_ || keep_ > 0; }
     [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
     [[nodiscard]] bool contains(std::string_view fragment) const;
     void clear() { lines_.clear(); }

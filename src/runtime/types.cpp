@@ -16,7 +16,7 @@ TypeRegistry::TypeRegistry() {
 }
 
 TypeId TypeRegistry::slot(std::string_view name) {
-    if (auto it = by_name_.find(std::string(name)); it != by_name_.end()) return it->second;
+    if (auto it = by_name_.find(name); it != by_name_.end()) return it->second;
     TypeInfo t;
     t.name = std::string(name);
     t.id = static_cast<TypeId>(types_.size());
@@ -112,7 +112,7 @@ void TypeRegistry::resolve_classes(std::vector<std::string>& problems) {
 }
 
 TypeId TypeRegistry::find(std::string_view name) const {
-    auto it = by_name_.find(std::string(name));
+    auto it = by_name_.find(name);
     return it == by_name_.end() ? kNoType : it->second;
 }
 

@@ -15,8 +15,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "runtime/name_map.h"
 
 namespace rt {
 
@@ -90,7 +91,7 @@ public:
 
 private:
     std::vector<TypeInfo> types_;
-    std::unordered_map<std::string, TypeId> by_name_;
+    NameMap<TypeId> by_name_;
 
     TypeId slot(std::string_view name);
     TypeId build(std::string_view name, Factory factory, ClassTest is_class);

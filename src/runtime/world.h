@@ -5,6 +5,11 @@
 // removes it at the end of the step. Each type keeps the list of its members and descendants in creation
 // order, so "every instance of this family, oldest first", "any" and "count" need no scan of the world.
 //
+// Every armed timer is also on the world's schedule, keyed by the step it fires in, so a step's timer
+// phase looks only at the timers due in it. The schedule may hold entries that no longer hold (a timer
+// re-armed or switched off, an instance gone): each is checked against its instance when it comes due,
+// and the schedule is swept of them when they outnumber the timers that can be armed.
+//
 // Lookups take a type id or a type name; the typed helpers (`create<T>`, `first_as<T>`, `find_as<T>`,
 // `destroy_all<T>`) name the type through `T::kTypeName`. A name that is no type finds nothing; in test
 // and debug builds it is also traced, once per name, so that a misspelt name shows in a failing test.
@@ -17,11 +22,22 @@
 #include <vector>
 
 #include "runtime/instance.h"
+#include "runtime/timer_schedule.h"
 #include "runtime/types.h"
 
 namespace rt {
 
 class Context;
+
+namespace detail {
+// Each class named by the typed helpers gets a small number of its own, once per process, under which
+// every world keeps the type id of its name.
+std::size_t next_typed_slot();
+template <class T> std::size_t typed_slot() {
+    static const std::size_t slot = next_typed_slot();
+    return slot;
+}
+} // namespace detail
 
 class World {
 public:
@@ -35,13 +51,15 @@ public:
     template <class T> T* create_as(std::string_view type_name, double x, double y) {
         return dynamic_cast<T*>(create(type_name, x, y));
     }
-    template <class T> T* create(double x, double y) { return create_as<T>(T::kTypeName, x, y); }
+    template <class T> T* create(double x, double y) { return dynamic_cast<T*>(create(type_of<T>(), x, y)); }
 
     // Runs the destroy handler (once) and marks the instance dead.
     void destroy(Instance* instance);
     void destroy(Target target); // an instance, or every instance of a family
     void destroy_all(std::string_view family);
-    template <class T> void destroy_all() { destroy_all(T::kTypeName); }
+    template <class T> void destroy_all() {
+        if (const TypeId t = type_of<T>(); t != kNoType) destroy(static_cast<Target>(t));
+    }
     // Marks dead without the destroy handler (room changes).
     void remove_silently(Instance* instance);
 
@@ -54,7 +72,7 @@ public:
     [[nodiscard]] Instance* first(TypeId family) const; // oldest live member
     [[nodiscard]] Instance* first(std::string_view family) const;
     // The oldest live member of T's family, as a T.
-    template <class T> [[nodiscard]] T* first_as() const { return dynamic_cast<T*>(first(T::kTypeName)); }
+    template <class T> [[nodiscard]] T* first_as() const { return dynamic_cast<T*>(first(type_of<T>())); }
     [[nodiscard]] bool any(std::string_view family) const;
     [[nodiscard]] int count(std::string_view family) const;
 
@@ -92,12 +110,24 @@ public:
     // Removes every instance that is not persistent, without destroy handlers (room change).
     void clear_for_room_change();
 
+    // Puts an instance's timer on the schedule (Instance::set_timer, with the step it fires in).
+    void schedule_timer(InstanceId id, int timer, long long at);
+    // The timer phase of step `now`: fires the timers due, oldest instance first, then ascending timer;
+    // a timer an earlier handler of the step switched off or armed again does not fire.
+    void run_timers(long long now);
+
     [[nodiscard]] long long step() const { return step_; }
     void set_step(long long s) { step_ = s; }
     [[nodiscard]] TypeRegistry& types() { return *types_; }
 
     // The type of a name, or kNoType; with tracing on, an unknown name is traced the first time.
     [[nodiscard]] TypeId lookup(std::string_view type_name) const;
+    // The type of T's name, as lookup() gives it; once found, it is kept, so asking again costs no search.
+    template <class T> [[nodiscard]] TypeId type_of() const {
+        const std::size_t slot = detail::typed_slot<T>();
+        if (slot < typed_.size() && typed_[slot] != kNoType) return typed_[slot];
+        return remember_type(slot, T::kTypeName);
+    }
     // On by default in debug builds; the tests switch it on in every build.
     void set_trace_unknown_names(bool on) { trace_unknown_names_ = on; }
 
@@ -105,6 +135,7 @@ private:
     Context* context_;
     TypeRegistry* types_;
     std::vector<std::unique_ptr<Instance>> all_;
+    std::vector<InstanceId> ids_; // all_'s ids, side by side, so a search by id reads one array
     std::vector<std::vector<Instance*>> family_; // per type id: members and descendants, creation order
     std::vector<int> family_live_;
     std::vector<char> family_dirty_;
@@ -118,9 +149,15 @@ private:
     bool trace_unknown_names_ = true;
 #endif
     mutable std::unordered_set<std::string> unknown_names_; // traced already
+    TimerSchedule timers_;
+    std::vector<TimerSchedule::Entry> due_; // the timer phase's entries, kept for their storage
+    mutable std::vector<TypeId> typed_;     // per typed slot: the type id found for its name, or kNoType
 
     void mark_dead(Instance* i);
     void ensure_family_slots();
+    // The instance with an id, searching ids_ from `from` on (which it moves up to the id's place).
+    [[nodiscard]] Instance* find_from(InstanceId id, std::size_t& from) const;
+    TypeId remember_type(std::size_t slot, std::string_view name) const;
 };
 
 } // namespace rt

@@ -1,10 +1,13 @@
 #include "core/net/dispatch.h"
 
+#include <algorithm>
+#include <array>
+
 #include "base/number.h"
-#include "base/text.h"
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/net/relayed_moves.h"
+#include "core/net/wire.h"
 #include "core/state/globals.h"
 #include "core/state/player_classes.h"
 #include "core/state/ship_ops.h"
@@ -33,11 +36,20 @@ void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
 
 } // namespace
 
-std::vector<std::string> split_commands(std::string_view batch) {
-    return base::string_split("#", batch, true);
+void split_commands(std::string_view batch, std::vector<std::string_view>& commands) {
+    commands.clear();
+    // Commands are a few bytes long: one pass over the bytes costs less than a search call per command.
+    const char* start = batch.data();
+    const char* const end = start + batch.size();
+    for (const char* p = start; p != end; ++p) {
+        if (*p != '#') continue;
+        if (p != start) commands.emplace_back(start, static_cast<std::size_t>(p - start));
+        start = p + 1;
+    }
+    if (end != start) commands.emplace_back(start, static_cast<std::size_t>(end - start));
 }
 
-bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, std::size_t max_args) {
+bool run_script_command(rt::Context& c, std::span<const std::string_view> fields, std::size_t max_args) {
     if (fields.empty()) return true;
     rt::Script s = c.scripts.find(fields[0]);
     if (!s) return false;
@@ -48,31 +60,53 @@ bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, 
     return true;
 }
 
+bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, std::size_t max_args) {
+    // Only the name and the arguments a script can take are looked at; empty fields stay as they are.
+    std::array<std::string_view, Fields::kMaxFields> views{};
+    const std::size_t n = std::min(fields.size(), views.size());
+    for (std::size_t i = 0; i < n; ++i)
+        views[i] = fields[i];
+    return run_script_command(c, std::span(views.data(), n), max_args);
+}
+
+namespace {
+
+// Runs one command of a batch; false when it names no client script.
+bool run_command(rt::Context& c, std::string_view command) {
+    if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
+        const int n = command[0] - '0';
+        auto_attack(c, kPlayerClasses[static_cast<std::size_t>(n % 3)], n < 3 ? "0" : "1");
+        return true;
+    }
+    if (command == "Ka") return true;
+    const Fields fields = split_fields(command);
+    if (fields.empty()) return true;
+    if (fields[0] == "l" || fields[0] == "r" || fields[0] == "c") {
+        lane_command(c, fields[0][0], fields[1]);
+        return true;
+    }
+    return run_script_command(c, fields.all());
+}
+
+} // namespace
+
 void run_net_commands(rt::Context& c, obj_network_controller& controller) {
     // The batch is taken out first: a command may end the connection and so the controller's fields.
-    const std::vector<std::string> commands = std::move(controller.net_commands);
-    controller.net_commands.clear();
-    for (const std::string& command : commands) {
-        if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
-            const int n = command[0] - '0';
-            auto_attack(c, kPlayerClasses[static_cast<std::size_t>(n % 3)], n < 3 ? "0" : "1");
-            continue;
-        }
-        if (command == "Ka") continue;
-        const std::vector<std::string> fields = base::string_split(",", command, true);
-        if (fields.empty()) continue;
-        if (fields[0] == "l" || fields[0] == "r" || fields[0] == "c") {
-            lane_command(c, fields[0][0],
-                         fields.size() > 1 ? std::string_view(fields[1]) : std::string_view{});
-            continue;
-        }
-        if (!run_script_command(c, fields)) {
+    std::vector<std::string_view> commands;
+    commands.swap(controller.net_commands);
+    for (const std::string_view command : commands) {
+        if (!run_command(c, command)) {
             // Reported even when an earlier command of the batch (a rejection) has ended the connection:
             // the report goes by its own request, and the controller is only removed after the step.
-            controller.report_unknown_command(c, fields[0]);
+            controller.report_unknown_command(c, split_fields(command)[0]);
             end_connection(c);
-            return;
+            break;
         }
+    }
+    // The list's storage goes back for the next batch, unless a command has started one meanwhile.
+    if (controller.net_commands.empty()) {
+        commands.clear();
+        controller.net_commands.swap(commands);
     }
 }
 
@@ -91,7 +125,7 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
         return;
     }
     if (text == "keepalive") return;
-    const std::vector<std::string> fields = base::string_split(",", text, true);
+    const Fields fields = split_fields(text);
     if (fields.empty()) return;
     if (fields[0] == "l" || fields[0] == "r") {
         if (fields.size() > 1) {
@@ -102,5 +136,5 @@ void sio(rt::Context& c, const rt::ScriptArgs& a) {
         return;
     }
     // verbatim
-    if (!run_script_command(c, fields, 4)) trace(c, "WARNING: call to non existant script, ignored");
+    if (!run_script_command(c, fields.all(), 4)) trace(c, "WARNING: call to non existant script, ignored");
 }

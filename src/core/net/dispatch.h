@@ -6,6 +6,7 @@
 // connection; the rest of the batch is then not run.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,14 +15,16 @@
 
 class obj_network_controller;
 
-// The commands of a batch: cut at "#", empty pieces dropped.
-[[nodiscard]] std::vector<std::string> split_commands(std::string_view batch);
+// The commands of a batch, cut at "#" with empty pieces dropped, as views of the batch (replacing the
+// contents of `commands`, whose storage is reused).
+void split_commands(std::string_view batch, std::vector<std::string_view>& commands);
 
 // Runs the controller's net_commands in order.
 void run_net_commands(rt::Context& c, obj_network_controller& controller);
 
 // Runs one script command (already cut into fields, the name first). Returns false when the name
 // matches no client script.
+bool run_script_command(rt::Context& c, std::span<const std::string_view> fields, std::size_t max_args = 5);
 bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, std::size_t max_args = 5);
 
 // The older dispatcher for one text.

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "base/text.h"
 #include "core/net/obj_network_controller.h"
+#include "core/net/wire.h"
 #include "core/state/globals.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
@@ -25,9 +26,11 @@ void send_move(rt::Context& c, const char* form, int lane) {
 
 void gNetworkInput(rt::Context& c, std::string_view message) {
     if (obj_network_controller* n = network_controller(c)) n->up_buffer.emplace_back(message);
-    const auto fields = base::string_split(",", message, true);
+    // Only a message that names the stat command is cut into fields.
+    if (message.find("sm_incStat") == std::string_view::npos) return;
+    const Fields fields = split_fields(message);
     if (fields.size() >= 3 && fields[0] == "sm_incStat") {
-        const std::string_view amount_text = std::string_view(fields[2]).substr(0, fields[2].find('#'));
+        const std::string_view amount_text = fields[2].substr(0, fields[2].find('#'));
         const double now = getPlayerStat(c, fields[1], "self") + base::to_number(amount_text);
         bhv_sps(c, fields[1], now, "setup");
     }

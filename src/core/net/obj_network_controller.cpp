@@ -134,7 +134,7 @@ void obj_network_controller::tunnel_post(rt::Context& c) {
               c.world.any("obj_title_controller") ? kTitleTunnelPollSteps : kTunnelPollSteps);
 }
 
-void obj_network_controller::report_unknown_command(rt::Context& c, const std::string& name) {
+void obj_network_controller::report_unknown_command(rt::Context& c, std::string_view name) {
     const Endpoints e = endpoints_for(c, c.g->server_type);
     rt::HttpRequest r;
     r.method = "GET";
@@ -142,7 +142,8 @@ void obj_network_controller::report_unknown_command(rt::Context& c, const std::s
     r.headers = {{"Connection", "keep-alive"}};
     r.body = crash_report_body(name);
     c.platform.http->request(r); // its reply is not examined
-    trace(c, "Error nonexistant script, " + std::to_string(network_mode) + "X" + name); // verbatim
+    trace(c,
+          "Error nonexistant script, " + std::to_string(network_mode) + "X" + std::string(name)); // verbatim
 }
 
 void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
@@ -314,26 +315,45 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
         go_on = false;
         return;
     }
+    // The batch's text is held here while its commands run, as they are views of it; a command that
+    // receives again would find batch_ empty and use storage of its own.
     std::string batch;
-    batch.reserve(down_bytes_);
+    batch.swap(batch_);
+    batch.clear();
     for (const auto& piece : down_buffer)
         batch += piece;
     down_buffer.clear();
     down_bytes_ = 0;
-    trace(c, "got data:" + batch);
-    net_commands = split_commands(batch);
+    if (c.trace.active()) trace(c, "got data:" + batch);
+    split_commands(batch, net_commands);
     on_operation(c, kRunCommandsOperation, this);
+    batch_.swap(batch);
 }
 
 void obj_network_controller::flush(rt::Context& c) {
     if (signed_in) deliver_owed_reports(c, *this);
-    while (!up_buffer.empty() && alive()) {
-        const std::string wire = wire_text(up_buffer.front(), c.g->playerClassID);
-        up_buffer.pop_front();
-        if (network_mode == 1)
-            http_message_string += wire;
-        else
-            send_wire(c, wire);
+    if (up_buffer.empty() || !alive()) return;
+    const std::string& player_class = c.g->playerClassID;
+    if (network_mode == 1) {
+        for (; !up_buffer.empty(); up_buffer.pop_front())
+            append_wire_text(http_message_string, up_buffer.front(), player_class);
+        return;
+    }
+    if (platform_kind(c) == PlatformKind::Desktop) {
+        // The frames go out in one send: the same bytes on the stream, one copy for the whole queue.
+        for (; !up_buffer.empty(); up_buffer.pop_front()) {
+            const std::size_t start = frames_.size();
+            append_wire_text(frames_, up_buffer.front(), player_class);
+            append_socket_frame_end(frames_, start);
+        }
+        if (socket_) socket_->send(frames_);
+        frames_.clear();
+        return;
+    }
+    for (; !up_buffer.empty(); up_buffer.pop_front()) {
+        wire_.clear();
+        append_wire_text(wire_, up_buffer.front(), player_class);
+        send_wire(c, wire_);
     }
 }
 

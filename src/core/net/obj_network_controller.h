@@ -13,9 +13,11 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/net/identity.h"
+#include "core/net/message_queue.h"
 #include "runtime/instance.h"
 #include "runtime/net.h"
 
@@ -60,8 +62,9 @@ public:
     std::string http_message_string;
     int http_timeout_count = 0;
     std::deque<std::string> down_buffer;
-    std::deque<std::string> up_buffer;
-    std::vector<std::string> net_commands;
+    MessageQueue up_buffer;
+    // The commands of the batch being run: views of the received text, which lasts while they run.
+    std::vector<std::string_view> net_commands;
 
     void on_create(rt::Context& c) override;
     void on_destroy(rt::Context& c) override;
@@ -79,7 +82,7 @@ public:
     // Sends one tap at once (not over the tunnel).
     void send_tap(rt::Context& c, int critical_level);
     // The crash report for a command that names no client script; the caller then ends the connection.
-    void report_unknown_command(rt::Context& c, const std::string& name);
+    void report_unknown_command(rt::Context& c, std::string_view name);
 
 private:
     void connect_socket(rt::Context& c);
@@ -95,6 +98,9 @@ private:
     void flush(rt::Context& c);
 
     std::unique_ptr<rt::Socket> socket_;
+    std::string batch_;  // a received batch's text, kept between steps for its storage
+    std::string frames_; // the desktop frames of one flush, sent together
+    std::string wire_;   // one message's wire text on the phones' transports
     std::vector<int> tunnel_requests_;
     IdentityProblem identity_problem_ = IdentityProblem::None;
     std::size_t down_bytes_ = 0; // the bytes in down_buffer

@@ -15,19 +15,47 @@ void percent(std::string& out, unsigned char ch) {
 std::string wire_text(std::string_view message, std::string_view player_class) {
     std::string out;
     out.reserve(message.size() + player_class.size() + 2);
-    for (char ch : message)
-        if (ch != '#') out += ch;
+    append_wire_text(out, message, player_class);
+    return out;
+}
+
+void append_wire_text(std::string& out, std::string_view message, std::string_view player_class) {
+    for (std::size_t at = 0; at < message.size();) {
+        const std::size_t mark = std::min(message.find('#', at), message.size());
+        out.append(message.substr(at, mark - at));
+        at = mark + 1;
+    }
     out += ',';
     out += player_class;
     out += '#';
-    return out;
 }
 
 std::string socket_frame(std::string_view wire) {
     std::string out(wire);
-    out += '\0';
-    if (out.size() < 8) out.resize(8, '\0');
+    append_socket_frame_end(out, 0);
     return out;
+}
+
+void append_socket_frame_end(std::string& out, std::size_t start) {
+    out += '\0';
+    if (out.size() - start < 8) out.resize(start + 8, '\0');
+}
+
+Fields split_fields(std::string_view text, char separator) {
+    // Fields are a few bytes long: one pass over the bytes costs less than a search call per field.
+    Fields f;
+    const char* start = text.data();
+    const char* const end = start + text.size();
+    for (const char* p = start; p != end; ++p) {
+        if (*p != separator) continue;
+        if (p != start) {
+            f.piece[f.count++] = std::string_view(start, static_cast<std::size_t>(p - start));
+            if (f.count == Fields::kMaxFields) return f;
+        }
+        start = p + 1;
+    }
+    if (end != start) f.piece[f.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
+    return f;
 }
 
 std::string form_encode(std::string_view text) {

@@ -5,15 +5,37 @@
 // segment and body, the text of a received packet, and the masking of the identity in debug lines.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 // A queued message on the wire: every "#" removed, then ",", the player class and "#".
 [[nodiscard]] std::string wire_text(std::string_view message, std::string_view player_class);
+// The same, added to the end of `out` (the send path reuses one buffer).
+void append_wire_text(std::string& out, std::string_view message, std::string_view player_class);
 
 // One desktop send: the text's bytes, a zero byte, and zero bytes up to an 8-byte minimum.
 [[nodiscard]] std::string socket_frame(std::string_view wire);
+// Closes the frame whose wire text `out` holds from `start` on (the send path reuses one buffer).
+void append_socket_frame_end(std::string& out, std::size_t start);
+
+// The first pieces of a text cut at a separator, empty pieces dropped, as views of the text. Only the
+// first kMaxFields pieces are kept; `count` says how many there are, up to kMaxFields.
+struct Fields {
+    static constexpr std::size_t kMaxFields = 6; // a script name and its five arguments
+    std::array<std::string_view, kMaxFields> piece{};
+    std::size_t count = 0;
+    [[nodiscard]] bool empty() const { return count == 0; }
+    [[nodiscard]] std::size_t size() const { return count; }
+    // Piece i, or "" past the last.
+    [[nodiscard]] std::string_view operator[](std::size_t i) const {
+        return i < count ? piece[i] : std::string_view{};
+    }
+    [[nodiscard]] std::span<const std::string_view> all() const { return {piece.data(), count}; }
+};
+[[nodiscard]] Fields split_fields(std::string_view text, char separator = ',');
 
 // Form-encodes only what would change the form: "%", "&", "+", "=", control bytes and non-ASCII bytes.
 // Every other byte (letters, digits, ",", "#", ".", "-", spaces...) stays as it is.

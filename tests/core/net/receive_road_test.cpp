@@ -1,0 +1,80 @@
+// The receive road's pieces: a command's fields cut as views of its text, and a batch that runs the
+// same whether or not anybody reads the trace.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/net/obj_network_controller.h"
+#include "core/net/wire.h"
+#include "support/test_client.h"
+
+namespace {
+
+TEST(ReceiveRoad, FieldsDropEmptyPiecesAndKeepAtMostANameAndFiveArguments) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> fields;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {",,,", {}},
+        {"bhv_sps", {"bhv_sps"}},
+        {"bhv_sps,c_pr,12,self", {"bhv_sps", "c_pr", "12", "self"}},
+        {",bhv_sps,,c_pr,", {"bhv_sps", "c_pr"}},
+        {"a,b,c,d,e,f,g,h", {"a", "b", "c", "d", "e", "f"}},
+        {"a b,#c", {"a b", "#c"}},
+    };
+    for (const Case& k : cases) {
+        const std::string text = k.text;
+        const Fields f = split_fields(text);
+        ASSERT_EQ(f.size(), k.fields.size()) << k.text;
+        for (std::size_t i = 0; i < f.size(); ++i) {
+            EXPECT_EQ(f[i], k.fields[i]) << k.text;
+            // A view of the text itself, not a copy.
+            EXPECT_GE(f[i].data(), text.data()) << k.text;
+            EXPECT_LE(f[i].data() + f[i].size(), text.data() + text.size()) << k.text;
+        }
+        EXPECT_EQ(f[f.size()], "") << k.text;
+    }
+}
+
+std::vector<std::string>* recorded = nullptr;
+
+void test_record(rt::Context&, const rt::ScriptArgs& a) {
+    std::string line;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        line += (i ? "|" : "") + std::string(a[i]);
+    recorded->push_back(line);
+}
+
+TEST(ReceiveRoad, ABatchRunsTheSameWhetherOrNotTheTraceKeepsLines) {
+    for (const bool keep : {true, false}) {
+        test::TestClient t;
+        t.write_consent();
+        t.c().scripts.add("test_record", &test_record);
+        t.start();
+        t.run_until(7);
+        t.c().goto_room("no_internet");
+        t.run_steps(1);
+        obj_network_controller* n = t.c().world.create<obj_network_controller>(0, 0);
+        ASSERT_NE(n, nullptr);
+        t.c().trace.clear();
+        t.c().trace.set_capture(keep ? 1000 : 0);
+        std::vector<std::string> lines;
+        recorded = &lines;
+        rt::AsyncEvent e;
+        e.kind = rt::AsyncKind::Networking;
+        e.map = std::map<std::string, std::string>{
+            {"socket", std::to_string(n->net_socket)},
+            {"type", "data"},
+            {"data", "test_record,a,,b#Ka##test_record#test_record,1,2,3,4,5,6#"}};
+        t.c().post(std::move(e));
+        t.run_steps(1);
+        recorded = nullptr;
+        EXPECT_EQ(lines, (std::vector<std::string>{"a|b", "", "1|2|3|4|5"})) << keep;
+        EXPECT_EQ(t.c().trace.contains("got data:test_record,a,,b#Ka##"), keep);
+    }
+}
+
+} // namespace
