@@ -22,11 +22,7 @@ struct ArmsRun : bench::HeadlessSdlClient {
         : HeadlessSdlClient(tree ? "arms_tree" : "arms_plain", nullptr, {{"screen", "696x928"}}) {
         if (!client) return;
         rt::Context& c = client->context();
-        client->start();
-        while (c.step_number() < 7)
-            c.step();
-        c.goto_room("no_internet");
-        c.step();
+        start_offline();
         for (const auto& [key, value] : {std::pair{"a_type", "20"}, {"s_lvl", "5"}, {"c_g", "1200000"}})
             ok = run_script_command(c, {"bhv_sps", key, value, "setup"}) && ok;
         c.g->start_received = 1;

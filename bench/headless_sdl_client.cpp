@@ -49,4 +49,13 @@ HeadlessSdlClient::~HeadlessSdlClient() {
     std::filesystem::remove_all(work, ec);
 }
 
+void HeadlessSdlClient::start_offline() {
+    rt::Context& c = client->context();
+    client->start();
+    while (c.step_number() < 7)
+        c.step();
+    c.goto_room("no_internet");
+    c.step();
+}
+
 } // namespace bench

@@ -24,6 +24,10 @@ struct HeadlessSdlClient {
     HeadlessSdlClient(const HeadlessSdlClient&) = delete;
     HeadlessSdlClient& operator=(const HeadlessSdlClient&) = delete;
 
+    // Starts the client and steps past the title into the room that waits without a server, where the
+    // benches set up their scenes.
+    void start_offline();
+
     platform::SdlPlatform sdl;
     platform::NoSockets no_sockets;
     platform::NoHttp http;

@@ -19,11 +19,7 @@ struct RoomRun : bench::HeadlessSdlClient {
     explicit RoomRun(int level) : HeadlessSdlClient("scenery_" + std::to_string(level)) {
         if (!client) return;
         rt::Context& c = client->context();
-        client->start();
-        while (c.step_number() < 7)
-            c.step();
-        c.goto_room("no_internet");
-        c.step();
+        start_offline();
         for (const auto& [key, value] : {std::pair{"m_strt", "10"},
                                          {"d_strt", "30"},
                                          {"f_strt", "60"},
