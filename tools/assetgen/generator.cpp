@@ -51,7 +51,7 @@ std::vector<SpriteDef> all_sprites() {
           missile_sprites, room_sprites,        enemy_sprites,    checkpoint_sprites, boss_sprites,
           drone_sprites,   hud_sprites,         alert_sprites,    pod_sprites,        grant_sprites,
           fighter_sprites, evangel_bit_sprites, miniboss_sprites, story_portraits,    story_sprites,
-          effect_sprites,  scenery_sprites,     upgrade_sprites})
+          effect_sprites,  scenery_sprites,     upgrade_sprites,  space_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

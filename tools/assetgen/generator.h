@@ -73,6 +73,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> effect_sprites();
 [[nodiscard]] std::vector<SpriteDef> scenery_sprites();
 [[nodiscard]] std::vector<SpriteDef> upgrade_sprites();
+[[nodiscard]] std::vector<SpriteDef> space_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();
