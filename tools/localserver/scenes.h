@@ -21,7 +21,9 @@
 //                  first segment after the opening ("sm_tutComplete,B" some 310 steps in);
 //   grants         the server's grants, three keep-alives apart, over and over: gold
 //                  ("bhv_goldBounty,5000"), powerups ("bhv_grantPowerups,aamf") and gems
-//                  ("bhv_grantGems,250").
+//                  ("bhv_grantGems,250");
+//   social         the SPACE screen opens ("bhv_openMenu,obj_social_menu,SPACE"), its polls are answered
+//                  by the social desk (social.h), and later a rating received ("bhv_rateeResult").
 // The partner's class is the first of alpha, beta and delta that is not the player's.
 #pragma once
 

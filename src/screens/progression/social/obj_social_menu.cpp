@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kButtons = "spr_space_buttons";
 constexpr int kPlanetsIcon = 0, kRoleIcon = 2, kAwardsIcon = 4;
 constexpr int kDebugViewKey = 'M';
+constexpr int kSpacePlate = 4;
 constexpr double kButtonSide = 32;
 constexpr double kButtonsGap = 12; // between the map's bottom and the buttons below it
 
@@ -40,6 +41,7 @@ bool tip_seen(rt::Context& c, int index) {
 
 void obj_social_menu::on_create(rt::Context& c) {
     obj_menu::on_create(c);
+    nameplate_sprite = kSpacePlate;
     current_view = view_for_level(c.g->level);
     // A room change takes a screen without its clean-up: a table left from it would hide those games.
     if (!the_map(c)) c.g->map_data.reset();
