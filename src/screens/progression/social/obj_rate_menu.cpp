@@ -63,8 +63,9 @@ std::vector<rt::InstanceId> obj_rate_menu::controls() const {
 }
 
 void obj_rate_menu::remove_controls(rt::Context& c) {
-    for (rt::InstanceId b : controls())
+    for (rt::InstanceId b : category_buttons)
         c.world.destroy(c.world.find(b));
+    c.world.destroy(c.world.find(submit_button));
     category_buttons = {};
     submit_button = 0;
 }

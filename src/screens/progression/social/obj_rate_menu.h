@@ -37,6 +37,7 @@ private:
     void choose(rt::Context& c, int category);
     void submit(rt::Context& c);
     void cancel(rt::Context& c);
+    // Removes the category buttons and "Submit Rating" (the close cross stays).
     void remove_controls(rt::Context& c);
     [[nodiscard]] std::vector<rt::InstanceId> controls() const;
     double last_y_ = 0;
