@@ -46,6 +46,9 @@ TEST(LocalScenes, EveryScenesLinesGoOutAndTheClientPlaysThroughThem) {
           "bhv_sEW,0,", "client 0: sm_LC,0,beta#"}},
         {{"--scene", "story"}, 3, {"bhv_sps,t_prg,1,setup#", "bhv_startGame,45#", "bhv_sEW,45,"}},
         {{"--scene", "grants"}, 9, {"bhv_goldBounty,5000#", "bhv_grantPowerups,aamf#", "bhv_grantGems,250#"}},
+        {{"--scene", "social"},
+         8,
+         {"bhv_openMenu,obj_social_menu,SPACE#", "sm_umap,0,beta#", "bhv_map,2.a1k"}},
     };
     for (const Case& k : cases) {
         const auto dir = test::make_temp_dir("scene");

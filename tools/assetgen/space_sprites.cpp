@@ -4,7 +4,8 @@
 // categories, role families, tier frames, the picture of every role and the "?" button.
 //
 // Markers are 28 wide and centred on their origins, since the map's columns are 28 apart on the narrowest
-// view; the badges, explosion, icons and frames are centred too, the boxes and plates start at their corner.
+// view; the badges, explosion, icons and frames are centred too (the rating icons only in height, as
+// the buttons draw their icons from their left edge), the boxes and plates start at their corner.
 #include "assetgen/dmath.h"
 #include "assetgen/generator.h"
 #include "assetgen/lettering.h"
@@ -301,7 +302,7 @@ std::vector<SpriteDef> space_sprites() {
     out.push_back(
         {"spr_space_wait", 240, 52, 1, 0, 0, 2, [](Canvas& c, int) { paint_panel(c, 240, 52, 10, kCyan); }});
     out.push_back({"spr_space_buttons", 32, 32, 6, 0, 0, 3, paint_round_button});
-    out.push_back({"spr_rating_icons", 64, 64, 4, 32, 32, 3, paint_category});
+    out.push_back({"spr_rating_icons", 64, 64, 4, 0, 32, 3, paint_category});
     out.push_back({"spr_role_family", 48, 48, 4, 24, 24, 3, paint_family});
     out.push_back({"spr_role_tier", 64, 64, 4, 32, 32, 3, paint_tier});
     out.push_back({"spr_role_all", 120, 120, 1, 0, 0, 3, [](Canvas& c, int) { paint_all_roles(c); }});

@@ -80,7 +80,7 @@ void obj_rating_result::draw_row(rt::Context& c, int row, int color, bool marked
     const double left = x + 24, top = row_top(row), len = bar_length(row);
     if (marked) c.draw.rect_colored(left - 4, top - 4, left + len + 4, top + 44, false, rt::c_white, 1);
     c.draw.rect_colored(left, top, left + len, top + 40, false, color, 1);
-    c.draw.sprite_ext(c.assets.sprite(kRatingIcons), row, left + 20, top + 20, 0.625, 0.625, 0,
+    c.draw.sprite_ext(c.assets.sprite(kRatingIcons), row, left, top + 20, 0.625, 0.625, 0,
                       marked ? rt::c_black : rt::c_white, 1);
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallNumberFont),
                            .color = rt::c_white,
