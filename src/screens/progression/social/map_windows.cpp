@@ -1,4 +1,5 @@
 #include "screens/progression/social/map_windows.h"
+#include "screens/progression/social/close_cross.h"
 
 #include <vector>
 
@@ -111,16 +112,7 @@ void obj_map_window::on_operation(rt::Context& c, int op, rt::Instance* caller) 
 }
 
 void obj_map_window::build(rt::Context& c) {
-    if (auto* b = ui::make_button(c, {.x = x + width - 44,
-                                      .y = y + 6,
-                                      .width = 38,
-                                      .height = 38,
-                                      .the_object = id(),
-                                      .action = "close",
-                                      .label = "",
-                                      .picture = ui::kDialogClose,
-                                      .depth = kDepth - 1}))
-        close_button = b->id();
+    close_button = make_close_cross(c, *this, x + width - 6, y + 6, kDepth - 1);
     if (joinable != 1 && joinable != 2) return;
     const double w = joinable == 1 ? 160 : 200;
     if (auto* b = ui::make_button(c, {.x = x + width - w - 12,

@@ -1,4 +1,5 @@
 #include "screens/progression/social/obj_rate_menu.h"
+#include "screens/progression/social/close_cross.h"
 
 #include "battle/level/hud/alert_bar_fields.h"
 #include "core/net/net_senders.h"
@@ -42,16 +43,7 @@ void obj_rate_menu::on_create(rt::Context& c) {
     wingmate_name = mate.empty() ? "" : getPlayerString(c, "userName", mate);
     info_text = kFirstInfo;
     last_y_ = y;
-    if (auto* b = ui::make_button(c, {.x = x + width - 52,
-                                      .y = y + 8,
-                                      .width = 38,
-                                      .height = 38,
-                                      .the_object = id(),
-                                      .action = "close",
-                                      .label = "",
-                                      .picture = ui::kDialogClose,
-                                      .depth = -100}))
-        own_close = b->id();
+    own_close = make_close_cross(c, *this, x + width - 14, y + 8, -100);
     build_categories(c);
 }
 

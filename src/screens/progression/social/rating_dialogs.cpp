@@ -1,4 +1,5 @@
 #include "screens/progression/social/rating_dialogs.h"
+#include "screens/progression/social/close_cross.h"
 
 #include <numeric>
 #include <vector>
@@ -46,16 +47,7 @@ double obj_rating_result::bar_length(int row) const {
 }
 
 void obj_rating_result::build_buttons(rt::Context& c) {
-    if (auto* b = ui::make_button(c, {.x = x + width - 46,
-                                      .y = y + 8,
-                                      .width = 38,
-                                      .height = 38,
-                                      .the_object = id(),
-                                      .action = "close",
-                                      .label = "",
-                                      .picture = ui::kDialogClose,
-                                      .depth = depth - 1}))
-        ok_button = b->id();
+    ok_button = make_close_cross(c, *this, x + width - 8, y + 8, depth - 1);
     if (auto* b = ui::make_button(c, {.x = x + width - 52,
                                       .y = y + height - 52,
                                       .width = 40,
