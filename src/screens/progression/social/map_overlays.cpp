@@ -34,6 +34,17 @@ constexpr double kNoticeWidth = 240, kNoticeHeight = 52, kNoticeTop = 150;
 constexpr std::array<std::array<double, 2>, kBossesPerView> kBossPlaces{
     {{0.04, 0.92}, {0.28, 0.74}, {0.52, 0.56}, {0.74, 0.38}}};
 
+// Keeps a piece at its distance to the map, or removes it once the map is gone.
+void follow_map(rt::Context& c, rt::Instance& piece, double ox, double oy) {
+    obj_map* map = the_map(c);
+    if (!map) {
+        c.world.destroy(&piece);
+        return;
+    }
+    piece.x = map->x + ox;
+    piece.y = map->y + oy;
+}
+
 struct AwardRow {
     const char* icon;
     std::string text;
@@ -78,13 +89,7 @@ void remove_map_notices(rt::Context& c) {
 }
 
 void obj_map_award::on_step(rt::Context& c) {
-    obj_map* map = the_map(c);
-    if (!map) {
-        c.world.destroy(this);
-        return;
-    }
-    x = map->x + offset_x;
-    y = map->y + offset_y;
+    follow_map(c, *this, offset_x, offset_y);
 }
 
 void obj_map_award::on_draw(rt::Context& c) {
@@ -114,13 +119,7 @@ void obj_map_award::on_draw(rt::Context& c) {
 }
 
 void obj_space_wait_dialog::on_step(rt::Context& c) {
-    obj_map* map = the_map(c);
-    if (!map) {
-        c.world.destroy(this);
-        return;
-    }
-    x = map->x;
-    y = map->y;
+    follow_map(c, *this, 0, 0);
 }
 
 const char* obj_space_wait_dialog::text() const {
