@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/state/globals.h"
+#include "platform/headless/recording_renderer.h"
 #include "screens/progression/social/map_list.h"
 #include "screens/progression/social/map_overlays.h"
 #include "screens/progression/social/map_windows.h"
@@ -298,6 +299,46 @@ TEST(SpaceMap, AwardMarkersShowWhatEachBossPaysAndToggle) {
     EXPECT_STREQ(notice->text(), "Radar Scan in Progress");
     s.list("x");
     EXPECT_EQ(s.count(obj_space_wait_dialog::kTypeName), 0);
+}
+
+TEST(SpaceMap, AnAwardMarkerDrawsItsRowsFromTheBottomUpAndHidesZeros) {
+    struct Case {
+        double gems, crystal, core, megadust;
+        std::vector<std::string> icons;
+    };
+    const Case cases[] = {
+        {5,
+         12,
+         1,
+         3e6,
+         {"spr_hud_stardust", "spr_hud_gems", "spr_hud_crystal", "spr_hud_cores", "spr_hud_megadust"}},
+        {0, 12, 0, 0, {"spr_hud_stardust", "spr_hud_crystal"}},
+        {0, 0, 1, 0, {"spr_hud_stardust", "spr_hud_cores"}},
+    };
+    for (const Case& e : cases) {
+        SpaceRig s(420); // the highest band has no awards of its own
+        auto* a = s.c().world.create<obj_map_award>(100, 500);
+        a->award_prestige = 250;
+        a->award_premium = e.gems;
+        a->award_crystal = e.crystal;
+        a->award_core = e.core;
+        a->grand_prestige = e.megadust;
+        a->offset_x = 100 - s.map()->x;
+        a->offset_y = 500 - s.map()->y;
+        s.k.r.step();
+        std::vector<std::string> icons;
+        double last_y = 1e9;
+        for (const platform::DrawCall& call : s.k.r.n.t().platform().renderer.frame()) {
+            if (call.kind != platform::DrawCall::Kind::Sprite) continue;
+            const rt::SpriteInfo* info = s.c().assets.sprite_info(call.sprite);
+            const std::string name = info ? info->name : "";
+            if (name.rfind("spr_hud_", 0) != 0) continue;
+            icons.push_back(name);
+            EXPECT_LT(call.y, last_y) << name << " stands above the row before";
+            last_y = call.y;
+        }
+        EXPECT_EQ(icons, e.icons);
+    }
 }
 
 TEST(SpaceMap, AwardMarkersKeepTheirPlaceOnTheMapWhileItSlides) {
