@@ -16,7 +16,7 @@
 class obj_map_window : public rt::Instance {
 public:
     static constexpr const char* kTypeName = "obj_map_window";
-    static constexpr int kDepth = -60;
+    static constexpr int kDepth = -110; // over the screen's own buttons
     static constexpr int kBuildOp = 0;
     static constexpr double kWidth = 286, kHeight = 306;
 
