@@ -50,6 +50,9 @@ TEST(LocalScenes, EveryScenesLinesGoOutAndTheClientPlaysThroughThem) {
          14,
          {"bhv_openMenu,obj_store_menu#", "bhv_offer3#", "bhv_showGemAward,250#", "bhv_doAdsPreview#",
           "bhv_purchReceipt,7#"}},
+        {{"--scene", "social"},
+         8,
+         {"bhv_openMenu,obj_social_menu,SPACE#", "sm_umap,0,beta#", "bhv_map,2.a1k"}},
     };
     for (const Case& k : cases) {
         const auto dir = test::make_temp_dir("scene");

@@ -100,7 +100,8 @@ void end_client(pid_t client) {
 }
 
 PlayedGame play_transcript_game(const std::filesystem::path& dir, const std::string& transcript,
-                                std::vector<std::string> server_args, long long steps) {
+                                std::vector<std::string> server_args, long long steps,
+                                const std::vector<std::string>& client_flags) {
     std::ofstream(dir / "game.transcript") << transcript;
     server_args.insert(server_args.end(), {"--transcript", (dir / "game.transcript").string()});
     const ServerRun server = start_local_server(dir / "server.log", std::move(server_args));
@@ -108,8 +109,9 @@ PlayedGame play_transcript_game(const std::filesystem::path& dir, const std::str
     if (server.game_port.empty()) {
         stop_local_server(server);
     } else {
-        const pid_t client =
-            start_client(dir, server, {"--headless", "--speed", "10", "--steps", std::to_string(steps)});
+        std::vector<std::string> flags = {"--headless", "--speed", "10", "--steps", std::to_string(steps)};
+        flags.insert(flags.end(), client_flags.begin(), client_flags.end());
+        const pid_t client = start_client(dir, server, flags);
         out.status = wait_local_server(server);
         end_client(client);
     }

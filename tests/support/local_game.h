@@ -41,13 +41,15 @@ void end_client(pid_t client);
 
 // A game played to the server's end: the server in transcript mode with `transcript` (written to
 // `dir`/game.transcript) and `server_args` besides, the client headless at ten times the game's speed for
-// at most `steps` steps (a budget that only bounds a run that goes wrong: the server ends a good one).
+// at most `steps` steps (a budget that only bounds a run that goes wrong: the server ends a good one), with
+// `client_flags` besides.
 struct PlayedGame {
     int status = -1; // the server's exit status; -1 when it never started or did not exit normally
     std::string server_log, client_log;
 };
 [[nodiscard]] PlayedGame play_transcript_game(const std::filesystem::path& dir, const std::string& transcript,
-                                              std::vector<std::string> server_args, long long steps);
+                                              std::vector<std::string> server_args, long long steps,
+                                              const std::vector<std::string>& client_flags = {});
 
 // A whole file, "" when it cannot be read.
 [[nodiscard]] std::string slurp(const std::filesystem::path& file);

@@ -52,7 +52,7 @@ std::vector<SpriteDef> all_sprites() {
           drone_sprites,   hud_sprites,         alert_sprites,    pod_sprites,        grant_sprites,
           fighter_sprites, evangel_bit_sprites, miniboss_sprites, story_portraits,    story_sprites,
           effect_sprites,  scenery_sprites,     upgrade_sprites,  tree_sprites,       drone_screen_sprites,
-          receipt_sprites, store_sprites})
+          receipt_sprites, store_sprites,       space_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

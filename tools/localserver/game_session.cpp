@@ -1,5 +1,7 @@
 #include "game_session.h"
 
+#include "scenes.h"
+
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -105,7 +107,8 @@ void set_balance(Profile& profile, const std::string& key, const std::string& va
 }
 
 GameSession::GameSession(Profile profile, WavePlan plan)
-    : profile_(std::move(profile)), plan_(std::move(plan)), random_(plan_.seed), level_(plan_.start_level) {}
+    : profile_(std::move(profile)), plan_(std::move(plan)), social_(partner_class(profile_.player_class)),
+      random_(plan_.seed), level_(plan_.start_level) {}
 
 std::string GameSession::answer(std::string_view message) {
     const std::vector<std::string_view> f = message_fields(without_end(message));
@@ -173,6 +176,7 @@ std::string GameSession::answer(std::string_view message) {
         notes_.push_back("grand prestige: the game starts again at level 1");
         return level_start("bhv_startGame", 1);
     }
+    if (std::optional<std::string> a = social_.answer(f)) return *std::move(a);
     note_fight_report(message, f);
     return {};
 }

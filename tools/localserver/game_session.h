@@ -11,7 +11,8 @@
 // level room makes when it is set up) is answered with the first wave, "bhv_sEW,<level>,<seed>,<mode>".
 // Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
 // "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
-// "sm_buyUpgrade" is answered by the shop (shop.h), which pays from the profile and keeps what was bought.
+// "sm_buyUpgrade" is answered by the shop (shop.h), which pays from the profile and keeps what was bought;
+// the SPACE map's and the ratings' messages by the social desk (social.h).
 //
 // A boss level (a boss or the mini boss) ends in the checkpoint: its "sm_LC,<level>" is answered with
 // "bhv_mStart,<won crystal>,<show gems>,<rolls>" from the profile, and the checkpoint's launch
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "shop.h"
+#include "social.h"
 #include "store_answers.h"
 
 namespace localserver {
@@ -137,6 +139,7 @@ private:
     WavePlan plan_;
     PriceTables prices_;
     StoreTables store_tables_;
+    SocialDesk social_;
     std::mt19937 random_;
     std::size_t next_listed_ = 0;
     int level_ = 1;

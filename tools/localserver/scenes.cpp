@@ -167,9 +167,17 @@ Scene store() {
 
 } // namespace
 
+Scene social() {
+    Scene s = new_scene("social", std::nullopt, -1);
+    Lines l(s.lines);
+    l.at(2, "bhv_openMenu,obj_social_menu,SPACE");
+    l.at(16, "bhv_rateeResult,1,3-7-1-2,91");
+    return s;
+}
+
 std::vector<std::string> scene_names() {
     return {"partner",  "partner-ships", "offers", "fighter", "miniboss",
-            "tutorial", "story",         "grants", "store"};
+            "tutorial", "story",         "grants", "store",   "social"};
 }
 
 std::string partner_class(const std::string& player_class) {
@@ -188,6 +196,7 @@ std::optional<Scene> make_scene(std::string_view name, const std::string& player
     if (name == "story") return story();
     if (name == "grants") return grants();
     if (name == "store") return store();
+    if (name == "social") return social();
     return std::nullopt;
 }
 

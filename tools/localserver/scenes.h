@@ -27,6 +27,8 @@
 //                  may replace ("bhv_createAdButton,0,0"), the free Remove Ads preview
 //                  ("bhv_doAdsPreview") and the Autopilot Pack's receipt ("bhv_purchReceipt,7"). The
 //                  session answers the purchases themselves in every scene (store_answers.h).
+//   social         the SPACE screen opens ("bhv_openMenu,obj_social_menu,SPACE"), its polls are answered
+//                  by the social desk (social.h), and later a rating received ("bhv_rateeResult").
 // The partner's class is the first of alpha, beta and delta that is not the player's.
 #pragma once
 

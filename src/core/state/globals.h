@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -106,7 +107,8 @@ struct Globals {
     double fighter_mission_timer = 0;
 
     // --- map, store and interface -----------------------------------------------------------------
-    std::optional<base::Table> map_data; // the SPACE map's running games while it has them
+    // The SPACE map's running games, game tag to marker; absent until the first list after a reset.
+    std::optional<std::map<std::string, rt::InstanceId>> map_data;
     std::string join_game_tag;
     std::string join_game_level;
     std::vector<std::string> costs; // shown price text by price slot
