@@ -16,7 +16,7 @@
 namespace {
 
 constexpr const char* kUpgradeFace = "spr_older_upgrade_button";
-constexpr int kLabel = 2, kDamage = 3, kGold = 0;
+constexpr int kLabel = 2, kDamage = 3;
 constexpr double kIconSize = 1.5;
 
 std::string label_of(const base::Table& cost, double level) {
