@@ -1,5 +1,8 @@
 #include "screens/progression/register.h"
 
+#include "screens/progression/character/obj_nu_inventory.h"
+#include "screens/progression/character/obj_nucharacter_menu.h"
+#include "screens/progression/character/obj_text_modal.h"
 #include "screens/progression/declarations.h"
 #include "screens/progression/social/obj_discord_dialog.h"
 #include "screens/progression/social/social_alert_actions.h"
@@ -8,5 +11,9 @@ void register_progression(rt::Context& c) {
     declare_progression_types(c.types);
     declare_progression_rooms(c.rooms);
     c.types.define<obj_discord_dialog>();
+    c.types.define<obj_nucharacter_menu>();
+    c.types.define<obj_nu_inventory>();
+    c.types.define<obj_nu_inv_item>();
+    c.types.define<obj_text_modal>();
     register_social_alerts(c);
 }
