@@ -23,6 +23,7 @@ constexpr const char* kMaskSheet = "spr_avatar_mask";
 constexpr const char* kItemSheet = "spr_cosmetic_items";
 constexpr int kNameCol = 0, kIconCol = 1, kLookCol = 2, kSlotCol = 4, kCardCol = 7;
 constexpr double kClipInset = 8;
+constexpr int kRemoveDepth = -50;
 constexpr int kTileDark = rt::make_color(0x14, 0x10, 0x18);
 constexpr int kTileEdge = rt::make_color(0x6A, 0x5C, 0x78);
 constexpr int kWornEdge = rt::make_color(0xFF, 0xD2, 0x4A);
@@ -152,7 +153,8 @@ void obj_nu_inventory::build_items(rt::Context& c) {
                                           .height = kRemoveHeight,
                                           .the_object = id(),
                                           .action = "do_remove",
-                                          .label = "Remove"}))
+                                          .label = "Remove",
+                                          .depth = kRemoveDepth}))
             remove_button = b->id();
     }
     bool owned_worn = false;
@@ -261,7 +263,8 @@ void obj_nu_inventory::on_draw(rt::Context& c) {
         return;
     }
     c.draw.set_valign(rt::VAlign::Top);
-    c.draw.text(cx, y + height + kClipInset + 4, "Item grant bonus even when not worn.");
+    c.draw.set_font(c.assets.font(ui::kSmallestTextFont));
+    c.draw.text(cx, y + height + kClipInset + 2, "Item grant bonus even when not worn.");
 }
 
 void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int, int selected, double offset_x,

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr double kSide = 40, kButtonHeight = 48, kBackWidth = 146, kBackHeight = 54;
-constexpr double kPilotTop = 118, kPilotSize = 200, kShipTop = 362, kShipHeight = 176;
+constexpr double kSide = 40, kNarrowSide = 24, kButtonHeight = 48, kBackWidth = 146, kBackHeight = 54;
+constexpr double kPilotTop = 118, kPilotSize = 200, kBackTop = 668, kShipTop = 362, kShipHeight = 176;
 constexpr double kGridLeft = 54, kGridFromBottom = 422, kGridHeight = 376;
 constexpr double kStatsTop = 112, kStatLine = 16;
 constexpr int kButtonDepth = -50, kBackDepth = -480;
@@ -60,6 +60,11 @@ void framed_box(rt::Context& c, double left, double top, double w, double h) {
 }
 
 } // namespace
+
+double obj_nucharacter_menu::pilot_size() const {
+    // Room for the buttons beside it on the narrowest view.
+    return std::min(kPilotSize, width - 2 * kSide - 20 - 160);
+}
 
 double worn_look(rt::Context& c, const char* key) {
     return badge_look(getPlayerString(c, key, "self"));
@@ -159,7 +164,7 @@ void obj_nucharacter_menu::build_panel(rt::Context& c) {
         break;
     }
     if (auto* b = ui::make_button(c, {.x = x + (width - kBackWidth) / 2,
-                                      .y = y + height - kBackHeight - 4,
+                                      .y = y + kBackTop,
                                       .width = kBackWidth,
                                       .height = kBackHeight,
                                       .the_object = id(),
@@ -172,7 +177,7 @@ void obj_nucharacter_menu::build_panel(rt::Context& c) {
 }
 
 void obj_nucharacter_menu::build_main(rt::Context& c) {
-    const double left = x + kSide + kPilotSize + 20;
+    const double left = x + kSide + pilot_size() + 20;
     const double w = std::min(220.0, width - (left - x) - kSide);
     add_button(c, left, y + kPilotTop + 10, w, "Change Avatar", "goto_equip_item");
     add_button(c, left, y + kPilotTop + 70, w, "Scrap", "goto_sell_item");
@@ -278,14 +283,14 @@ void obj_nucharacter_menu::on_draw(rt::Context& c) {
     switch (panel_mode) {
     case kMain:
         heading(c, x + kSide, y + kPilotTop - 26, "Pilot");
-        draw_pilot(c, x + kSide, y + kPilotTop, kPilotSize);
+        draw_pilot(c, x + kSide, y + kPilotTop, pilot_size());
         heading(c, x + kSide, y + kShipTop - 26, "Ship");
-        draw_ship(c, x + kSide, y + kShipTop, kPilotSize, kShipHeight);
+        draw_ship(c, x + kSide, y + kShipTop, pilot_size(), kShipHeight);
         draw_auto_fire(c);
         return;
     case kAvatar: {
         const double size = 176;
-        draw_pilot(c, x + width - kSide - size, y + 104, size);
+        draw_pilot(c, x + width - kNarrowSide - size, y + 104, size);
         draw_description(c);
         return;
     }
@@ -385,6 +390,6 @@ void obj_nucharacter_menu::draw_description(rt::Context& c) {
                            .color = rt::c_white,
                            .halign = rt::HAlign::Left,
                            .valign = rt::VAlign::Top});
-    c.draw.text_ext(x + width - kSide - kWrap, y + 290, c.g->equipment_data.at(g->selected_icon, 5),
+    c.draw.text_ext(x + width - kNarrowSide - kWrap, y + 290, c.g->equipment_data.at(g->selected_icon, 5),
                     {.wrap_width = kWrap});
 }

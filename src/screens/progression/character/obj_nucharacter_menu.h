@@ -43,6 +43,7 @@ public:
     void on_draw(rt::Context& c) override;
 
 private:
+    [[nodiscard]] double pilot_size() const;
     void read_copies(rt::Context& c);
     void clear_panel(rt::Context& c);
     void build_panel(rt::Context& c);
