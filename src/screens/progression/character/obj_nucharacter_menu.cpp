@@ -17,6 +17,7 @@
 #include "ui/button_fields.h"
 #include "ui/caller_fields.h"
 #include "ui/drawing.h"
+#include "ui/obj_kd_button.h"
 #include "ui/obj_modal_dialog.h"
 #include "ui/ui_look.h"
 
@@ -105,6 +106,16 @@ void obj_nucharacter_menu::on_step(rt::Context& c) {
     if (!alive()) return;
     if (y != before) shift_controls(c, y - before);
     stat_string = character::stat_lines(c);
+    hold_buttons_under_dialog(c);
+}
+
+void obj_nucharacter_menu::hold_buttons_under_dialog(rt::Context& c) {
+    // A press on a dialog's button must not also reach a button of the screen behind it (the name
+    // entry's OK lies over the right-hand column): the panel waits while a dialog is open.
+    const int usable = c.world.any(obj_modal_dialog::kTypeName) ? 0 : 1;
+    for (rt::InstanceId b : my_buttons)
+        if (auto* btn = c.world.find_as<obj_kd_button>(b)) btn->enabled = usable;
+    if (auto* btn = c.world.find_as<obj_kd_button>(back_button)) btn->enabled = usable;
 }
 
 void obj_nucharacter_menu::shift_controls(rt::Context& c, double dy) {

@@ -56,6 +56,7 @@ private:
     void act(rt::Context& c, const std::string& action);
     void press_auto_fire(rt::Context& c);
     void shift_controls(rt::Context& c, double dy);
+    void hold_buttons_under_dialog(rt::Context& c);
     void draw_pilot(rt::Context& c, double left, double top, double size);
     void draw_ship(rt::Context& c, double left, double top, double w, double h);
     void draw_auto_fire(rt::Context& c);

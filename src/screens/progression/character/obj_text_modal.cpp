@@ -32,10 +32,6 @@ obj_text_modal* open_name_entry(rt::Context& c, rt::InstanceId opener) {
     return d;
 }
 
-void hide_orphan_keyboard(rt::Context& c) {
-    if (c.platform.keyboard && !c.world.any(obj_text_modal::kTypeName)) c.platform.keyboard->hide();
-}
-
 void obj_text_modal::on_create(rt::Context& c) {
     obj_modal_dialog::on_create(c);
     entered_text.clear();

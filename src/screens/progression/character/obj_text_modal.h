@@ -38,6 +38,3 @@ private:
 
 // Opens the name entry over the screen that asked for it (its action target).
 obj_text_modal* open_name_entry(rt::Context& c, rt::InstanceId opener);
-
-// Hides the keyboard when no name entry is open (a room change removes a dialog without its handlers).
-void hide_orphan_keyboard(rt::Context& c);
