@@ -16,6 +16,7 @@
 #include "store/obj_purchase_dialog.h"
 #include "support/character_rig.h"
 #include "ui/obj_kd_button.h"
+#include "ui/obj_menu.h"
 #include "ui/obj_modal_dialog.h"
 
 namespace {
@@ -189,6 +190,39 @@ TEST(CharacterScreen, TheStatsLinesShowEachLabelFollowedByItsRoundedValue) {
         ASSERT_EQ(lines.size(), 16u);
         EXPECT_EQ(lines[e.line], e.text) << e.key << " " << e.value;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(CharacterScreen, OpenedByTheServerItSlidesUpToRestAt128WithEveryControlInPlace) {
+    test::CharacterRig k;
+    k.open();
+    k.act("goto_equip_item");
+    k.act("goto_hair");
+    std::vector<std::pair<double, double>> rest;
+    const auto places = [&k] {
+        std::vector<std::pair<double, double>> out;
+        obj_nucharacter_menu* s = k.screen();
+        for (rt::InstanceId b : s->my_buttons)
+            if (rt::Instance* i = k.c().world.find(b)) out.emplace_back(i->x - s->x, i->y - s->y);
+        for (rt::InstanceId b : {s->back_button, k.grid()->id(), k.grid()->remove_button})
+            if (rt::Instance* i = k.c().world.find(b)) out.emplace_back(i->x - s->x, i->y - s->y);
+        return out;
+    };
+    rest = places();
+    close_every_menu(k.c());
+    k.send("bhv_openMenu,obj_nucharacter_menu,Pilot");
+    ASSERT_NE(k.screen(), nullptr);
+    EXPECT_EQ(k.screen()->y, 576);
+    k.act("goto_equip_item");
+    k.act("goto_hair");
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_EQ(places(), rest) << "step " << step << " at " << k.screen()->y;
+        k.r.step();
+    }
+    EXPECT_EQ(k.screen()->y, 128);
 }
 
 } // namespace
