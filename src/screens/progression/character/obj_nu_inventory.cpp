@@ -282,18 +282,7 @@ void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int, int selected, do
         return;
     }
     const base::Table& tb = c.g->equipment_data;
-    const std::string& slot = tb.at(t->icon, kSlotCol);
-    const rt::SpriteId sheet = c.assets.sprite(kItemSheet);
-    if (sheet != rt::kNone)
-        c.draw.sprite_stretched(sheet, base::to_number(tb.at(t->icon, kIconCol)), left + 16, top + 16, s - 32,
-                                s - 32);
-    else if (slot == "0" || slot == "1")
-        c.draw.sprite_stretched(c.assets.sprite(slot == "0" ? kHatSheet : kMaskSheet),
-                                base::to_number(tb.at(t->icon, kLookCol)), left + 8, top + 8, s - 16, s - 16);
-    else if (rt::SpriteId skin =
-                 scr_getShipSkinSprite(c, static_cast<long long>(base::to_number(tb.at(t->icon, kLookCol))));
-             skin != rt::kNone)
-        c.draw.sprite_stretched(skin, 0, left + 20, top + 12, s - 40, s - 40);
+    draw_cosmetic_picture(c, t->icon, left + 16, top + 8, s - 32);
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
                            .color = rt::c_white,
                            .halign = rt::HAlign::Center,
@@ -303,5 +292,21 @@ void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int, int selected, do
         c.draw.set_halign(rt::HAlign::Right);
         c.draw.set_valign(rt::VAlign::Top);
         c.draw.text(left + s - 10, top + 10, "x" + std::to_string(t->quantity));
+    }
+}
+
+void draw_cosmetic_picture(rt::Context& c, long long row, double left, double top, double size) {
+    const base::Table& tb = c.g->equipment_data;
+    const std::string& slot = tb.at(row, kSlotCol);
+    const double look = base::to_number(tb.at(row, kLookCol));
+    if (const rt::SpriteId sheet = c.assets.sprite(kItemSheet); sheet != rt::kNone) {
+        c.draw.sprite_stretched(sheet, base::to_number(tb.at(row, kIconCol)), left, top, size, size);
+    } else if (slot == "0" || slot == "1") {
+        // Until the item sheet is painted, the look itself on the pilot's own sheets.
+        c.draw.sprite_stretched(c.assets.sprite(slot == "0" ? kHatSheet : kMaskSheet), look, left, top, size,
+                                size);
+    } else if (const rt::SpriteId skin = scr_getShipSkinSprite(c, static_cast<long long>(look));
+               skin != rt::kNone) {
+        c.draw.sprite_stretched(skin, 0, left + size / 8, top + size / 8, size * 3 / 4, size * 3 / 4);
     }
 }

@@ -68,3 +68,6 @@ private:
 // Draws one tile of the grid (the view's renderer).
 void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int mode, int selected, double offset_x,
                       double offset_y);
+
+// The picture of a cosmetic item (a row of the equipment table) in a size x size square.
+void draw_cosmetic_picture(rt::Context& c, long long row, double left, double top, double size);

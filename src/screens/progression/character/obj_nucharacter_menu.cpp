@@ -10,6 +10,7 @@
 #include "core/state/globals.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
+#include "screens/progression/character/character_look.h"
 #include "screens/progression/character/character_stats.h"
 #include "screens/progression/character/obj_nu_inventory.h"
 #include "screens/progression/character/obj_text_modal.h"
@@ -29,21 +30,6 @@ constexpr double kGridLeft = 54, kGridFromBottom = 422, kGridHeight = 376;
 constexpr double kStatsTop = 112, kStatLine = 16;
 constexpr int kButtonDepth = -50, kBackDepth = -480;
 constexpr int kHeadingColor = rt::make_color(0xBD, 0xFF, 0xFB);
-constexpr int kBoxDark = rt::make_color(0x14, 0x10, 0x18);
-
-struct ClassPicture {
-    double ship_class;
-    const char* sprite;
-};
-constexpr ClassPicture kClassPictures[] = {
-    {1, "spr_devastator"}, {2, "spr_xtype"}, {3, "spr_evangel"}, {4, "spr_prestige_gold"}};
-
-// The next auto-fire mode a press gives; 0 for a mode a press does not step.
-int next_auto_fire(double mode) {
-    constexpr int kNext[] = {0, 2, 1, 4, 5, 3};
-    if (mode < 1 || mode > 5 || mode != std::floor(mode)) return 0;
-    return kNext[static_cast<int>(mode)];
-}
 
 void heading(rt::Context& c, double hx, double hy, std::string_view text) {
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
@@ -51,13 +37,6 @@ void heading(rt::Context& c, double hx, double hy, std::string_view text) {
                            .halign = rt::HAlign::Left,
                            .valign = rt::VAlign::Top});
     draw_text_outline(c, hx, hy, text, 2, rt::c_black);
-}
-
-void framed_box(rt::Context& c, double left, double top, double w, double h) {
-    const rt::SpriteId frame = c.assets.sprite(ui::kPictureFrame);
-    const int m = window_sprite_margin(c, frame);
-    c.draw.rect_colored(left, top, left + w, top + h, false, kBoxDark, 1);
-    draw_sprite_rectangle(c, frame, 0, left - 4, top - 4, left + w + 4, top + h + 4, m, m, m, m);
 }
 
 } // namespace
@@ -268,25 +247,8 @@ void obj_nucharacter_menu::act(rt::Context& c, const std::string& action) {
 
 void obj_nucharacter_menu::on_global_press(rt::Context& c, double px, double py) {
     if (panel_mode != kMain || c.world.any(obj_modal_dialog::kTypeName)) return;
-    if (px < x + kBoxLeft || px >= x + kBoxLeft + kBoxWidth || py < y + kBoxTop ||
-        py >= y + kBoxTop + kBoxHeight)
-        return;
-    press_auto_fire(c);
-}
-
-void obj_nucharacter_menu::press_auto_fire(rt::Context& c) {
-    const double mode = getPlayerStat(c, "a_f", "self");
-    if (mode == 0) {
-        const char* opener =
-            getPlayerStat(c, "af_b", "self") > 0 ? "open_ultimate_upgrade_offer" : "open_ultimate_pack_offer";
-        if (rt::Script open = c.g->offer_openers.find(opener)) open(c, {});
-        return;
-    }
-    const int next = next_auto_fire(mode);
-    if (next == 0) return;
-    autofire_index = next;
-    bhv_sps(c, "a_f", static_cast<double>(next), "setup");
-    gNetworkInput(c, "sm_sAF," + std::to_string(next) + "#");
+    if (character::in_auto_fire_box(px, py, x + kBoxLeft, y + kBoxTop))
+        character::press_auto_fire_box(c, autofire_index);
 }
 
 void obj_nucharacter_menu::on_draw(rt::Context& c) {
@@ -294,19 +256,21 @@ void obj_nucharacter_menu::on_draw(rt::Context& c) {
     switch (panel_mode) {
     case kMain:
         heading(c, x + kSide, y + kPilotTop - 26, "Pilot");
-        draw_pilot(c, x + kSide, y + kPilotTop, pilot_size());
+        character::draw_pilot_picture(c, {player_avatar, avatar_mask, avatar_hat}, x + kSide, y + kPilotTop,
+                                      pilot_size());
         heading(c, x + kSide, y + kShipTop - 26, "Ship");
-        draw_ship(c, x + kSide, y + kShipTop, pilot_size(), kShipHeight);
-        draw_auto_fire(c);
+        character::draw_ship_picture(c, ship_skin, x + kSide, y + kShipTop, pilot_size(), kShipHeight);
+        character::draw_auto_fire_box(c, x + kBoxLeft, y + kBoxTop, autofire_index);
         return;
     case kAvatar: {
         const double size = 176;
-        draw_pilot(c, x + width - kNarrowSide - size, y + 104, size);
+        character::draw_pilot_picture(c, {player_avatar, avatar_mask, avatar_hat},
+                                      x + width - kNarrowSide - size, y + 104, size);
         draw_description(c);
         return;
     }
     case kShip:
-        draw_ship(c, x + (width - 240) / 2, y + 104, 240, 200);
+        character::draw_ship_picture(c, ship_skin, x + (width - 240) / 2, y + 104, 240, 200);
         return;
     case kStats:
         draw_stats(c);
@@ -328,52 +292,6 @@ void obj_nucharacter_menu::on_draw(rt::Context& c) {
     }
 }
 
-void obj_nucharacter_menu::draw_pilot(rt::Context& c, double left, double top, double size) {
-    framed_box(c, left, top, size, size);
-    c.draw.sprite_stretched(c.assets.sprite("spr_avatar"), player_avatar, left, top, size, size);
-    if (avatar_mask > -1)
-        c.draw.sprite_stretched(c.assets.sprite("spr_avatar_mask"), avatar_mask, left, top, size, size);
-    if (avatar_hat > -1)
-        c.draw.sprite_stretched(c.assets.sprite("spr_avatar_hat"), avatar_hat, left, top, size, size);
-}
-
-void obj_nucharacter_menu::draw_ship(rt::Context& c, double left, double top, double w, double h) {
-    framed_box(c, left, top, w, h);
-    const double ship_class = getPlayerStat(c, "shp_cl", "self");
-    rt::SpriteId ship = rt::kNone;
-    for (const ClassPicture& p : kClassPictures)
-        if (ship_class == p.ship_class) ship = c.assets.sprite(p.sprite);
-    if (ship == rt::kNone) ship = scr_getShipSkinSprite(c, static_cast<long long>(std::floor(ship_skin)));
-    const rt::SpriteInfo* info = c.assets.sprite_info(ship);
-    if (!info || info->width <= 0 || info->height <= 0) return;
-    // The picture at its own proportions, as large as the box allows.
-    const double scale = std::min((w - 24) / info->width, (h - 24) / info->height);
-    const double pw = info->width * scale, ph = info->height * scale;
-    c.draw.sprite_stretched(ship, 0, left + (w - pw) / 2, top + (h - ph) / 2, pw, ph);
-}
-
-void obj_nucharacter_menu::draw_auto_fire(rt::Context& c) {
-    constexpr const char* kModes[] = {"BUY", "ON", "OFF", "AUTO", "FIRE", "OFF"};
-    const double left = x + kBoxLeft, top = y + kBoxTop;
-    framed_box(c, left, top, kBoxWidth, kBoxHeight);
-    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
-                           .color = kHeadingColor,
-                           .halign = rt::HAlign::Center,
-                           .valign = rt::VAlign::Top});
-    c.draw.text(left + kBoxWidth / 2, top + 8, "AUTO-FIRE");
-    const rt::SpriteId sheet = c.assets.sprite("spr_autofire_modes");
-    const double mode = autofire_index;
-    if (mode < 0 || mode > 5 || mode != std::floor(mode)) return;
-    if (sheet != rt::kNone) {
-        c.draw.sprite(sheet, mode, left, top);
-        return;
-    }
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
-    c.draw.set_color(mode == 1 || mode == 3 || mode == 4 ? rt::make_color(0x7C, 0xFF, 0x6A)
-                                                         : rt::make_color(0xFF, 0x8A, 0x5A));
-    c.draw.text(left + kBoxWidth / 2, top + 36, kModes[static_cast<int>(mode)]);
-}
-
 void obj_nucharacter_menu::draw_stats(rt::Context& c) {
     double top = y + kStatsTop;
     std::size_t line = 0;
@@ -382,7 +300,7 @@ void obj_nucharacter_menu::draw_stats(rt::Context& c) {
         heading(c, left, top, g.heading);
         top += 28;
         const double box_h = g.lines * kStatLine + 16;
-        framed_box(c, left, top, right - left, box_h);
+        character::draw_framed_box(c, left, top, right - left, box_h);
         c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
                                .color = rt::c_white,
                                .halign = rt::HAlign::Left,

@@ -23,7 +23,7 @@ public:
     static constexpr double kRestY = 128;
     static constexpr int kBuildPanelOp = 0;
     // The auto-fire box, from the screen's top left.
-    static constexpr double kBoxLeft = 57, kBoxTop = 553, kBoxWidth = 98, kBoxHeight = 80;
+    static constexpr double kBoxLeft = 57, kBoxTop = 553;
     enum Panel { kMain, kAvatar, kScrapItem, kShip, kScrapShip, kOptions, kStats };
 
     int panel_mode = kMain;
@@ -54,12 +54,8 @@ private:
     void add_button(rt::Context& c, double left, double top, double w, std::string_view label,
                     std::string_view action, bool to_music = false);
     void act(rt::Context& c, const std::string& action);
-    void press_auto_fire(rt::Context& c);
     void shift_controls(rt::Context& c, double dy);
     void hold_buttons_under_dialog(rt::Context& c);
-    void draw_pilot(rt::Context& c, double left, double top, double size);
-    void draw_ship(rt::Context& c, double left, double top, double w, double h);
-    void draw_auto_fire(rt::Context& c);
     void draw_stats(rt::Context& c);
     void draw_description(rt::Context& c);
 };
