@@ -31,9 +31,13 @@ constexpr StatLine kLines[] = {
 
 } // namespace
 
+double rounded(double value) {
+    if (!std::isfinite(value)) return 0;
+    return std::round(value * kShownStep) / kShownStep;
+}
+
 std::string shown_number(double value) {
-    if (!std::isfinite(value)) return base::format_number(0);
-    return base::format_number(std::round(value * kShownStep) / kShownStep);
+    return base::format_number(rounded(value));
 }
 
 std::vector<std::string> stat_lines(rt::Context& c) {

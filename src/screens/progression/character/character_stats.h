@@ -21,6 +21,9 @@ struct StatGroup {
 };
 inline constexpr StatGroup kStatGroups[] = {{"DAMAGE", 8}, {"ECONOMY", 4}, {"DEFENSE", 4}};
 
+// A computed value rounded to 1e-9 (NaN and the infinities give 0), before any form writes it.
+[[nodiscard]] double rounded(double value);
+
 // A shown number: rounded to 1e-9, then whole without a fraction, otherwise with two decimals.
 [[nodiscard]] std::string shown_number(double value);
 

@@ -79,16 +79,17 @@ rt::InstanceId obj_character_menu::add_button(rt::Context& c, double left, doubl
 
 void obj_character_menu::build(rt::Context& c) {
     menu_title = c.g->username;
-    // Two columns of buttons left of the auto-fire box.
-    const double w = (box_left() - kSide - 2 * kGap) / 2;
-    const double left = x + kSide, right = left + w + kGap, top = y + kBoxTop;
-    if (ship_shown == 0) name_button = add_button(c, right, top, w, "Enter Name", "name");
+    // The switches and the name or Sell stand at the right of the pictures; Change Avatar and Stats left
+    // of the auto-fire box.
+    const double w = box_left() - kSide - kGap, left = x + kSide, top = y + kBoxTop;
+    const double sw = 110, right = x + width - kSide - sw;
+    add_button(c, right, y + kPilotTop, sw, "SOUND", "sound", true);
+    add_button(c, right, y + kPilotTop + kButtonHeight + 4, sw, "MUSIC", "music", true);
+    const double third = y + kPilotTop + 2 * (kButtonHeight + 4);
+    if (ship_shown == 0) name_button = add_button(c, right, third, sw, "Enter Name", "name");
     avatar_button = add_button(c, left, top, w, "Change Avatar", "avatar");
-    add_button(c, left, top + kButtonHeight + 8, w, "Stats", "stats");
-    if (ship_shown == 1) add_button(c, right, top, w, "Sell", "sell");
-    const double sw = 96;
-    add_button(c, x + width - kSide - sw, y + kPilotTop, sw, "SOUND", "sound", true);
-    add_button(c, x + width - kSide - sw, y + kPilotTop + kButtonHeight + 8, sw, "MUSIC", "music", true);
+    add_button(c, left, top + kButtonHeight + 4, w, "Stats", "stats");
+    if (ship_shown == 1) add_button(c, right, third, sw, "Sell", "sell");
     rt::Instance* panel = c.world.create(kInventoryPanel, x + kPanelLeft, y + kPanelTop);
     if (auto* p = dynamic_cast<obj_tappable_panel*>(panel)) {
         p->width = ui::view_width(c) - 2 * kPanelLeft;
@@ -171,8 +172,8 @@ void obj_character_menu::on_draw(rt::Context& c) {
     character::draw_auto_fire_box(c, x + box_left(), y + kBoxTop, autofire_index);
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
                            .color = rt::c_white,
-                           .halign = rt::HAlign::Right,
+                           .halign = rt::HAlign::Left,
                            .valign = rt::VAlign::Top});
-    c.draw.text(x + width - kSide, y + kPanelTop - 20,
+    c.draw.text(x + kSide, y + kPilotTop - 22,
                 base::format_number(pointer_x - x) + "x" + base::format_number(pointer_y - y));
 }

@@ -16,6 +16,9 @@
 namespace {
 
 constexpr const char* kCrateProduct = "kd.bx.items.8";
+constexpr int kDialogDepth = -160; // in front of the battle's beams
+constexpr const char* kDroneIcons = "spr_drone_icons";
+constexpr const char* kFighterBodies = "spr_fighter_body";
 constexpr double kViewLeft = 12, kViewTop = 26, kViewNarrower = 26, kViewHeight = 376;
 
 // Where an inventory's tiles read their value and card, and its list.
@@ -120,7 +123,8 @@ void obj_sell_view::on_draw(rt::Context& c) {
                            .valign = rt::VAlign::Top});
     c.draw.text(x, y + height + 12, "Scrap:" + base::format_number(d ? d->scrap : 0) + "/100");
     c.draw.set_font(c.assets.font(ui::kSmallTextFont));
-    c.draw.text(x, y + height + 48, "Get Gold Loot Crate"); // verbatim
+    c.draw.set_halign(rt::HAlign::Right);
+    c.draw.text(x + width, y + height + 18, "Get Gold Loot Crate"); // verbatim
 }
 
 void gfx_sell_item_draw(rt::Context& c, obj_tree_item& node, int mode, int shake, double view_x,
@@ -134,22 +138,30 @@ void gfx_sell_item_draw(rt::Context& c, obj_tree_item& node, int mode, int shake
     const int m = window_sprite_margin(c, frame);
     draw_sprite_rectangle(c, frame, 0, left + 2, top + 2, left + w - 2, top + h - 2, m, m, m, m);
     const Globals& g = *c.g;
+    const double pic = 56;
     if (t->inv_type == 2) {
-        draw_cosmetic_picture(c, t->icon, left + 48 - 24, top + 48 - 32, 48);
+        draw_cosmetic_picture(c, t->icon, left + 48 - pic / 2, top + 40 - pic / 2, pic);
     } else if (t->inv_type == 0) {
-        const rt::SpriteId icons = c.assets.sprite("spr_drone_icons");
-        c.draw.sprite_ext(icons, 2 * base::to_number(g.drone_data.at(t->icon, 8)), left + 48, top + 48, 1, 1,
-                          0, rt::c_white, 1);
+        c.draw.sprite_ext(c.assets.sprite(kDroneIcons), 2 * base::to_number(g.drone_data.at(t->icon, 8)),
+                          left + 48, top + 40, 1, 1, 0, rt::c_white, 1);
     } else {
-        c.draw.sprite_ext(c.assets.sprite(g.fighter_data.at(t->icon, 1)), 0, left + 48, top + 48, 0.5, 0.5, 0,
-                          rt::c_white, 1);
+        c.draw.sprite_ext(c.assets.sprite(kFighterBodies), base::to_number(g.fighter_data.at(t->icon, 1)),
+                          left + 48, top + 40, 0.5, 0.5, 0, rt::c_white, 1);
     }
+    const base::Table& names = t->inv_type == 0   ? g.drone_data
+                               : t->inv_type == 1 ? g.fighter_data
+                                                  : g.equipment_data;
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Left,
+                           .valign = rt::VAlign::Bottom});
+    c.draw.text(left + 10, top + h - 8, names.at(t->icon, 0));
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
                            .color = rt::c_white,
                            .halign = rt::HAlign::Right,
                            .valign = rt::VAlign::Top});
     if (t->sold > 0) c.draw.text(left + w - 10, top + 10, "(" + std::to_string(t->sold) + ")");
-    c.draw.text(left + w - 10, top + h - 26, "x" + std::to_string(t->quantity));
+    c.draw.text(left + w - 10, top + 28, "x" + std::to_string(t->quantity));
 }
 
 obj_sell_dialog* open_sell_dialog(rt::Context& c) {
@@ -157,6 +169,7 @@ obj_sell_dialog* open_sell_dialog(rt::Context& c) {
     if (!d) return nullptr;
     d->width = ui::view_width(c) - 32;
     d->height = 580;
+    d->depth = kDialogDepth;
     d->title_string = "Get Gold Lootcrate"; // verbatim
     d->body_string = "";
     d->draw_things = 0;

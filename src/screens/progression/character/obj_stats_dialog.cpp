@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kArmsCritChanceCol = 3, kArmsCritMultipleCol = 4;
+constexpr int kDialogDepth = -160; // in front of the battle's beams
 
 double self_stat(rt::Context& c, const char* key) {
     return getPlayerStat(c, key, "self");
@@ -27,7 +28,7 @@ double arms_base(rt::Context& c, int col) {
 }
 
 std::string boost(rt::Context& c, const char* key) {
-    return getNumberString((self_stat(c, key) - 1) * 100);
+    return getNumberString(character::rounded((self_stat(c, key) - 1) * 100));
 }
 
 } // namespace
@@ -62,6 +63,7 @@ obj_stats_dialog* open_stats_dialog(rt::Context& c) {
     if (!d) return nullptr;
     d->width = ui::view_width(c) - 32;
     d->height = 480;
+    d->depth = kDialogDepth;
     d->title_string = "Item Stats";
     d->body_string = scr_getStatsString(c);
     d->draw_things = 0;

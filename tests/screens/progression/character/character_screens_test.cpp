@@ -1,6 +1,7 @@
 // Screenshots of the character screen on the software renderer, in a running level: the main panel, the
 // Change Avatar panel in hat mode with a worn hat and its Remove button, the Stats panel and the name
-// entry, at three widths.
+// entry, the older screen with its scrap dialog, the item stats and the cosmetic item dialog, at three
+// widths.
 //
 // Every run plays the scene and checks the frame; with TB_SCREENS_DIR set the frames are also written
 // there as PNG files (docs/screens/character_main_<width>.png, ...).
@@ -11,12 +12,17 @@
 #include "core/state/globals.h"
 #include "core/state/inventories.h"
 #include "core/state/stat_commands.h"
+#include "screens/progression/character/obj_character_menu.h"
+#include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "screens/progression/character/obj_nu_inventory.h"
 #include "screens/progression/character/obj_nucharacter_menu.h"
+#include "screens/progression/character/obj_sell_dialog.h"
+#include "screens/progression/character/obj_stats_dialog.h"
 #include "screens/progression/character/obj_text_modal.h"
 #include "screens/progression/social/social_alert_actions.h"
 #include "support/level_screens.h"
 #include "ui/obj_kd_button.h"
+#include "ui/obj_modal_dialog.h"
 
 namespace {
 
@@ -86,6 +92,57 @@ TEST_P(CharacterScreens, TheMainAvatarAndStatsPanelsAndTheNameEntryShowAtEveryWi
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, CharacterScreens, ::testing::Values(430, 522, 696),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param); });
+
+} // namespace
+
+namespace {
+
+class OlderCharacterScreens : public ::testing::TestWithParam<int> {};
+
+TEST_P(OlderCharacterScreens, TheOlderScreenTheScrapDialogAndTheItemStatsShowAtEveryWidth) {
+    const int width = GetParam();
+    const std::string w = std::to_string(width);
+    test::SdlTestClient s("screen=" + w + "x928", true);
+    boot(s);
+    rt::Context& c = s.c();
+    s.g().username = "AcePilot7";
+    bhv_opInvNew(c, "d", "1-2-2");
+    auto* m = c.world.create<obj_character_menu>(0, 576);
+    m->menu_title = "Pilot";
+    s.run_until(c.step_number() + 20);
+    EXPECT_EQ(m->y, 128);
+    EXPECT_TRUE(s.renderer().problems().empty());
+    EXPECT_TRUE(s.save_screen("character_old_" + w));
+
+    if (width == 522) {
+        open_cosmetic_dialog(c, 2, 54, 128 + 346, -60);
+        s.run_until(c.step_number() + 3);
+        EXPECT_TRUE(s.save_screen("cosmetic_dialog_" + w));
+    }
+
+    obj_kd_button sell;
+    sell.action = "sell";
+    c.world.call(m->id(), rt::kActionOp, &sell);
+    s.run_until(c.step_number() + 3);
+    auto* d = c.world.first_as<obj_sell_dialog>();
+    ASSERT_NE(d, nullptr);
+    for (rt::InstanceId id : c.world.first_as<obj_sell_view>()->tree_items)
+        if (auto* t = c.world.find_as<obj_sell_tree_item>(id); t && t->quantity > 1 && t->value > 0) {
+            t->quantity -= 1;
+            t->sold += 1;
+            d->scrap += t->value;
+        }
+    s.run_until(c.step_number() + 2);
+    EXPECT_TRUE(s.save_screen("scrap_dialog_" + w));
+
+    close_every_dialog(c);
+    open_stats_dialog(c);
+    s.run_until(c.step_number() + 3);
+    EXPECT_TRUE(s.save_screen("item_stats_" + w));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, OlderCharacterScreens, ::testing::Values(430, 522, 696),
                          [](const ::testing::TestParamInfo<int>& p) { return std::to_string(p.param); });
 
 } // namespace

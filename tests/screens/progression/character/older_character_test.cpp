@@ -187,6 +187,7 @@ TEST(ItemStats, TheTextHasFifteenLinesWithItsOwnForms) {
         {"b_si", "45", 9, "*Boss Fire Rate Reduction : 1.50 seconds"},
         {"b_tr", "5", 13, "*Beam Charge Reduction: -0 taps"},
         {"ad_x", "1.5", 3, "Arms Damage Bonus: +50 %"},
+        {"ad_x", "1.15", 3, "Arms Damage Bonus: +15 %"},
         {"md_x", "1.25", 5, "Missle Damage Bonus: +25 %"},
         {"a_type", "999", 2, "Crit Chance Bonus: +0%"},
     };
