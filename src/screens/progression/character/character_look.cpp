@@ -4,11 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "battle/level/flow/obj_music_controller.h"
+#include "battle/level/hud/obj_player_profile.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
 #include "core/state/globals.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
+#include "ui/button_fields.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
@@ -38,6 +41,31 @@ int next_auto_fire(double mode) {
 }
 
 } // namespace
+
+void CharacterCopies::read_copies(rt::Context& c) {
+    player_avatar = getPlayerStat(c, "avr", "self");
+    avatar_hat = badge_look(getPlayerString(c, "a_hat", "self"));
+    avatar_mask = badge_look(getPlayerString(c, "a_msk", "self"));
+    ship_skin = getPlayerStat(c, "sh_sk", "self") + getPlayerStat(c, "sh_lvl", "self");
+    autofire_index = getPlayerStat(c, "a_f", "self");
+}
+
+rt::InstanceId add_screen_button(rt::Context& c, rt::InstanceId owner, std::vector<rt::InstanceId>& buttons,
+                                 const ScreenButton& b) {
+    constexpr int kButtonDepth = -50;
+    const rt::Target target = b.to_music ? c.types.find(obj_music_controller::kTypeName) : owner;
+    auto* made = ui::make_button(c, {.x = b.left,
+                                     .y = b.top,
+                                     .width = b.width,
+                                     .height = b.height,
+                                     .the_object = target,
+                                     .action = b.action,
+                                     .label = b.label,
+                                     .depth = kButtonDepth});
+    if (!made) return 0;
+    buttons.push_back(made->id());
+    return made->id();
+}
 
 void draw_framed_box(rt::Context& c, double left, double top, double w, double h) {
     const rt::SpriteId frame = c.assets.sprite(ui::kPictureFrame);

@@ -7,11 +7,35 @@
 // once Remove Ads is bought, otherwise the pack, whose close offers plain auto-fire).
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "runtime/context.h"
 
 namespace character {
 
 inline constexpr double kAutoFireWidth = 98, kAutoFireHeight = 80;
+
+// The copies of the own looks and auto-fire mode that both screens show, read from the stat store; a
+// hat or mask stat the store does not hold (or an empty one) reads as none (-1).
+class CharacterCopies {
+public:
+    double player_avatar = 0, avatar_hat = -1, avatar_mask = -1;
+    double ship_skin = 0; // the paint base plus the ship level
+    double autofire_index = 0;
+
+    void read_copies(rt::Context& c);
+};
+
+// What a screen button of either character screen is: its place, width and height, label and action.
+struct ScreenButton {
+    double left, top, width, height;
+    std::string_view label, action;
+    bool to_music = false; // the sound and music switches target the music controller, not the screen
+};
+// Makes the button for the screen `owner` and notes it in `buttons`; its id, 0 when none was made.
+rt::InstanceId add_screen_button(rt::Context& c, rt::InstanceId owner, std::vector<rt::InstanceId>& buttons,
+                                 const ScreenButton& b);
 
 struct PilotLooks {
     double avatar = 0, mask = -1, hat = -1;

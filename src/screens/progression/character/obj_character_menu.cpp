@@ -40,14 +40,6 @@ void obj_character_menu::on_create(rt::Context& c) {
     set_timer(kRefreshTimer, kRefreshSteps);
 }
 
-void obj_character_menu::read_copies(rt::Context& c) {
-    player_avatar = getPlayerStat(c, "avr", "self");
-    avatar_hat = worn_look(c, "a_hat");
-    avatar_mask = worn_look(c, "a_msk");
-    ship_skin = getPlayerStat(c, "sh_sk", "self") + getPlayerStat(c, "sh_lvl", "self");
-    autofire_index = getPlayerStat(c, "a_f", "self");
-}
-
 void obj_character_menu::on_destroy(rt::Context& c) {
     obj_menu::on_destroy(c);
     for (rt::InstanceId b : my_buttons)
@@ -63,18 +55,8 @@ double obj_character_menu::box_left() const {
 rt::InstanceId obj_character_menu::add_button(rt::Context& c, double left, double top, double w,
                                               std::string_view label, std::string_view act_name,
                                               bool to_music) {
-    const rt::Target target = to_music ? c.types.find(obj_music_controller::kTypeName) : id();
-    auto* b = ui::make_button(c, {.x = left,
-                                  .y = top,
-                                  .width = w,
-                                  .height = kButtonHeight,
-                                  .the_object = target,
-                                  .action = act_name,
-                                  .label = label,
-                                  .depth = kButtonDepth});
-    if (!b) return 0;
-    my_buttons.push_back(b->id());
-    return b->id();
+    return character::add_screen_button(c, id(), my_buttons,
+                                        {left, top, w, kButtonHeight, label, act_name, to_music});
 }
 
 void obj_character_menu::build(rt::Context& c) {

@@ -11,9 +11,10 @@
 
 #include <vector>
 
+#include "screens/progression/character/character_look.h"
 #include "ui/obj_menu.h"
 
-class obj_character_menu : public obj_menu {
+class obj_character_menu : public obj_menu, public character::CharacterCopies {
 public:
     static constexpr const char* kTypeName = "obj_character_menu";
     static constexpr int kBuildTimer = 4, kRefreshTimer = 5;
@@ -23,8 +24,6 @@ public:
     static constexpr double kPanelLeft = 54, kPanelTop = 346, kPanelHeight = 430;
 
     int ship_shown = 0;
-    double autofire_index = 0;
-    double player_avatar = 0, avatar_hat = -1, avatar_mask = -1, ship_skin = 0;
     double avatar_before = 0; // the face read at the refresh before the last
     bool refreshed = false;
     double pointer_x = 0, pointer_y = 0; // the last pointer position, for the layout readout
@@ -41,7 +40,6 @@ public:
     void on_draw(rt::Context& c) override;
 
 private:
-    void read_copies(rt::Context& c);
     void build(rt::Context& c);
     void refresh(rt::Context& c);
     rt::InstanceId add_button(rt::Context& c, double left, double top, double w, std::string_view label,

@@ -46,10 +46,6 @@ double obj_nucharacter_menu::pilot_size() const {
     return std::min(kPilotSize, width - 2 * kSide - 20 - 160);
 }
 
-double worn_look(rt::Context& c, const char* key) {
-    return badge_look(getPlayerString(c, key, "self"));
-}
-
 void obj_nucharacter_menu::on_create(rt::Context& c) {
     obj_menu::on_create(c);
     final_y = kRestY;
@@ -57,14 +53,6 @@ void obj_nucharacter_menu::on_create(rt::Context& c) {
     set_timer(kRefreshTimer, kRefreshSteps);
     panel_mode = kMain;
     on_operation(c, kBuildPanelOp, nullptr);
-}
-
-void obj_nucharacter_menu::read_copies(rt::Context& c) {
-    player_avatar = getPlayerStat(c, "avr", "self");
-    avatar_hat = worn_look(c, "a_hat");
-    avatar_mask = worn_look(c, "a_msk");
-    ship_skin = getPlayerStat(c, "sh_sk", "self") + getPlayerStat(c, "sh_lvl", "self");
-    autofire_index = getPlayerStat(c, "a_f", "self");
 }
 
 void obj_nucharacter_menu::on_destroy(rt::Context& c) {
@@ -123,16 +111,7 @@ void obj_nucharacter_menu::on_operation(rt::Context& c, int op, rt::Instance* ca
 
 void obj_nucharacter_menu::add_button(rt::Context& c, double left, double top, double w,
                                       std::string_view label, std::string_view action, bool to_music) {
-    const rt::Target target = to_music ? c.types.find(obj_music_controller::kTypeName) : id();
-    if (auto* b = ui::make_button(c, {.x = left,
-                                      .y = top,
-                                      .width = w,
-                                      .height = kButtonHeight,
-                                      .the_object = target,
-                                      .action = action,
-                                      .label = label,
-                                      .depth = kButtonDepth}))
-        my_buttons.push_back(b->id());
+    character::add_screen_button(c, id(), my_buttons, {left, top, w, kButtonHeight, label, action, to_music});
 }
 
 void obj_nucharacter_menu::build_panel(rt::Context& c) {

@@ -13,9 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "screens/progression/character/character_look.h"
 #include "ui/obj_menu.h"
 
-class obj_nucharacter_menu : public obj_menu {
+class obj_nucharacter_menu : public obj_menu, public character::CharacterCopies {
 public:
     static constexpr const char* kTypeName = "obj_nucharacter_menu";
     static constexpr int kRefreshTimer = 4;
@@ -30,8 +31,6 @@ public:
     std::vector<rt::InstanceId> my_buttons;
     rt::InstanceId back_button = 0;
     rt::InstanceId grid = 0;
-    double autofire_index = 0;
-    double player_avatar = 0, avatar_hat = -1, avatar_mask = -1, ship_skin = 0;
     std::vector<std::string> stat_string;
 
     void on_create(rt::Context& c) override;
@@ -44,7 +43,6 @@ public:
 
 private:
     [[nodiscard]] double pilot_size() const;
-    void read_copies(rt::Context& c);
     void clear_panel(rt::Context& c);
     void build_panel(rt::Context& c);
     void build_main(rt::Context& c);
@@ -59,6 +57,3 @@ private:
     void draw_stats(rt::Context& c);
     void draw_description(rt::Context& c);
 };
-
-// The look of a worn hat or mask stat: -1 for none, also for a stat the store does not hold.
-[[nodiscard]] double worn_look(rt::Context& c, const char* key);
