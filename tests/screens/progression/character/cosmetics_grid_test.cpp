@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/number.h"
+#include "core/state/globals.h"
 #include "core/state/inventories.h"
 #include "core/state/stat_readers.h"
 #include "screens/progression/character/obj_nu_inventory.h"
@@ -193,6 +195,25 @@ TEST(CosmeticsGrid, AGridWithoutItsScreenRemovesItselfAndOnlyItsOwnTiles) {
     close_every_menu(k.c());
     k.r.step();
     EXPECT_FALSE(k.c().world.any(obj_nu_inventory::kTypeName));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CosmeticsGrid, TheHatAndMaskSheetsHaveAPictureForEveryLookOfTheTable) {
+    CharacterRig k;
+    const base::Table& t = k.g().equipment_data;
+    const rt::SpriteInfo* hats = k.c().assets.sprite_info(k.c().assets.sprite("spr_avatar_hat"));
+    const rt::SpriteInfo* masks = k.c().assets.sprite_info(k.c().assets.sprite("spr_avatar_mask"));
+    ASSERT_NE(hats, nullptr);
+    ASSERT_NE(masks, nullptr);
+    for (std::size_t row = 1; row < t.rows(); ++row) {
+        const std::string& slot = t.at(row, 4);
+        if (slot != "0" && slot != "1") continue;
+        const double look = base::to_number(t.at(row, 2));
+        EXPECT_LT(look, (slot == "0" ? hats : masks)->frames) << "row " << row;
+    }
 }
 
 } // namespace
