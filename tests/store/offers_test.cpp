@@ -109,16 +109,14 @@ TEST(Offers, EveryOpenerFillsItsDialogFromItsRowOfTheOfferTable) {
 TEST(Offers, OkRunsTheBuyWithTheDialogAsCallerAndClosesIt) {
     ShopRig k;
     BuyProbe* probe = add_probe(k);
-    obj_purchase_dialog* d = nullptr;
-    k.in_step([&] {
-        d = open_gems_offer(k.c());
-        d->action_object = probe->id();
-    });
+    k.in_step([&] { open_gems_offer(k.c())->action_object = probe->id(); });
+    k.r.step(); // the buttons
+    const rt::InstanceId close = offer(k)->ok_button;
+    ASSERT_NE(close, 0);
     k.press_dialog("ok");
     EXPECT_EQ(probe->actions, (Texts{"buy_gems"}));
     EXPECT_EQ(k.dialog(), nullptr);
-    auto* close = k.c().world.find(d->ok_button);
-    EXPECT_EQ(close, nullptr);
+    EXPECT_EQ(k.c().world.find(close), nullptr); // its buttons went with it
 }
 
 TEST(Offers, AnOfferReportsItselfSeenFiveStepsAfterOpeningAndNotWhenClosedSooner) {
