@@ -6,6 +6,7 @@
 #include "store/obj_monetization_controller.h"
 #include "store/obj_purchase_dialog.h"
 #include "store/offer_rules.h"
+#include "store/shop_purchases.h"
 #include "ui/ui_look.h"
 
 namespace {
@@ -108,6 +109,8 @@ void register_offers(rt::Context& c) {
     if (!c.g) return;
     rt::ScriptTable& openers = c.g->offer_openers;
     openers.add("scr_get_auto_fire", scr_get_auto_fire);
+    openers.add("start_store_purchase",
+                [](rt::Context& k, const rt::ScriptArgs& a) { start_store_purchase(k, a[0]); });
     openers.add("open_gems_offer", [](rt::Context& k, const rt::ScriptArgs&) { open_gems_offer(k); });
     openers.add("open_gold_ship_offer",
                 [](rt::Context& k, const rt::ScriptArgs&) { open_gold_ship_offer(k); });

@@ -3,7 +3,8 @@
 // Every opener fills the purchase dialog from its row of the offer table (`offer_rules.h`): its id,
 // title, body, buy action, product, the price copied from `costs`, the "+" gems and shield bits of its
 // table row, its picture and its depth; each opens at (0, 128), as wide as the view and 556 high. Code
-// that may not name the store (the battle, the screens) finds them by name in `Globals::offer_openers`.
+// that may not name the store (the battle, the screens) finds them by name in `Globals::offer_openers`,
+// with "start_store_purchase" (the product as its argument), which starts a purchase of a named product.
 // The gem award is a plain dialog whose OK claims the gems through the monetization controller; another
 // dialog or a screen over it closes it without a claim.
 #pragma once

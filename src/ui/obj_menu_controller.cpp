@@ -1,5 +1,6 @@
 #include "ui/obj_menu_controller.h"
 
+#include "core/common/platform_kind.h"
 #include "runtime/context.h"
 #include "ui/caller_fields.h"
 #include "ui/obj_menu.h"
@@ -20,5 +21,10 @@ void obj_menu_controller::on_global_press(rt::Context& c, double, double py) {
 }
 
 void obj_menu_controller::on_key(rt::Context& c, int code) {
-    if (code == rt::key::backspace) close_every_menu(c);
+    if (code != rt::key::backspace) return;
+    // On the desktop the window's Backspace also edits the text typed into the on-screen keyboard's
+    // stand-in: while it is shown, the key belongs to the text.
+    const bool typing = c.platform.keyboard && c.platform.keyboard->visible();
+    if (typing && platform_kind(c) == PlatformKind::Desktop) return;
+    close_every_menu(c);
 }

@@ -310,17 +310,19 @@ SpriteDef masks() {
             }};
 }
 
-// The hats: a flight helmet's crown with a crest, in eight colours.
+// The hats: a flight helmet's crown with a crest, in eight colours, then two gold crowns for the rarest
+// (one for every hat look of the equipment table).
 SpriteDef hats() {
-    return {"spr_avatar_hat", 64, 64, 8, 0, 0, 3, [](Canvas& c, int f) {
+    return {"spr_avatar_hat", 64, 64, 10, 0, 0, 3, [](Canvas& c, int f) {
                 const Sdf crown = [](double x, double y) {
                     return std::max(sd_ellipse(x, y, 32, 26, 14, 12), y - 24);
                 };
-                paint_fill(c, crown, lighten(rgb(kSuits[(f + 5) % 8]), 0.2),
-                           darken(rgb(kSuits[(f + 5) % 8]), 0.5), 13, 24);
+                const bool gold = f >= 8;
+                const std::uint32_t body = gold ? kGold : kSuits[(f + 5) % 8];
+                paint_fill(c, crown, lighten(rgb(body), 0.2), darken(rgb(body), 0.5), 13, 24);
                 paint_rim(c, crown, rgb(kInk), 1);
                 const Sdf crest = [](double x, double y) { return sd_round_box(x, y, 32, 14, 2.5, 5, 2); };
-                paint_fill(c, crest, rgb(kIce), rgb(kSuits[f]), 9, 19);
+                paint_fill(c, crest, rgb(kIce), rgb(gold ? kSuits[f % 8] : kSuits[f]), 9, 19);
             }};
 }
 

@@ -13,3 +13,7 @@ void setDualGlobals(rt::Context& c) {
 void scr_hideReconnectButton(rt::Context& c) {
     if (rt::Instance* b = c.world.find(c.g->reconnect_button)) c.world.destroy(b);
 }
+
+void hide_room_keyboard(rt::Context& c) {
+    if (c.platform.keyboard) c.platform.keyboard->hide();
+}

@@ -13,3 +13,8 @@ void setDualGlobals(rt::Context& c);
 
 // Removes the reconnect button, when one is kept in `reconnect_button`; level rooms call it at set-up.
 void scr_hideReconnectButton(rt::Context& c);
+
+// Hides the on-screen keyboard. A room change removes instances without their destroy handlers, so a
+// name entry open at the change would leave the keyboard up over the new room; level rooms call it at
+// set-up, when no dialog of the old room is left.
+void hide_room_keyboard(rt::Context& c);

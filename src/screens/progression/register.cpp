@@ -1,5 +1,12 @@
 #include "screens/progression/register.h"
 
+#include "screens/progression/character/obj_character_menu.h"
+#include "screens/progression/character/obj_cosmetic_dialog.h"
+#include "screens/progression/character/obj_nu_inventory.h"
+#include "screens/progression/character/obj_nucharacter_menu.h"
+#include "screens/progression/character/obj_sell_dialog.h"
+#include "screens/progression/character/obj_stats_dialog.h"
+#include "screens/progression/character/obj_text_modal.h"
 #include "screens/progression/declarations.h"
 #include "screens/progression/social/obj_discord_dialog.h"
 #include "screens/progression/social/obj_social_menu.h"
@@ -9,6 +16,16 @@ void register_progression(rt::Context& c) {
     declare_progression_types(c.types);
     declare_progression_rooms(c.rooms);
     c.types.define<obj_discord_dialog>();
+    c.types.define<obj_nucharacter_menu>();
+    c.types.define<obj_nu_inventory>();
+    c.types.define<obj_nu_inv_item>();
+    c.types.define<obj_text_modal>();
+    c.types.define<obj_character_menu>();
+    c.types.define<obj_cosmetic_dialog>();
+    c.types.define<obj_sell_dialog>();
+    c.types.define<obj_sell_view>();
+    c.types.define<obj_sell_tree_item>();
+    c.types.define<obj_stats_dialog>();
     register_social_alerts(c);
     register_space(c);
 }

@@ -152,6 +152,7 @@ void setupGameRoom(rt::Context& c) {
     trace(c, "Setup Game Room Called " + std::to_string(g.level));
     setDualGlobals(c);
     scr_hideReconnectButton(c);
+    hide_room_keyboard(c);
 
     c.world.create("obj_swipe_ship_controller", 0, 0);
     c.world.create("obj_resource_display", 10, 2);
