@@ -56,6 +56,8 @@ std::vector<SpriteDef> all_sprites() {
             all.push_back(std::move(d));
     for (auto& d : drone_screen_sprites())
         all.push_back(std::move(d));
+    for (auto& d : fighter_screen_sprites())
+        all.push_back(std::move(d));
     return all;
 }
 

@@ -74,6 +74,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> scenery_sprites();
 [[nodiscard]] std::vector<SpriteDef> upgrade_sprites();
 [[nodiscard]] std::vector<SpriteDef> drone_screen_sprites();
+[[nodiscard]] std::vector<SpriteDef> fighter_screen_sprites();
 [[nodiscard]] std::vector<SoundDef> drone_screen_sound_defs();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
