@@ -15,6 +15,9 @@
 #include "screens/loadout/drones/obj_nudrone_panel.h"
 #include "screens/loadout/fighters/hangar_commands.h"
 #include "screens/loadout/fighters/loot_flight.h"
+#include "screens/loadout/fighters/obj_fighter_help.h"
+#include "screens/loadout/fighters/obj_nufighter_menu.h"
+#include "screens/loadout/fighters/obj_nufighter_panel.h"
 #include "screens/loadout/loot/obj_lootbox_open.h"
 
 void register_loadout(rt::Context& c) {
@@ -38,6 +41,10 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_drone_upgrade_panel>();
     // The loot crate dialog.
     c.types.define<obj_lootbox_open>();
+    // The FIGHTER screen, its slot panel and the Fighter Academy help.
+    c.types.define<obj_nufighter_menu>();
+    c.types.define<obj_nufighter_panel>();
+    c.types.define<obj_fighter_help>();
     // The hangar's loot flights and the fly-in of a summoned fighter.
     c.types.define<obj_mass_loot>();
     c.types.define<obj_fighter_fly_in>();
