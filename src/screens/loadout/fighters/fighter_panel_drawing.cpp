@@ -74,7 +74,8 @@ void obj_nufighter_panel::draw_strip(rt::Context& c) {
             text_style(c, ui::kSmallestTextFont, rt::HAlign::Right);
             draw_text_outline(c, wx + 87, 16, "x" + mission_amount[sj], 2, rt::c_black);
             text_style(c, ui::kSmallestTextFont, rt::HAlign::Left);
-            draw_text_outline(c, wx + 6, 136, mission_time_string[sj], 2, rt::c_black);
+            // Above the slot button, which covers the frame's lower part.
+            draw_text_outline(c, wx + 6, 88, mission_time_string[sj], 2, rt::c_black);
         },
         x + 8, width - 16);
 }
