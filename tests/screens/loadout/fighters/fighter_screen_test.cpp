@@ -230,6 +230,20 @@ TEST(FighterScreen, RequestsGoOnWhileHiddenAndStopWithTheScreen) {
     EXPECT_EQ(requests(r).size(), 3u) << "the last step's request leaves, then none with the screen closed";
 }
 
+TEST(FighterScreen, TheStripStartsAtMinus30AndDragsBetweenItsLimits) {
+    FighterScreenRig r;
+    r.open_fighters();
+    obj_nufighter_panel* p = r.fighter_slots();
+    ASSERT_NE(p, nullptr);
+    EXPECT_DOUBLE_EQ(p->strip.scroll_x, -30);
+    r.drag(700, {100, 200, 300});
+    EXPECT_DOUBLE_EQ(p->strip.scroll_x, 0) << "a drag over the inventory moves it too";
+    r.drag(700, {400, 100, 0, 0, 0});
+    r.drag(700, {400, 0, 0});
+    EXPECT_DOUBLE_EQ(p->strip.scroll_x, -604);
+    EXPECT_DOUBLE_EQ(button(r, p->strip.buttons[0])->x, p->x - 2 - 604);
+}
+
 TEST(FighterScreen, HelpOpensTheAcademyAndClosesTheScreen) {
     FighterScreenRig r;
     auto* screen = r.open_fighters();
