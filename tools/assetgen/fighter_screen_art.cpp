@@ -37,22 +37,11 @@ void caption(Canvas& c, std::string_view text, double cap, bool pressed) {
 }
 
 SpriteDef slot_frames() {
-    return {
-        "spr_fighter_slot_frame", 110, 148, 4, 0, 0, 3, [](Canvas& c, int f) {
-            const bool open = f % 2 == 0, mega = f >= 2;
-            const std::uint32_t accent = mega ? kGold : kHangarOrange;
-            WindowLook look;
-            look.inset = 2;
-            look.radius = 10;
-            look.fill_top = rgb(open ? kPanelLight : 0x1a2030, 0.92);
-            look.fill_bottom = rgb(open ? kSpaceNavy : 0x0c0f18, 0.92);
-            look.rim = rgb(open ? accent : kSteel, open ? 1.0 : 0.45);
-            look.glow = rgb(accent, open ? 0.5 : 0.0);
-            look.accent = rgb(accent, open ? 0.9 : 0.0);
-            look.accent_length = 14;
-            look.header = 0;
-            paint_window(c, look);
-            if (open) {
+    return {"spr_fighter_slot_frame", 110, 148, 4, 0, 0, 3, [](Canvas& c, int f) {
+                const bool open = f % 2 == 0;
+                const std::uint32_t accent = f >= 2 ? kGold : kHangarOrange;
+                paint_slot_frame(c, open, accent);
+                if (!open) return;
                 // The hangar deck: a landing strip with its chevrons.
                 const Sdf deck = [](double x, double y) {
                     double d = std::fabs(sd_round_rect(x, y, 20, 92, 90, 104, 3)) - 1.0;
@@ -67,17 +56,7 @@ SpriteDef slot_frames() {
                     return d;
                 };
                 paint_symbol(c, deck, rgb(accent, 0.55), rgb(accent, 0.4), 0.6, 3);
-                return;
-            }
-            const Sdf shackle = [](double x, double y) {
-                return std::fabs(sd_round_rect(x, y, 45, 32, 65, 60, 10)) - 2.6;
-            };
-            const Sdf body = [](double x, double y) { return sd_round_rect(x, y, 38, 48, 72, 76, 4); };
-            const Sdf lock = [&](double x, double y) {
-                return std::min(body(x, y), std::max(shackle(x, y), y - 50.0));
-            };
-            paint_symbol(c, lock, rgb(kSteel), rgb(kSteel, 0.3), 1.2, 3);
-        }};
+            }};
 }
 
 SpriteDef word_buttons(std::string name, std::array<std::uint32_t, 4> colours,
