@@ -14,8 +14,10 @@
 #include "core/net/dispatch.h"
 #include "core/state/globals.h"
 #include "screens/loadout/bar/obj_menu_bar.h"
+#include "screens/loadout/fighters/loot_flight.h"
 #include "screens/loadout/fighters/obj_nufighter_menu.h"
 #include "screens/loadout/fighters/obj_nufighter_panel.h"
+#include "support/level_screens.h"
 #include "support/sdl_test_client.h"
 #include "support/starfield.h"
 
@@ -124,6 +126,22 @@ TEST(FighterMenuViews, TheDetailTheHarvestChoiceTheAcademyAndAResult) {
         EXPECT_TRUE(s.renderer().problems().empty());
         EXPECT_TRUE(s.save_screen("harvest_complete_522"));
     }
+}
+
+// A fighter's cargo over a level: gold, powerups and stardust flying from the bottom of the view to the
+// HUD, caught mid-flight.
+TEST(FighterLootFlight, TheCargoFliesToTheHudOverALevel) {
+    test::SdlTestClient s("screen=522x928", true);
+    test::boot_level_screens(s, 4);
+    test::start_level_screen(s, 35);
+    rt::Context& c = s.c();
+    run_script_command(c, {"bhv_fl", "2000-3-2-2-3-4", "-1", "0"});
+    for (int i = 0; i < 22; ++i)
+        c.step();
+    s.run_until(c.step_number() + 1);
+    EXPECT_GT(c.world.count(obj_mass_loot::kTypeName), 10);
+    EXPECT_TRUE(s.renderer().problems().empty());
+    EXPECT_TRUE(s.save_screen("loot_flight_522"));
 }
 
 } // namespace
