@@ -8,6 +8,7 @@
 
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/drones/obj_computer_panel.h"
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/fighters/hangar_clock.h"
 #include "screens/loadout/fighters/loot_flight.h"
@@ -120,6 +121,21 @@ TEST(FighterScreen, ASummonedSlotOpensWithLeaveAndTheFlyInStarts) {
     r.open_fighters();
     ASSERT_TRUE(r.open_slot(3));
     EXPECT_EQ(button(r, r.fighter_slots()->ok_button)->action, "leave");
+}
+
+TEST(FighterScreen, AComputersAcknowledgementReturnsThePurchaseViewAndShowsTheStrip) {
+    FighterScreenRig r(test::hangar_stats({{"c_g", "1e12"}, {"f_lvl", "100"}}));
+    r.open_fighters();
+    obj_computer_panel* computer = r.computer();
+    ASSERT_NE(computer, nullptr);
+    ASSERT_TRUE(r.press(computer->ok_button));
+    obj_nufighter_panel* p = r.fighter_slots();
+    EXPECT_EQ(p->hide, 1);
+    EXPECT_EQ(r.slot_buttons(), 0);
+    r.command({"bhv_oam", "Fighter", "-1"});
+    EXPECT_EQ(computer->panel_mode, obj_computer_panel::kNormalView);
+    EXPECT_EQ(p->hide, 0);
+    EXPECT_EQ(r.slot_buttons(), 8);
 }
 
 TEST(FighterScreen, APanelMadeAfterAComputerAndOpenedAtOnceSummonsAndNeverBuys) {
