@@ -67,7 +67,8 @@ TEST(OlderDroneScreen, TheDescriptionAddsTheDroneDamageToTheArmsAndRatesTheShots
 }
 
 TEST(OlderDroneScreen, TheComputerTextsFollowTheLevel) {
-    const base::Table& cost = test::DroneScreenRig().c().g->drone_cost_data;
+    test::DroneScreenRig r; // the table lives as long as its client
+    const base::Table& cost = r.c().g->drone_cost_data;
     EXPECT_EQ(drone_computer_title(cost, 0), "No Drone Computer");
     EXPECT_EQ(drone_computer_title(cost, 2), "Drone Computer Mk II");
     EXPECT_EQ(drone_computer_hint(cost, 2), "Upgrade to raise max Drone Level to level Mk III");
