@@ -37,10 +37,11 @@ struct DeclaredScreen {
 
 TEST(DeclaredTypes, AMenuScreenTheServerOpensRisesShowsItsTitleAndClosesThroughTheBar) {
     const DeclaredScreen screens[] = {
-        {"obj_nufighter_menu", "FIGHTER"},  // a child of the menu screen
-        {"obj_arms_menu", "ARMS", true},    // a child of the ARMS and MISSILE base
-        {"obj_social_menu", "SPACE", true}, // a progression screen
-        {"obj_store_menu", "SHOP", true},   // a store screen
+        {"obj_fighter_menu", "FIGHTER"},         // a child of the menu screen
+        {"obj_nufighter_menu", "FIGHTER", true}, // a menu screen with its own class
+        {"obj_arms_menu", "ARMS", true},         // a child of the ARMS and MISSILE base
+        {"obj_social_menu", "SPACE", true},      // a progression screen
+        {"obj_store_menu", "SHOP", true},        // a store screen
     };
     for (const DeclaredScreen& s : screens) {
         NetTestClient n;

@@ -115,6 +115,28 @@ TEST(LocalServer, TheDroneScreenAsksForTheInventoryAndTheRunTakesAComputerAndACr
     std::filesystem::remove_all(dir);
 }
 
+// The hangar scene: the server opens the FIGHTER screen, which asks for the hangar and then, every step,
+// for the result of the run-out gold harvest until the server sends it; then it asks no more.
+TEST(LocalServer, TheFighterScreenAsksForARunOutHarvestUntilItsResultComes) {
+    const auto dir = test::make_temp_dir("local");
+    const TranscriptOutcome run = run_transcript(dir,
+                                                 "expect sm_getMyStats,10,alpha within 3\n"
+                                                 "expect sm_getFS,alpha within 4\n"
+                                                 "expect sm_ui,f,alpha within 6\n"
+                                                 "expect sm_getFS,alpha within 2\n"
+                                                 "expect sm_getFR,2,250,alpha within 2\n"
+                                                 "expect ka,alpha within 2\n"
+                                                 "expect ka,alpha within 2\n",
+                                                 {"--scene", "hangar"});
+    EXPECT_EQ(run.status, 0) << run.log;
+    EXPECT_NE(run.log.find("bhv_fRes,2,6,250#"), std::string::npos) << run.log;
+    const std::size_t result = run.log.find("harvest of slot 2 returned");
+    ASSERT_NE(result, std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("harvest of slot 2 returned", result + 1), std::string::npos) << "one result";
+    EXPECT_EQ(run.log.find("FAILED"), std::string::npos) << run.log;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(LocalServer, ATranscriptThatTheClientDoesNotFollowEndsTheServerWithStatusOne) {
     const auto dir = test::make_temp_dir("local");
     const TranscriptOutcome run =

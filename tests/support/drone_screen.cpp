@@ -54,6 +54,18 @@ bool DroneScreenRig::press(rt::InstanceId button) {
     return true;
 }
 
+void DroneScreenRig::drag(double y, const std::vector<double>& xs) {
+    if (xs.empty()) return;
+    pointer_down(c(), xs.front(), y);
+    step();
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+        pointer_move(c(), xs[i], y);
+        step();
+    }
+    pointer_up(c(), xs.back(), y);
+    step();
+}
+
 void DroneScreenRig::press_entry(int i) {
     obj_inventory_panel* p = inventory();
     if (!p) return;

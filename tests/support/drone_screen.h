@@ -38,6 +38,9 @@ public:
     void press_at(double x, double y);
     // The same at a button's middle; false when it does not exist.
     bool press(rt::InstanceId button);
+    // Holds the pointer down at the first x and moves it through the others at height y, one step each,
+    // then lets go.
+    void drag(double y, const std::vector<double>& xs);
     // Presses the centre of inventory entry i.
     void press_entry(int i);
 

@@ -29,34 +29,14 @@ constexpr std::uint32_t kDroneGreen = 0x22b060;
 
 SpriteDef slot_frames() {
     return {"spr_drone_slot_frame", 110, 148, 4, 0, 0, 3, [](Canvas& c, int f) {
-                const bool open = f % 2 == 0, mega = f >= 2;
-                const std::uint32_t accent = mega ? kGold : kCyan;
-                WindowLook look;
-                look.inset = 2;
-                look.radius = 10;
-                look.fill_top = rgb(open ? kPanelLight : 0x1a2030, 0.92);
-                look.fill_bottom = rgb(open ? kSpaceNavy : 0x0c0f18, 0.92);
-                look.rim = rgb(open ? accent : kSteel, open ? 1.0 : 0.45);
-                look.glow = rgb(accent, open ? 0.5 : 0.0);
-                look.accent = rgb(accent, open ? 0.9 : 0.0);
-                look.accent_length = 14;
-                look.header = 0;
-                paint_window(c, look);
+                const bool open = f % 2 == 0;
+                const std::uint32_t accent = f >= 2 ? kGold : kCyan;
+                paint_slot_frame(c, open, accent);
                 // The pad the drone hovers over.
                 const Sdf pad = [](double x, double y) {
                     return std::fabs(sd_ellipse(x, y, 55, 78, 36, 12)) - 1.2;
                 };
                 if (open) paint_symbol(c, pad, rgb(accent, 0.55), rgb(accent, 0.4), 0.6, 3);
-                if (open) return;
-                // A padlock on the closed slots.
-                const Sdf shackle = [](double x, double y) {
-                    return std::fabs(sd_round_rect(x, y, 45, 32, 65, 60, 10)) - 2.6;
-                };
-                const Sdf body = [](double x, double y) { return sd_round_rect(x, y, 38, 48, 72, 76, 4); };
-                const Sdf lock = [&](double x, double y) {
-                    return std::min(body(x, y), std::max(shackle(x, y), y - 50.0));
-                };
-                paint_symbol(c, lock, rgb(kSteel), rgb(kSteel, 0.3), 1.2, 3);
             }};
 }
 
@@ -196,6 +176,29 @@ SpriteDef loot_crate(std::string name, bool gold) {
 }
 
 } // namespace
+
+void paint_slot_frame(Canvas& c, bool open, std::uint32_t accent) {
+    WindowLook look;
+    look.inset = 2;
+    look.radius = 10;
+    look.fill_top = rgb(open ? kPanelLight : 0x1a2030, 0.92);
+    look.fill_bottom = rgb(open ? kSpaceNavy : 0x0c0f18, 0.92);
+    look.rim = rgb(open ? accent : kSteel, open ? 1.0 : 0.45);
+    look.glow = rgb(accent, open ? 0.5 : 0.0);
+    look.accent = rgb(accent, open ? 0.9 : 0.0);
+    look.accent_length = 14;
+    look.header = 0;
+    paint_window(c, look);
+    if (open) return;
+    const Sdf shackle = [](double x, double y) {
+        return std::fabs(sd_round_rect(x, y, 45, 32, 65, 60, 10)) - 2.6;
+    };
+    const Sdf body = [](double x, double y) { return sd_round_rect(x, y, 38, 48, 72, 76, 4); };
+    const Sdf lock = [&](double x, double y) {
+        return std::min(body(x, y), std::max(shackle(x, y), y - 50.0));
+    };
+    paint_symbol(c, lock, rgb(kSteel), rgb(kSteel, 0.3), 1.2, 3);
+}
 
 std::vector<SpriteDef> drone_screen_sprites() {
     return {slot_frames(),

@@ -75,6 +75,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> upgrade_sprites();
 [[nodiscard]] std::vector<SpriteDef> tree_sprites();
 [[nodiscard]] std::vector<SpriteDef> drone_screen_sprites();
+[[nodiscard]] std::vector<SpriteDef> fighter_screen_sprites();
 [[nodiscard]] std::vector<SoundDef> drone_screen_sound_defs();
 [[nodiscard]] std::vector<SpriteDef> receipt_sprites();
 [[nodiscard]] std::vector<SpriteDef> store_sprites();

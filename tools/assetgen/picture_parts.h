@@ -2,6 +2,8 @@
 // the currency icons, the glyphs on buttons.
 #pragma once
 
+#include <cstdint>
+
 #include "assetgen/canvas.h"
 #include "assetgen/style.h"
 
@@ -16,6 +18,10 @@ void paint_picture_backdrop(Canvas& c, const Rgba& accent);
 // pixels beyond it: the glyphs on buttons.
 void paint_symbol(Canvas& c, const Sdf& sdf, const Rgba& fill, const Rgba& glow, double outline = 1.4,
                   double reach = 5.0);
+
+// A slot frame of the DRONE and FIGHTER strips, 110 x 148: a window lit in `accent` when open, dark with a
+// padlock when closed.
+void paint_slot_frame(Canvas& c, bool open, std::uint32_t accent);
 
 // The faceted magenta gem of the currency icons, centred in a square frame of half-size m.
 void paint_currency_gem(Canvas& c, double m);

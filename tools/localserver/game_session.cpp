@@ -121,6 +121,12 @@ std::string GameSession::answer(std::string_view message) {
         return {};
     }
     if (name == "ka") return "Ka#";
+    if (hangar_)
+        if (std::optional<std::string> a = hangar_->answer(name, f, notes_)) {
+            if (name != "sm_getFS" || !first_wave_owed_) return *std::move(a);
+            first_wave_owed_ = false;
+            return *a + wave(std::to_string(level_));
+        }
     if (name == "sm_buyUpgrade") {
         std::string note;
         std::optional<std::string> a = answer_purchase(profile_, prices_, f, note);

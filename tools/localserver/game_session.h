@@ -45,6 +45,7 @@
 #include <utility>
 #include <vector>
 
+#include "hangar.h"
 #include "shop.h"
 #include "social.h"
 #include "store_answers.h"
@@ -102,6 +103,8 @@ public:
     // Plays the opening story while the game is at level 0 (see above); a later level start ends it.
     void play_opening_story();
     [[nodiscard]] bool in_opening_story() const { return opening_.on; }
+    // Keeps a fighter hangar and answers its requests (see hangar.h).
+    void keep_hangar() { hangar_.emplace(); }
     // The tables that price "sm_buyUpgrade" (see shop.h); without them every purchase is refused.
     void set_price_tables(PriceTables tables) { prices_ = std::move(tables); }
     void set_store_tables(StoreTables tables) { store_tables_ = std::move(tables); }
@@ -148,6 +151,7 @@ private:
     int checkpoint_level_ = -1; // the boss level whose checkpoint is open, -1 for none
     FightTally tally_;
     Opening opening_;
+    std::optional<Hangar> hangar_;
     std::vector<std::string> notes_;
 };
 

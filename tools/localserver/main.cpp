@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         profile = std::move(*p);
     }
     std::optional<localserver::ScenePlayer> scene;
-    bool opening_story = false;
+    bool opening_story = false, hangar = false;
     if (!o.scene.empty()) {
         std::optional<localserver::Scene> s =
             localserver::make_scene(o.scene, profile.player_class, o.partner_ship);
@@ -308,6 +308,7 @@ int main(int argc, char** argv) {
         for (const auto& [key, value] : s->balance)
             localserver::set_balance(profile, key, value);
         opening_story = s->opening_story;
+        hangar = s->hangar;
         scene.emplace(std::move(*s));
     }
     for (const auto& [key, value] : o.stats)
@@ -344,6 +345,7 @@ int main(int argc, char** argv) {
     const bool checking = run.has_value();
     localserver::GameSession session(std::move(profile), o.plan);
     if (opening_story) session.play_opening_story();
+    if (hangar) session.keep_hangar();
     session.set_price_tables(localserver::load_price_tables(TB_LOCAL_DATA_DIR));
     session.set_store_tables(localserver::load_store_tables(TB_LOCAL_DATA_DIR));
     Server server(net, std::move(session), std::move(run), std::move(scene));

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game_session.h"
+#include "hangar.h"
 
 namespace localserver {
 
@@ -165,6 +166,17 @@ Scene store() {
     return s;
 }
 
+Scene hangar() {
+    Scene s = new_scene("hangar", std::nullopt, 6);
+    s.stats = hangar_stats();
+    s.hangar = true;
+    Lines l(s.lines);
+    l.at(1, "bhv_openMenu,obj_nufighter_menu,FIGHTER");
+    l.at(6, "bhv_fl,500-1-0-0-1-0,-1,0"); // gold, an arms and a fighter powerup
+    l.at(12, "bhv_fl,120-0-1-0-0-2,-1,0");
+    return s;
+}
+
 } // namespace
 
 Scene social() {
@@ -176,8 +188,8 @@ Scene social() {
 }
 
 std::vector<std::string> scene_names() {
-    return {"partner",  "partner-ships", "offers", "fighter", "miniboss",
-            "tutorial", "story",         "grants", "store",   "social"};
+    return {"partner", "partner-ships", "offers", "fighter", "miniboss", "tutorial",
+            "story",   "grants",        "store",  "social",  "hangar"};
 }
 
 std::string partner_class(const std::string& player_class) {
@@ -197,6 +209,7 @@ std::optional<Scene> make_scene(std::string_view name, const std::string& player
     if (name == "grants") return grants();
     if (name == "store") return store();
     if (name == "social") return social();
+    if (name == "hangar") return hangar();
     return std::nullopt;
 }
 

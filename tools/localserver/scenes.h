@@ -19,6 +19,9 @@
 //                  game_session.h) until "sm_tutComplete,A", then the normal game;
 //   story          a story segment: level 45 with t_prg 1, where the game's progress display starts the
 //                  first segment after the opening ("sm_tutComplete,B" some 310 steps in);
+//   hangar         a player with fighters in four slots, one on a run-out gold harvest: the server opens
+//                  the FIGHTER screen by name, answers the hangar's requests (hangar.h) and hands over a
+//                  fighter's cargo ("bhv_fl") now and then;
 //   grants         the server's grants, three keep-alives apart, over and over: gold
 //                  ("bhv_goldBounty,5000"), powerups ("bhv_grantPowerups,aamf") and gems
 //                  ("bhv_grantGems,250");
@@ -55,6 +58,7 @@ struct Scene {
     KeyValues stats;            // over the profile's stats (a --stat flag still wins)
     KeyValues balance;          // over the profile's balance values
     bool opening_story = false; // the session plays the opening story's waves
+    bool hangar = false;        // the session keeps a fighter hangar (hangar.h)
 };
 
 [[nodiscard]] std::vector<std::string> scene_names();

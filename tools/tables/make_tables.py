@@ -258,12 +258,16 @@ ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII
          "XVI", "XVII", "XVIII", "XIX"]
 
 
-def cost_table(first_gold, first_damage, label_prefix):
-    """Computer levels 0 to 18 (row = level + 1): gold and damage grow elevenfold a level."""
+def cost_table(first_gold, first_damage, label_prefix, rising_powerups=False):
+    """Computer levels 0 to 18 (row = level + 1): gold and damage grow elevenfold a level. With
+    rising_powerups every level asks at least one powerup more than the one before it (the older FIGHTER
+    screen tells a new fighter from an upgrade by the powerup price)."""
     rows = []
     for level in range(19):
         gold = sig(first_gold * 11 ** level)
         powerups = max(1, int(round(1.5 * 1.33 ** level)))
+        if rising_powerups and rows and powerups <= rows[-1][1]:
+            powerups = rows[-1][1] + 1
         rows.append([gold, powerups, label_prefix + ROMAN[level], sig(first_damage * 11 ** level)])
     return ["gold_price", "powerup_price", "label", "damage"], rows
 
@@ -594,7 +598,7 @@ def main():
     write_table(out_dir, "fighter_data", ",", *fighter_table())
     write_table(out_dir, "drone_cost_data", ",", *cost_table(5000, 100, "Mk "))
     # The fighter's level label follows its name directly in the join notice ("Kestrel Mk II joined!").
-    write_table(out_dir, "fighter_cost_data", ",", *cost_table(50000, 200, " Mk "))
+    write_table(out_dir, "fighter_cost_data", ",", *cost_table(50000, 200, " Mk ", rising_powerups=True))
     write_table(out_dir, "ship_upgrade_data", ",", *prestige_table())
     write_table(out_dir, "premium_upgrade_data", ",", *premium_table())
     write_table(out_dir, "equipment_data", "@", *equipment_table())

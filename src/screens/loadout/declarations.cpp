@@ -35,9 +35,10 @@ void declare_loadout_types(rt::TypeRegistry& types) {
     types.declare("obj_fighter_menu", "obj_menu");
     types.declare("obj_fighter_upgrade_panel", "obj_scrollable_panel");
 
-    // Hangar pictures: loot icons flying to the HUD and a summoned fighter crossing the view.
+    // Hangar pictures: loot icons flying to the HUD and a summoned fighter crossing the view, the fighter
+    // in front of the ships and behind the HUD displays (-40).
     types.declare("obj_mass_loot", {}, -10);
-    types.declare("obj_fighter_fly_in");
+    types.declare("obj_fighter_fly_in", {}, -30);
 
     // Loot crate opening dialog.
     types.declare("obj_lootbox_open", "obj_modal_dialog");

@@ -16,6 +16,11 @@
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/drones/obj_nudrone_menu.h"
 #include "screens/loadout/drones/obj_nudrone_panel.h"
+#include "screens/loadout/fighters/hangar_commands.h"
+#include "screens/loadout/fighters/loot_flight.h"
+#include "screens/loadout/fighters/obj_fighter_help.h"
+#include "screens/loadout/fighters/obj_nufighter_menu.h"
+#include "screens/loadout/fighters/obj_nufighter_panel.h"
 #include "screens/loadout/loot/obj_lootbox_open.h"
 
 void register_loadout(rt::Context& c) {
@@ -44,11 +49,25 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_drone_upgrade_panel>();
     // The loot crate dialog.
     c.types.define<obj_lootbox_open>();
+    // The FIGHTER screen, its slot panel and the Fighter Academy help.
+    c.types.define<obj_nufighter_menu>();
+    c.types.define<obj_nufighter_panel>();
+    c.types.define<obj_fighter_help>();
+    // The hangar's loot flights and the fly-in of a summoned fighter.
+    c.types.define<obj_mass_loot>();
+    c.types.define<obj_fighter_fly_in>();
     const rt::ScriptEntry commands[] = {
         // The server's acknowledgement of a purchase.
         TB_SCRIPT(bhv_oam),
         // A loot crate granted by the server.
         TB_SCRIPT(bhv_getLoot),
+        // The fighter hangar's records, cargo, out-of-fuel notice and harvest results.
+        TB_SCRIPT(bhv_fData),
+        TB_SCRIPT(bhv_fDataOne),
+        TB_SCRIPT(bhv_fChps),
+        TB_SCRIPT(bhv_fl),
+        TB_SCRIPT(bhv_fnf),
+        TB_SCRIPT(bhv_fRes),
     };
     c.scripts.add(commands);
 }

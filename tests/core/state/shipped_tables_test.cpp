@@ -383,6 +383,10 @@ TEST(ShippedDronesAndFighters, ComputerLevelsGrow) {
     }
     // The fighter label follows the name directly in the join notice ("Kestrel Mk II joined!").
     const Table f = load("fighter_cost_data", ',');
+    // The older FIGHTER screen tells a new fighter from an upgrade by the powerup price: every level asks
+    // more than the one before it.
+    for (std::size_t r = 2; r < f.rows.size(); ++r)
+        EXPECT_GT(whole_cell(f, r, 1), whole_cell(f, r - 1, 1)) << where(f, r, 1);
     for (std::size_t r = 1; r < f.rows.size(); ++r)
         EXPECT_TRUE(f.cell(r, 2).size() > 1 && f.cell(r, 2)[0] == ' ') << where(f, r, 2);
 }

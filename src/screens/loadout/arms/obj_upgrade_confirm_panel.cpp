@@ -55,11 +55,6 @@ void show_after_purchase(rt::Context& c, rt::Instance& panel) {
 
 } // namespace
 
-void start_fighter_fly_in(rt::Context& c, double) {
-    // The hangar gives the fly-in its picture and flight; until then it is only placed.
-    c.world.create("obj_fighter_fly_in", c.g->view_width / 2.0, 0);
-}
-
 void obj_upgrade_confirm_panel::on_create(rt::Context& c) {
     obj_tappable_panel::on_create(c);
     draw_viewport = 0;

@@ -63,5 +63,5 @@ private:
     void draw_prices(rt::Context& c);
 };
 
-// Starts the new fighter's fly-in across the top of the view with that body frame.
+// A fighter crossing the view upwards, at twice its size, with that body frame (a new or summoned one).
 void start_fighter_fly_in(rt::Context& c, double frame);

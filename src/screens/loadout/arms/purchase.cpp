@@ -14,6 +14,7 @@
 #include "screens/loadout/arms/weapon_rules.h"
 #include "screens/loadout/drones/obj_computer_panel.h"
 #include "screens/loadout/drones/obj_nudrone_menu.h"
+#include "screens/loadout/fighters/obj_nufighter_menu.h"
 #include "ui/obj_menu.h"
 
 namespace purchase {
@@ -72,7 +73,7 @@ void bhv_oam(rt::Context& c, const rt::ScriptArgs& a) {
     } else if (kind == "Fighter") {
         cover_screen(c, "obj_nufighter_menu");
         return_computer_panels(c, "f_cmp");
-        // The fighter slot panel's rebuild after a computer follows here.
+        fighter_purchase_acknowledged(c, a.size() > 1 ? a[1] : std::string_view{});
         // A fighter computer not yet received counts as level 0, as the AI fighter's own set-up reads it.
         const long long level = std::max(0LL, base::to_whole(getPlayerStat(c, "f_cmp", "self")));
         const std::string& damage = c.g->fighter_cost_data.at(level + 1, 3);

@@ -5,6 +5,7 @@
 #include "base/number.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/fighters/hangar_clock.h"
 
 namespace bar {
 namespace {
@@ -75,13 +76,8 @@ std::array<bool, 4> upgrade_badges(rt::Context& c) {
 
 bool harvest_badge(rt::Context& c) {
     if (!c.g) return false;
-    const Globals& g = *c.g;
-    const double elapsed = static_cast<double>(c.clock().now_ms()) - g.fighter_mission_timer;
-    for (std::size_t slot = 0; slot < g.fighter_mission_strings.size(); ++slot) {
-        const std::string& mission = g.fighter_mission_strings[slot];
-        if (mission == "0" || mission == "7") continue;
-        if (g.fighter_mission_time[slot] - elapsed < 0) return true;
-    }
+    for (int slot = 0; slot < hangar::kSlots; ++slot)
+        if (hangar::ran_out(c, slot)) return true;
     return false;
 }
 

@@ -22,8 +22,6 @@ namespace {
 // The slot frames: open and closed, then the mega slots' (5 to 7) open and closed.
 constexpr const char* kSlotFrame = "spr_drone_slot_frame";
 constexpr const char* kSlotButtonPicture = "spr_drone_slot_button";
-constexpr const char* kScrollBar = "spr_strip_scroll_bar"; // frame 0 the bar, 1 the thumb
-constexpr double kThumbWidth = 80;
 constexpr int kFirstMegaSlot = 5;
 constexpr double kDetailButtonLeft = 8, kDetailButtonTop = 52;
 constexpr double kCancelWidth = 240, kCancelHeight = 58, kCancelAboveBottom = 62;
@@ -230,34 +228,14 @@ void obj_nudrone_panel::on_draw(rt::Context& c) {
 
 void obj_nudrone_panel::draw_strip(rt::Context& c) {
     drones::draw_panel_title(c, x, y, width, "Drone Slots");
-    const int w = static_cast<int>(sz_width), h = static_cast<int>(sz_height);
-    if (w > 0 && h > 0) {
-        const rt::SurfaceId surface = c.draw.create_surface(w, h);
-        c.draw.push_target(surface);
-        c.draw.clear(rt::c_black, 0);
-        const rt::SpriteId frame = c.assets.sprite(kSlotFrame);
-        const rt::SpriteId looks = c.assets.sprite(kSlotButtonPicture);
-        for (int j = 0; j < drones::kSlots; ++j) {
-            const auto sj = static_cast<std::size_t>(j);
-            const double wx = drones::kSlotPitch * j + strip.scroll_x;
-            if (wx > w || wx + drones::kSlotPitch < 0) continue;
-            c.draw.sprite(frame, slot_frame(j, drone_level[sj] > 0), wx, 0);
-            if (drone_type[sj] > 0) drones::draw_drone_icon(c, drone_type[sj], wx + 55, 50, 2);
-            if (auto* b = c.world.find_as<obj_kd_button>(strip.buttons[sj]))
-                c.draw.sprite_ext(looks, b->draw_style, b->x - x - sz_x, b->y - y - sz_y, 1, 1, 0,
-                                  rt::c_white, b->enabled == 1 ? 1 : 0.5);
-        }
-        c.draw.pop_target();
-        c.draw.set_alpha(1);
-        c.draw.surface(surface, x + sz_x, y + sz_y);
-        c.draw.free_surface(surface);
-    }
-    const rt::SpriteId bar = c.assets.sprite(kScrollBar);
-    const double bar_y = y + sz_y + sz_height + 6, bar_left = x + 8, bar_w = width - 16;
-    c.draw.sprite_stretched(bar, 0, bar_left, bar_y, bar_w, 10);
-    const double fraction = strip.scroll_x / drones::kScrollMin;
-    const double thumb = bar_left + fraction * (bar_w - kThumbWidth);
-    c.draw.sprite_stretched(bar, 1, thumb, bar_y, kThumbWidth, 10);
+    strip.draw(
+        c, x + sz_x, y + sz_y, sz_width, sz_height, kSlotFrame,
+        [&](int j) { return slot_frame(j, drone_level[static_cast<std::size_t>(j)] > 0); },
+        [&](int j, double wx) {
+            const double type = drone_type[static_cast<std::size_t>(j)];
+            if (type > 0) drones::draw_drone_icon(c, type, wx + 55, 50, 2);
+        },
+        x + 8, width - 16);
 }
 
 void obj_nudrone_panel::draw_detail(rt::Context& c) {

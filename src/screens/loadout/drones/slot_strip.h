@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "runtime/context.h"
@@ -18,6 +19,7 @@ namespace drones {
 struct SlotLook {
     int style = 0; // frame of the slot button picture (the released look; the next frame is pressed)
     bool enabled = true;
+    bool opens = true; // false: no action, so a press only clicks (a fighter away on a harvest)
 };
 
 class SlotStrip {
@@ -30,6 +32,8 @@ public:
     double scroll_start = 0;
     int dragging = 0;
     std::array<rt::InstanceId, kSlots> buttons{-1, -1, -1, -1, -1, -1, -1, -1};
+    // The buttons' looks, each followed by its pressed frame.
+    const char* picture = "spr_drone_slot_button";
 
     // Builds the eight buttons (removing any the strip still holds), aimed at `target`, each with the action
     // `action_prefix` + j, pressable only inside the window (x1, y1)-(x2, y2).
@@ -49,6 +53,14 @@ public:
     // One step of the shake of every button with its new count: 5 right on even counts, 5 left on odd ones,
     // only while the count is above 0, so a shake ends where it started.
     void shake(rt::Context& c, int new_count);
+
+    // Draws the strip clipped to its window (left, top, width, height in room units): for each slot whose
+    // place shows, its frame (`frame_of` the slot) and then `contents` (the slot and the frame's top left in
+    // window units); last each button's look, at half opacity when disabled, then the scroll bar under the
+    // window across `bar_width` from `bar_left`.
+    void draw(rt::Context& c, double left, double top, double width, double height, const char* frame_sprite,
+              const std::function<int(int)>& frame_of, const std::function<void(int, double)>& contents,
+              double bar_left, double bar_width) const;
 };
 
 } // namespace drones

@@ -67,7 +67,7 @@ TEST(OlderDroneScreen, TheDescriptionAddsTheDroneDamageToTheArmsAndRatesTheShots
 }
 
 TEST(OlderDroneScreen, TheComputerTextsFollowTheLevel) {
-    test::DroneScreenRig r;
+    test::DroneScreenRig r; // the table lives as long as its client
     const base::Table& cost = r.c().g->drone_cost_data;
     EXPECT_EQ(drone_computer_title(cost, 0), "No Drone Computer");
     EXPECT_EQ(drone_computer_title(cost, 2), "Drone Computer Mk II");

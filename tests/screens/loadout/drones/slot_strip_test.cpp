@@ -24,14 +24,7 @@ Stats open_slots() {
 
 // Holds the pointer down at `from` and moves it through `xs` at height y, one step each, then lets go.
 void drag(test::DroneScreenRig& r, double y, const std::vector<double>& xs) {
-    test::pointer_down(r.c(), xs.front(), y);
-    r.step();
-    for (std::size_t i = 1; i < xs.size(); ++i) {
-        test::pointer_move(r.c(), xs[i], y);
-        r.step();
-    }
-    test::pointer_up(r.c(), xs.back(), y);
-    r.step();
+    r.drag(y, xs);
 }
 
 TEST(SlotStrip, DragsFollowThePointerBetweenTheLimitsAndReAnchorAfterOne) {
