@@ -166,12 +166,18 @@ TEST(ScrapDialog, TapsCountUntilTheTotalReaches100AndOkSendsEachCountedTile) {
 TEST(ScrapDialog, BuyClosesTheDialogAndHandsTheCrateToTheStore) {
     for (const char* platform : {"desktop", "android"}) {
         test::ShopRig k(522, platform);
+        const bool phone = std::string(platform) == "android";
+        if (phone) k.r.n.t().platform().store.status_value = 1; // the phone's store is ready
         auto* d = open_sell_dialog(k.c());
         k.r.step(2);
         call(k, d, "buy");
         k.r.step(3);
         EXPECT_FALSE(k.c().world.any(obj_sell_dialog::kTypeName)) << platform;
-        EXPECT_EQ(k.money()->product_to_purchase, "kd.bx.items.8") << platform;
+        // The controller takes the product; only a ready store starts the purchase.
+        EXPECT_EQ(k.money()->product_to_purchase, "") << platform;
+        const auto& calls = k.r.n.t().platform().store.calls;
+        EXPECT_EQ(std::find(calls.begin(), calls.end(), "acquire:kd.bx.items.8") != calls.end(), phone)
+            << platform;
         for (const std::string& t : k.texts())
             EXPECT_EQ(t.rfind("sm_siv", 0), std::string::npos) << t;
     }
