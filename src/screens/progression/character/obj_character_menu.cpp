@@ -25,7 +25,6 @@ namespace {
 
 constexpr const char* kInventoryPanel = "obj_inventory_panel";
 constexpr double kButtonHeight = 40, kSide = 24, kGap = 12, kPilotTop = 100, kPilotSize = 128;
-constexpr int kButtonDepth = -50;
 
 } // namespace
 

@@ -28,7 +28,7 @@ constexpr double kSide = 40, kNarrowSide = 24, kButtonHeight = 48, kBackWidth = 
 constexpr double kPilotTop = 118, kPilotSize = 200, kBackTop = 668, kShipTop = 362, kShipHeight = 176;
 constexpr double kGridLeft = 54, kGridFromBottom = 422, kGridHeight = 376;
 constexpr double kStatsTop = 112, kStatLine = 16;
-constexpr int kButtonDepth = -50, kBackDepth = -480;
+constexpr int kBackDepth = -480;
 constexpr int kHeadingColor = rt::make_color(0xBD, 0xFF, 0xFB);
 
 void heading(rt::Context& c, double hx, double hy, std::string_view text) {
