@@ -36,6 +36,20 @@ inline platform::SdlOptions headless_options() {
     return o;
 }
 
+// The game's own font when the data has one, else a common system font.
+inline std::filesystem::path any_font() {
+    std::error_code ec;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TB_DATA_DIR) / "fonts", ec)) {
+        const auto ext = e.path().extension();
+        if (ext == ".ttf" || ext == ".otf") return e.path();
+    }
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"})
+        if (std::filesystem::exists(p)) return p;
+    return {};
+}
+
 // A data folder (sprites/, sounds/, fonts/) that is removed again with the object.
 class DataDir {
 public:
