@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/blend_loops.h"
+
 namespace platform {
 
 namespace {
@@ -82,10 +84,12 @@ BlitCache::Entry* BlitCache::find_or_make(SDL_Renderer* renderer, const Key& key
     if (asked_once_.insert(key).second) return nullptr;
     asked_once_.erase(key);
     SurfacePtr prepared = prepare_blit(pixels, key.src_x, key.src_y, key.src_w, key.src_h, key.dst_w,
-                                       key.dst_h, key.modulation);
+                                       key.dst_h, key.pixels_only ? 0xFFFFFFFF : key.modulation);
     if (!prepared) return nullptr;
     Entry made{key, nullptr, nullptr, size};
     if (key.pixels_only) {
+        premodulate(static_cast<std::uint32_t*>(prepared->pixels), prepared->pitch / 4, prepared->w,
+                    prepared->h, key.modulation);
         made.pixels = std::move(prepared);
     } else {
         made.texture.reset(SDL_CreateTextureFromSurface(renderer, prepared.get()));

@@ -8,7 +8,8 @@
 // its bytes, least recently used out first, and forgets every copy of a sprite when the sprite goes. A
 // copy is made only when it is asked for a second time: a size that changes every frame (a pulsing
 // sprite) would otherwise fill the cache with copies used once. The software frame blends some copies
-// with its own loops; for those the cache keeps the prepared pixels instead of a texture.
+// with its own loops; for those the cache keeps the prepared pixels instead of a texture, modulated and
+// weighed by their alpha as the blend wants them.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +41,8 @@ public:
     // it is asked for the second time. Null the first time, when the part lies outside the image, and
     // when memory runs out.
     SDL_Texture* get(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels);
-    // The same for a key with `pixels_only`: the prepared image itself, with no texture made.
+    // The same for a key with `pixels_only`: the prepared image itself, premodulated by the key's
+    // modulation (see blend_loops.h), with no texture made.
     SDL_Surface* get_pixels(const Key& key, SDL_Surface* pixels);
     void drop(int sprite);
     void clear();

@@ -36,6 +36,11 @@ Uint8 green(int c) {
 Uint8 blue(int c) {
     return static_cast<Uint8>((c >> 16) & 0xFF);
 }
+// A tint and alpha as the multipliers of an ARGB pixel.
+std::uint32_t modulation_of(int tint, Uint8 alpha) {
+    return std::uint32_t{alpha} << 24 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 |
+           blue(tint);
+}
 
 // Pixel edges: a coordinate rounds to the nearest edge, so whole coordinates land exactly and the
 // software and hardware renderers cover the same pixels.
@@ -474,7 +479,8 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
             return;
         if (flip == SDL_FLIP_NONE && source && prepared_blits_ && r - l == src_w && b - t == src_h &&
             ((tint & 0xFFFFFF) != 0xFFFFFF || a != 255) &&
-            blend_own(source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
+            blend_own(source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, modulation_of(tint, a),
+                      false))
             return;
     }
     clear_if_pending();
@@ -540,10 +546,11 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     // The rest of the modulated copies are blended by the frame's own loop, from the sprite's pixels or
     // from a prepared stretch of them.
     if (software_ && !tint_in && ((tint & 0xFFFFFF) != 0xFFFFFF || alpha != 255)) {
-        if (!scaled) return blend_own(pixels(sprite), src, dst, tint, alpha);
-        const SDL_Surface* stretched = blit_cache_.get_pixels(
-            {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], 0xFFFFFFFF, true}, pixels(sprite));
-        return stretched && blend_own(stretched, {0, 0, dst[2], dst[3]}, dst, tint, alpha);
+        const std::uint32_t mod = modulation_of(tint, alpha);
+        if (const SDL_Surface* ready = blit_cache_.get_pixels(
+                {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true}, pixels(sprite)))
+            return blend_own(ready, {0, 0, dst[2], dst[3]}, dst, mod, true);
+        return !scaled && blend_own(pixels(sprite), src, dst, mod, false);
     }
     if (!scaled && !tint_in) return false;
     const std::uint32_t mod =
@@ -562,8 +569,8 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     return true;
 }
 
-bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4], int tint,
-                            std::uint8_t alpha) {
+bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
+                            std::uint32_t modulation, bool premodulated) {
     if (!software_ || !source || !current_ || source->format->format != SDL_PIXELFORMAT_ARGB8888 ||
         src[0] < 0 || src[1] < 0 || src[0] > source->w - src[2] || src[1] > source->h - src[3])
         return false;
@@ -579,10 +586,11 @@ bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], cons
     // the blended pixels go straight back.
     if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, blend_scratch_.data(), w * 4) != 0)
         return false;
-    const std::uint32_t mod = std::uint32_t{alpha} << 24 | std::uint32_t{red(tint)} << 16 |
-                              std::uint32_t{green(tint)} << 8 | blue(tint);
     const std::uint32_t* from = row_of(source, src[1] + (t - dst[1])) + src[0] + (l - dst[0]);
-    blend_modulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h, mod);
+    if (premodulated)
+        blend_premodulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h);
+    else
+        blend_modulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h, modulation);
     return SDL_UpdateTexture(current_, &area, blend_scratch_.data(), w * 4) == 0;
 }
 

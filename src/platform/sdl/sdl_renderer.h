@@ -162,9 +162,10 @@ private:
     bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
                        int tint, std::uint8_t alpha);
     // On the software renderer, blends the part `src` of `source` (ARGB8888) into `dst` of the current
-    // target, modulated, with the frame's own loop. False when it cannot (another renderer, no pixels).
-    bool blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4], int tint,
-                   std::uint8_t alpha);
+    // target, modulated by `modulation` (or already premodulated by it), with the frame's own loops.
+    // False when it cannot (another renderer, no pixels).
+    bool blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
+                   std::uint32_t modulation, bool premodulated);
     [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
     // The frame's clear waits for the first drawing on the application surface, which it can skip when
     // that drawing covers all of it.
