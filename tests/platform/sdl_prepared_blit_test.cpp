@@ -134,11 +134,7 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
 }
 
 TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
-    const auto font = sdltest::any_font();
-    if (font.empty()) GTEST_SKIP() << "no font to draw with";
-    std::filesystem::copy_file(font, dir.root() / "fonts" / font.filename());
-    assets.add_font({"fnt_test", font.filename().string(), 20});
-    ASSERT_FALSE(sdl.fonts.load(assets, dir.files()).has_value());
+    if (!sdltest::add_any_font(dir, assets, sdl)) GTEST_SKIP() << "no font to draw with";
     struct TextCase {
         const char* name;
         double x, y;

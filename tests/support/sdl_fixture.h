@@ -144,4 +144,15 @@ inline constexpr std::uint32_t kGreen = platform::argb(255, 0, 255, 0);
 inline constexpr std::uint32_t kBlue = platform::argb(255, 0, 0, 255);
 inline constexpr std::uint32_t kWhite = platform::argb(255, 255, 255, 255);
 
+// Copies a font into `dir`, adds it to `assets` as font 0 (size 20) and loads the fonts of `sdl`. False
+// when there is no font to draw with; a font that does not load fails the test.
+inline bool add_any_font(DataDir& dir, rt::Assets& assets, platform::SdlPlatform& sdl) {
+    const auto font = any_font();
+    if (font.empty()) return false;
+    std::filesystem::copy_file(font, dir.root() / "fonts" / font.filename());
+    assets.add_font({"fnt_test", font.filename().string(), 20});
+    EXPECT_FALSE(sdl.fonts.load(assets, dir.files()).has_value());
+    return true;
+}
+
 } // namespace sdltest
