@@ -57,11 +57,14 @@ protected:
         return draw_once(c);
     }
     Image draw_once(const rt::SpriteCommand& c) {
+        return draw_over_stripes([&] { r.sprite(c); });
+    }
+    template <class Drawing> Image draw_over_stripes(Drawing drawing) {
         r.begin_frame(kW, kH, rt::make_color(20, 40, 60));
         r.set_view({0, 0, kW, kH});
         for (int y = 0; y < kH; y += 4)
             r.rect(0, y, kW - 1, y + 1, false, rt::make_color(200, y * 3, 255 - y * 3), 0.7);
-        r.sprite(c);
+        drawing();
         r.end_frame();
         return r.frame_image();
     }
@@ -127,6 +130,38 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
         ASSERT_EQ(prepared.argb.size(), sdl_own.argb.size());
         EXPECT_EQ(largest_difference(prepared, sdl_own), 0) << k.name;
         EXPECT_NE(prepared.argb, draw({}, true).argb) << k.name << " drew nothing";
+    }
+}
+
+TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
+    if (!sdltest::add_any_font(dir, assets, sdl)) GTEST_SKIP() << "no font to draw with";
+    struct TextCase {
+        const char* name;
+        double x, y;
+        int color;
+        double alpha;
+    };
+    const TextCase cases[] = {
+        {"tinted", 6, 20, rt::make_color(255, 220, 0), 1},
+        {"faded white", 6.4, 20.6, rt::c_white, 0.85},
+        {"tinted and faded", 10, 30, rt::make_color(90, 255, 140), 0.5},
+        {"tinted partly outside", -12, -8, rt::make_color(255, 100, 60), 1},
+        {"faded partly outside", 60, 66, rt::make_color(40, 80, 255), 0.7},
+    };
+    for (const TextCase& k : cases) {
+        rt::TextCommand t;
+        t.font = 0;
+        t.text = "Score 1280";
+        t.x = k.x;
+        t.y = k.y;
+        t.color = k.color;
+        t.alpha = k.alpha;
+        r.set_prepared_blits(false);
+        const Image sdl_own = draw_over_stripes([&] { r.text(t); });
+        r.set_prepared_blits(true);
+        const Image own_loop = draw_over_stripes([&] { r.text(t); });
+        EXPECT_EQ(largest_difference(own_loop, sdl_own), 0) << k.name;
+        EXPECT_NE(own_loop.argb, draw({}, true).argb) << k.name << " drew nothing";
     }
 }
 

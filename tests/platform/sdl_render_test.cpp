@@ -371,26 +371,8 @@ TEST_F(SdlRender, BadInputDrawsNothing) {
     EXPECT_NE(r.problems()[0].find("spr_missing.png"), std::string::npos);
 }
 
-// The game's own font when the data has one, else a common system font.
-std::filesystem::path any_font() {
-    std::error_code ec;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::path(TB_DATA_DIR) / "fonts", ec)) {
-        const auto ext = e.path().extension();
-        if (ext == ".ttf" || ext == ".otf") return e.path();
-    }
-    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"})
-        if (std::filesystem::exists(p)) return p;
-    return {};
-}
-
 TEST_F(SdlRender, TextIsDrawnInsideItsMeasuredBoxAndCached) {
-    const auto font = any_font();
-    if (font.empty()) GTEST_SKIP() << "no font to draw with";
-    std::filesystem::copy_file(font, dir.root() / "fonts" / font.filename());
-    assets.add_font({"fnt_test", font.filename().string(), 20});
-    ASSERT_FALSE(sdl.fonts.load(assets, dir.files()).has_value());
+    if (!sdltest::add_any_font(dir, assets, sdl)) GTEST_SKIP() << "no font to draw with";
 
     const rt::TextSize size = r.measure(0, "HIH");
     ASSERT_GT(size.width, 10);

@@ -36,6 +36,20 @@ inline platform::SdlOptions headless_options() {
     return o;
 }
 
+// The game's own font when the data has one, else a common system font.
+inline std::filesystem::path any_font() {
+    std::error_code ec;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TB_DATA_DIR) / "fonts", ec)) {
+        const auto ext = e.path().extension();
+        if (ext == ".ttf" || ext == ".otf") return e.path();
+    }
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                          "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"})
+        if (std::filesystem::exists(p)) return p;
+    return {};
+}
+
 // A data folder (sprites/, sounds/, fonts/) that is removed again with the object.
 class DataDir {
 public:
@@ -129,5 +143,16 @@ inline constexpr std::uint32_t kRed = platform::argb(255, 255, 0, 0);
 inline constexpr std::uint32_t kGreen = platform::argb(255, 0, 255, 0);
 inline constexpr std::uint32_t kBlue = platform::argb(255, 0, 0, 255);
 inline constexpr std::uint32_t kWhite = platform::argb(255, 255, 255, 255);
+
+// Copies a font into `dir`, adds it to `assets` as font 0 (size 20) and loads the fonts of `sdl`. False
+// when there is no font to draw with; a font that does not load fails the test.
+inline bool add_any_font(DataDir& dir, rt::Assets& assets, platform::SdlPlatform& sdl) {
+    const auto font = any_font();
+    if (font.empty()) return false;
+    std::filesystem::copy_file(font, dir.root() / "fonts" / font.filename());
+    assets.add_font({"fnt_test", font.filename().string(), 20});
+    EXPECT_FALSE(sdl.fonts.load(assets, dir.files()).has_value());
+    return true;
+}
 
 } // namespace sdltest

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/blend_loops.h"
+
 namespace platform {
 
 namespace {
@@ -52,15 +54,28 @@ SurfacePtr prepare_blit(SDL_Surface* pixels, int src_x, int src_y, int src_w, in
 
 std::size_t BlitCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = static_cast<std::size_t>(k.sprite);
-    for (const int v : {k.src_x, k.src_y, k.src_w, k.src_h, k.dst_w, k.dst_h, static_cast<int>(k.modulation)})
+    for (const int v : {k.src_x, k.src_y, k.src_w, k.src_h, k.dst_w, k.dst_h, static_cast<int>(k.modulation),
+                        static_cast<int>(k.pixels_only)})
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
     return h;
 }
 
 SDL_Texture* BlitCache::get(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels) {
+    if (key.pixels_only) return nullptr;
+    Entry* e = find_or_make(renderer, key, pixels);
+    return e ? e->texture.get() : nullptr;
+}
+
+SDL_Surface* BlitCache::get_pixels(const Key& key, SDL_Surface* pixels) {
+    if (!key.pixels_only) return nullptr;
+    Entry* e = find_or_make(nullptr, key, pixels);
+    return e ? e->pixels.get() : nullptr;
+}
+
+BlitCache::Entry* BlitCache::find_or_make(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels) {
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
-        return it->second->texture.get();
+        return &*it->second;
     }
     const std::size_t size = static_cast<std::size_t>(key.dst_w) * static_cast<std::size_t>(key.dst_h) * 4;
     // A copy bigger than a quarter of the budget is not worth keeping: the caller draws the plain way.
@@ -69,22 +84,29 @@ SDL_Texture* BlitCache::get(SDL_Renderer* renderer, const Key& key, SDL_Surface*
     if (asked_once_.insert(key).second) return nullptr;
     asked_once_.erase(key);
     SurfacePtr prepared = prepare_blit(pixels, key.src_x, key.src_y, key.src_w, key.src_h, key.dst_w,
-                                       key.dst_h, key.modulation);
+                                       key.dst_h, key.pixels_only ? 0xFFFFFFFF : key.modulation);
     if (!prepared) return nullptr;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, prepared.get()));
-    if (!texture) return nullptr;
-    // Filtered as the sprite's own texture is, for the copies SDL still turns.
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    Entry made{key, nullptr, nullptr, size};
+    if (key.pixels_only) {
+        premodulate(static_cast<std::uint32_t*>(prepared->pixels), prepared->pitch / 4, prepared->w,
+                    prepared->h, key.modulation);
+        made.pixels = std::move(prepared);
+    } else {
+        made.texture.reset(SDL_CreateTextureFromSurface(renderer, prepared.get()));
+        if (!made.texture) return nullptr;
+        // Filtered as the sprite's own texture is, for the copies SDL still turns.
+        SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+    }
     while (!lru_.empty() && bytes_ + size > budget_) {
         bytes_ -= lru_.back().bytes;
         index_.erase(lru_.back().key);
         lru_.pop_back();
     }
-    lru_.push_front({key, std::move(texture), size});
+    lru_.push_front(std::move(made));
     index_[key] = lru_.begin();
     bytes_ += size;
-    return lru_.front().texture.get();
+    return &lru_.front();
 }
 
 void BlitCache::drop(int sprite) {

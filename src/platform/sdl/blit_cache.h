@@ -7,7 +7,9 @@
 // would stretch it, with the modulation multiplied in, is made once and kept. The cache is bounded by
 // its bytes, least recently used out first, and forgets every copy of a sprite when the sprite goes. A
 // copy is made only when it is asked for a second time: a size that changes every frame (a pulsing
-// sprite) would otherwise fill the cache with copies used once.
+// sprite) would otherwise fill the cache with copies used once. The software frame blends some copies
+// with its own loops; for those the cache keeps the prepared pixels instead of a texture, modulated and
+// weighed by their alpha as the blend wants them.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +29,7 @@ public:
         int src_x = 0, src_y = 0, src_w = 0, src_h = 0; // the part of the sprite's pixels
         int dst_w = 0, dst_h = 0;                       // the size it lands at
         std::uint32_t modulation = 0xFFFFFFFF;          // alpha, red, green, blue multipliers
+        bool pixels_only = false;                       // kept as pixels, for the frame's own blend loops
         bool operator==(const Key&) const = default;
     };
 
@@ -38,6 +41,9 @@ public:
     // it is asked for the second time. Null the first time, when the part lies outside the image, and
     // when memory runs out.
     SDL_Texture* get(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels);
+    // The same for a key with `pixels_only`: the prepared image itself, premodulated by the key's
+    // modulation (see blend_loops.h), with no texture made.
+    SDL_Surface* get_pixels(const Key& key, SDL_Surface* pixels);
     void drop(int sprite);
     void clear();
 
@@ -51,8 +57,12 @@ private:
     struct Entry {
         Key key;
         TexturePtr texture;
+        SurfacePtr pixels; // for keys with `pixels_only`
         std::size_t bytes = 0;
     };
+    // The entry for `key`, made when asked for the second time (a texture on `renderer` unless the key
+    // wants only pixels); null when there is none.
+    Entry* find_or_make(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels);
     std::size_t budget_;
     std::size_t bytes_ = 0;
     std::list<Entry> lru_; // most recently used first

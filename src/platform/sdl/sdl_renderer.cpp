@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "platform/sdl/blend_loops.h"
 #include "runtime/assets.h"
 #include "runtime/files.h"
 #include "runtime/trace.h"
@@ -34,6 +35,11 @@ Uint8 green(int c) {
 }
 Uint8 blue(int c) {
     return static_cast<Uint8>((c >> 16) & 0xFF);
+}
+// A tint and alpha as the multipliers of an ARGB pixel.
+std::uint32_t modulation_of(int tint, Uint8 alpha) {
+    return std::uint32_t{alpha} << 24 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 |
+           blue(tint);
 }
 
 // Pixel edges: a coordinate rounds to the nearest edge, so whole coordinates land exactly and the
@@ -116,6 +122,9 @@ SdlRenderer::Alpha SdlRenderer::alpha_of(const SDL_Surface* s) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const TtfFonts* fonts, bool keep_frames)
     : r_(renderer), fonts_(fonts), keep_frames_(keep_frames) {
     IMG_Init(IMG_INIT_PNG);
+    SDL_RendererInfo about{};
+    software_ =
+        r_ && SDL_GetRendererInfo(r_, &about) == 0 && about.name && std::strcmp(about.name, "software") == 0;
 }
 
 SdlRenderer::~SdlRenderer() = default;
@@ -441,7 +450,7 @@ void SdlRenderer::free_sprite(rt::SpriteId s) {
 
 void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y,
                        double ox, double oy, double xscale, double yscale, double angle, double px, double py,
-                       int tint, double alpha, rt::SpriteId sprite) {
+                       int tint, double alpha, rt::SpriteId sprite, const SDL_Surface* source) {
     const Uint8 a = to_byte(alpha);
     if (a == 0 || src_w <= 0 || src_h <= 0) return;
     if (!finite({x, y, ox, oy, xscale, yscale, px, py})) return;
@@ -467,6 +476,11 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
         if (r <= l || b <= t) return;
         if (flip == SDL_FLIP_NONE && sprite != rt::kNone &&
             blit_prepared(sprite, texture, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
+            return;
+        if (flip == SDL_FLIP_NONE && source && prepared_blits_ && r - l == src_w && b - t == src_h &&
+            ((tint & 0xFFFFFF) != 0xFFFFFF || a != 255) &&
+            blend_own(source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, modulation_of(tint, a),
+                      false))
             return;
     }
     clear_if_pending();
@@ -529,6 +543,15 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     // that stretching made) is blended with a rounding of its own on the fast path, so those keep their
     // modulation for SDL to apply.
     const bool tint_in = alpha == 255 && kind != Alpha::Soft && !scaled;
+    // The rest of the modulated copies are blended by the frame's own loop, from the sprite's pixels or
+    // from a prepared stretch of them.
+    if (software_ && !tint_in && ((tint & 0xFFFFFF) != 0xFFFFFF || alpha != 255)) {
+        const std::uint32_t mod = modulation_of(tint, alpha);
+        if (const SDL_Surface* ready = blit_cache_.get_pixels(
+                {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true}, pixels(sprite)))
+            return blend_own(ready, {0, 0, dst[2], dst[3]}, dst, mod, true);
+        return !scaled && blend_own(pixels(sprite), src, dst, mod, false);
+    }
     if (!scaled && !tint_in) return false;
     const std::uint32_t mod =
         tint_in ? 0xFF000000 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 | blue(tint)
@@ -544,6 +567,31 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     SDL_SetTextureAlphaMod(prepared, alpha);
     SDL_RenderCopy(r_, prepared, nullptr, &d);
     return true;
+}
+
+bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
+                            std::uint32_t modulation, bool premodulated) {
+    if (!software_ || !source || !current_ || source->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        src[0] < 0 || src[1] < 0 || src[0] > source->w - src[2] || src[1] > source->h - src[3])
+        return false;
+    // Only the part inside the target is touched, as SDL clips the copy.
+    const int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
+    const int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
+    clear_if_pending();
+    if (r <= l || b <= t) return true;
+    const int w = r - l, h = b - t;
+    blend_scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    const SDL_Rect area{l, t, w, h};
+    // The software renderer's target is a plain surface: reading it flushes what was drawn before, and
+    // the blended pixels go straight back.
+    if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, blend_scratch_.data(), w * 4) != 0)
+        return false;
+    const std::uint32_t* from = row_of(source, src[1] + (t - dst[1])) + src[0] + (l - dst[0]);
+    if (premodulated)
+        blend_premodulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h);
+    else
+        blend_modulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h, modulation);
+    return SDL_UpdateTexture(current_, &area, blend_scratch_.data(), w * 4) == 0;
 }
 
 void SdlRenderer::sprite(const rt::SpriteCommand& c) {
@@ -585,6 +633,7 @@ SdlRenderer::TextLine* SdlRenderer::text_line(rt::FontId font, std::string_view 
         line.texture = texture_from(r_, surf.get());
         line.width = surf->w;
         line.height = surf->h;
+        if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888) line.pixels = std::move(surf);
     }
     text_lru_.emplace_front(key, std::move(line));
     text_index_[key] = text_lru_.begin();
@@ -601,7 +650,7 @@ void SdlRenderer::text(const rt::TextCommand& c) {
     if (!line || !line->texture) return;
     // The corner is already placed for the scale; the whole block turns about its pivot.
     blit(line->texture.get(), 0, 0, line->width, line->height, c.x, c.y, 0, 0, c.xscale, c.yscale, c.angle,
-         c.pivot_x, c.pivot_y, c.color, c.alpha);
+         c.pivot_x, c.pivot_y, c.color, c.alpha, rt::kNone, line->pixels.get());
 }
 
 rt::TextSize SdlRenderer::measure(rt::FontId font, std::string_view line) {

@@ -129,6 +129,7 @@ private:
     };
     struct TextLine {
         TexturePtr texture;
+        SurfacePtr pixels; // kept on the software renderer, for the frame's own blend loop
         int width = 0, height = 0;
     };
     // Room coordinates to target pixels.
@@ -152,13 +153,19 @@ private:
     // `angle` degrees counter-clockwise about (px, py); all in room coordinates.
     // `sprite` names the sprite the texture belongs to (kNone for other textures), so an unturned copy
     // can come from a prepared one.
+    // `source` (for textures that are not sprites) holds the texture's pixels, when they are at hand.
     void blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y, double ox,
               double oy, double xscale, double yscale, double angle, double px, double py, int tint,
-              double alpha, rt::SpriteId sprite = rt::kNone);
+              double alpha, rt::SpriteId sprite = rt::kNone, const SDL_Surface* source = nullptr);
     // Copies an unturned, unmirrored sprite part to `dst` through the cheapest exact path: a prepared
     // copy, or a plain copy for an opaque one. False when the ordinary blit has to do it.
     bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
                        int tint, std::uint8_t alpha);
+    // On the software renderer, blends the part `src` of `source` (ARGB8888) into `dst` of the current
+    // target, modulated by `modulation` (or already premodulated by it), with the frame's own loops.
+    // False when it cannot (another renderer, no pixels).
+    bool blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
+                   std::uint32_t modulation, bool premodulated);
     [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
     // The frame's clear waits for the first drawing on the application surface, which it can skip when
     // that drawing covers all of it.
@@ -174,6 +181,8 @@ private:
     SDL_Renderer* r_;
     const TtfFonts* fonts_;
     bool keep_frames_;
+    bool software_ = false; // SDL's software renderer, whose targets the frame's own loops can blend into
+    std::vector<std::uint32_t> blend_scratch_;
     const rt::Assets* assets_ = nullptr;
     const rt::Files* files_ = nullptr;
     rt::Trace* trace_ = nullptr;
