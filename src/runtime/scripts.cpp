@@ -12,30 +12,53 @@ std::uint64_t load(const char* p, std::size_t bytes) noexcept {
     return v;
 }
 
-} // namespace
-
-std::uint64_t ScriptTable::hash_name(std::string_view name) noexcept {
-    const char* const p = name.data();
-    const std::size_t n = name.size();
+// A name as two words that hold all its bytes when it is at most 16 bytes long (the loads overlap), and
+// a third from its middle for a longer one.
+struct Words {
     std::uint64_t a = 0;
     std::uint64_t b = 0;
     std::uint64_t m = 0;
+};
+
+Words words(std::string_view name) noexcept {
+    const char* const p = name.data();
+    const std::size_t n = name.size();
+    Words w;
     if (n >= 8) {
-        a = load(p, 8);
-        b = load(p + n - 8, 8);
-        if (n > 16) m = load(p + n / 2 - 4, 8);
+        w.a = load(p, 8);
+        w.b = load(p + n - 8, 8);
+        if (n > 16) w.m = load(p + n / 2 - 4, 8);
     } else if (n >= 4) {
-        a = load(p, 4);
-        b = load(p + n - 4, 4);
+        w.a = load(p, 4);
+        w.b = load(p + n - 4, 4);
     } else if (n > 0) {
-        a = static_cast<unsigned char>(p[0]) |
-            static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
-            static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+        w.a = static_cast<unsigned char>(p[0]) |
+              static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+              static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
     }
-    std::uint64_t h = (a ^ n) * 0x9E3779B97F4A7C15ull;
-    h = (h ^ (h >> 32) ^ b) * 0xFF51AFD7ED558CCDull;
-    h = (h ^ (h >> 29) ^ m) * 0xC4CEB9FE1A85EC53ull;
-    return h ^ (h >> 32);
+    return w;
+}
+
+std::uint64_t hash_words(const Words& w, std::size_t n) noexcept {
+    // Three independent multiplications, so they overlap; the shift brings the high bits down to the
+    // slot index.
+    const std::uint64_t h =
+        (w.a ^ n) * 0x9E3779B97F4A7C15ull + w.b * 0xFF51AFD7ED558CCDull + w.m * 0xC4CEB9FE1A85EC53ull;
+    return h ^ (h >> 29) ^ (h >> 47);
+}
+
+// Whether a stored name equals the name whose words are `w`: up to 16 bytes the words are the bytes.
+bool same_name(std::string_view stored, std::string_view name, const Words& w) noexcept {
+    if (stored.size() != name.size()) return false;
+    if (name.size() > 16) return stored == name;
+    const Words s = words(stored);
+    return s.a == w.a && s.b == w.b;
+}
+
+} // namespace
+
+std::uint64_t ScriptTable::hash_name(std::string_view name) noexcept {
+    return hash_words(words(name), name.size());
 }
 
 void ScriptTable::add(std::string_view name, Script script) {
@@ -69,12 +92,13 @@ void ScriptTable::place(std::string_view name, Script script) {
 
 Script ScriptTable::find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const std::uint64_t h = hash_name(name);
+    const Words w = words(name);
+    const std::uint64_t h = hash_words(w, name.size());
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         const Slot& s = slots_[i];
         if (s.name.data() == nullptr) return nullptr;
-        if (s.hash == h && s.name == name) return s.script;
+        if (s.hash == h && same_name(s.name, name, w)) return s.script;
     }
 }
 

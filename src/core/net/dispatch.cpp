@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "base/number.h"
@@ -79,20 +82,39 @@ void keep_field(Fields& fields, const char* start, const char* end) {
     fields.piece[fields.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
+// The first byte from p on that is at most "," (a separator, a space...), or `end`. Names and numbers are
+// all above ",", so eight bytes are looked at a time: the lowest byte whose subtraction borrows is the
+// first such byte, as a borrow only carries upward.
+const char* next_low_byte(const char* p, const char* const end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        while (end - p >= 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, p, 8);
+            const std::uint64_t low = (x - kOnes * 0x2D) & ~x & (kOnes * 0x80);
+            if (low != 0) return p + std::countr_zero(low) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && *p > ',')
+        ++p;
+    return p;
+}
+
 } // namespace
 
 void run_net_commands(rt::Context& c, obj_network_controller& controller) {
     // The batch is taken out first: a command may end the connection, or receive a batch of its own.
     const std::string_view batch = std::exchange(controller.net_batch, {});
     // One pass cuts the batch at "#" and each command's fields at "," (as split_fields would), so the
-    // bytes are read once. Names and numbers are all above ",", so most bytes take the first branch.
+    // bytes are read once.
     const char* const end = batch.data() + batch.size();
     const char* command = batch.data();
     const char* field = command;
     Fields fields;
     for (const char* p = command;; ++p) {
+        p = next_low_byte(p, end);
         if (p != end) {
-            if (*p > ',') continue;
             if (*p == ',') {
                 keep_field(fields, field, p);
                 field = p + 1;
