@@ -77,4 +77,45 @@ TEST(ReceiveRoad, ABatchRunsTheSameWhetherOrNotTheTraceKeepsLines) {
     }
 }
 
+TEST(ReceiveRoad, ABatchCutsItsCommandsAsTheFieldsOfEachCommandAlone) {
+    // Long names and arguments (past eight bytes), spaces and other low bytes, bytes above 0x7F, and
+    // separators at every place in a word, so a command is cut the same wherever it falls in the batch.
+    const std::string commands[] = {
+        "test_record,a_rather_long_argument,b",   "test_record,x y,!\"$%&'()*+-./",
+        "test_record,\xC3\xA9t\xC3\xA9,\xFF\x80", ",,test_record,,,1,,2,",
+        "test_record,1,2,3,4,5,6,7,8,9",          "test_record",
+    };
+    test::TestClient t;
+    t.write_consent();
+    t.c().scripts.add("test_record", &test_record);
+    t.start();
+    t.run_until(7);
+    t.c().goto_room("no_internet");
+    t.run_steps(1);
+    obj_network_controller* n = t.c().world.create<obj_network_controller>(0, 0);
+    ASSERT_NE(n, nullptr);
+    for (std::size_t shift = 0; shift < 9; ++shift) {
+        std::string batch(shift, '#');
+        std::vector<std::string> expected;
+        for (const std::string& command : commands) {
+            batch += command + "#";
+            const Fields f = split_fields(command);
+            std::string line;
+            for (std::size_t i = 1; i < f.size(); ++i)
+                line += (i > 1 ? "|" : "") + std::string(f[i]);
+            expected.push_back(line);
+        }
+        std::vector<std::string> lines;
+        recorded = &lines;
+        rt::AsyncEvent e;
+        e.kind = rt::AsyncKind::Networking;
+        e.map = std::map<std::string, std::string>{
+            {"socket", std::to_string(n->net_socket)}, {"type", "data"}, {"data", batch}};
+        t.c().post(std::move(e));
+        t.run_steps(1);
+        recorded = nullptr;
+        EXPECT_EQ(lines, expected) << shift;
+    }
+}
+
 } // namespace
