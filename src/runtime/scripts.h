@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ inline constexpr std::size_t kMaxScriptArgs = 5;
 class ScriptArgs {
 public:
     ScriptArgs() = default;
+    // The first kMaxScriptArgs of `args`.
+    explicit ScriptArgs(std::span<const std::string_view> args)
+        : count_(args.size() < kMaxScriptArgs ? args.size() : kMaxScriptArgs) {
+        for (std::size_t i = 0; i < count_; ++i)
+            args_[i] = args[i];
+    }
     void push(std::string_view a) {
         if (count_ < kMaxScriptArgs) args_[count_++] = a;
     }
@@ -67,15 +74,21 @@ public:
     }
 
 private:
-    NameMap<Script> table_;
-    // The names found lately, by their hash: a batch names the same few scripts over and over. A name
-    // views its key in table_, whose nodes never move.
-    struct Recent {
-        std::string_view name;
+    // A name's slot in slots_: names are short, so a few whole-word loads hash them faster than a
+    // byte-at-a-time hash, whose multiplications wait on one another.
+    struct Slot {
+        std::uint64_t hash = 0;
+        std::string_view name; // views its key in table_, whose nodes never move; empty data() is free
         Script script = nullptr;
     };
-    static constexpr std::size_t kRecent = 256;
-    mutable std::array<Recent, kRecent> recent_{};
+    [[nodiscard]] static std::uint64_t hash_name(std::string_view name) noexcept;
+    void place(std::string_view name, Script script);
+    void grow();
+
+    NameMap<Script> table_; // owns the names
+    // Open addressing with linear probing over a power-of-two table at most half full: every server
+    // command looks its name up here, without building a string.
+    std::vector<Slot> slots_;
 };
 
 } // namespace rt

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "base/number.h"
 #include "core/common/utilities.h"
@@ -36,26 +40,11 @@ void lane_command(rt::Context& c, char lane, std::string_view slot_text) {
 
 } // namespace
 
-void split_commands(std::string_view batch, std::vector<std::string_view>& commands) {
-    commands.clear();
-    // Commands are a few bytes long: one pass over the bytes costs less than a search call per command.
-    const char* start = batch.data();
-    const char* const end = start + batch.size();
-    for (const char* p = start; p != end; ++p) {
-        if (*p != '#') continue;
-        if (p != start) commands.emplace_back(start, static_cast<std::size_t>(p - start));
-        start = p + 1;
-    }
-    if (end != start) commands.emplace_back(start, static_cast<std::size_t>(end - start));
-}
-
 bool run_script_command(rt::Context& c, std::span<const std::string_view> fields, std::size_t max_args) {
     if (fields.empty()) return true;
     rt::Script s = c.scripts.find(fields[0]);
     if (!s) return false;
-    rt::ScriptArgs args;
-    for (std::size_t i = 1; i < fields.size() && i <= max_args; ++i)
-        args.push(fields[i]);
+    const rt::ScriptArgs args(fields.subspan(1, std::min(fields.size() - 1, max_args)));
     s(c, args);
     return true;
 }
@@ -71,15 +60,14 @@ bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, 
 
 namespace {
 
-// Runs one command of a batch; false when it names no client script.
-bool run_command(rt::Context& c, std::string_view command) {
+// Runs one command of a batch, its fields already cut; false when it names no client script.
+bool run_command(rt::Context& c, std::string_view command, const Fields& fields) {
     if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
         const int n = command[0] - '0';
         auto_attack(c, kPlayerClasses[static_cast<std::size_t>(n % 3)], n < 3 ? "0" : "1");
         return true;
     }
     if (command == "Ka") return true;
-    const Fields fields = split_fields(command);
     if (fields.empty()) return true;
     if (fields[0] == "l" || fields[0] == "r" || fields[0] == "c") {
         lane_command(c, fields[0][0], fields[1]);
@@ -88,25 +76,64 @@ bool run_command(rt::Context& c, std::string_view command) {
     return run_script_command(c, fields.all());
 }
 
+// Adds the field [start, end) unless it is empty or the command already has all the fields it keeps.
+void keep_field(Fields& fields, const char* start, const char* end) {
+    if (start == end || fields.count == Fields::kMaxFields) return;
+    fields.piece[fields.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
+// The first byte from p on that is at most "," (a separator, a space...), or `end`. Names and numbers are
+// all above ",", so eight bytes are looked at a time: the lowest byte whose subtraction borrows is the
+// first such byte, as a borrow only carries upward.
+const char* next_low_byte(const char* p, const char* const end) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+        while (end - p >= 8) {
+            std::uint64_t x = 0;
+            std::memcpy(&x, p, 8);
+            const std::uint64_t low = (x - kOnes * 0x2D) & ~x & (kOnes * 0x80);
+            if (low != 0) return p + std::countr_zero(low) / 8;
+            p += 8;
+        }
+    }
+    while (p != end && *p > ',')
+        ++p;
+    return p;
+}
+
 } // namespace
 
 void run_net_commands(rt::Context& c, obj_network_controller& controller) {
-    // The batch is taken out first: a command may end the connection and so the controller's fields.
-    std::vector<std::string_view> commands;
-    commands.swap(controller.net_commands);
-    for (const std::string_view command : commands) {
-        if (!run_command(c, command)) {
+    // The batch is taken out first: a command may end the connection, or receive a batch of its own.
+    const std::string_view batch = std::exchange(controller.net_batch, {});
+    // One pass cuts the batch at "#" and each command's fields at "," (as split_fields would), so the
+    // bytes are read once.
+    const char* const end = batch.data() + batch.size();
+    const char* command = batch.data();
+    const char* field = command;
+    Fields fields;
+    for (const char* p = command;; ++p) {
+        p = next_low_byte(p, end);
+        if (p != end) {
+            if (*p == ',') {
+                keep_field(fields, field, p);
+                field = p + 1;
+                continue;
+            }
+            if (*p != '#') continue;
+        }
+        keep_field(fields, field, p);
+        if (p != command &&
+            !run_command(c, std::string_view(command, static_cast<std::size_t>(p - command)), fields)) {
             // Reported even when an earlier command of the batch (a rejection) has ended the connection:
             // the report goes by its own request, and the controller is only removed after the step.
-            controller.report_unknown_command(c, split_fields(command)[0]);
+            controller.report_unknown_command(c, fields[0]);
             end_connection(c);
-            break;
+            return;
         }
-    }
-    // The list's storage goes back for the next batch, unless a command has started one meanwhile.
-    if (controller.net_commands.empty()) {
-        commands.clear();
-        controller.net_commands.swap(commands);
+        if (p == end) return;
+        fields.count = 0;
+        command = field = p + 1;
     }
 }
 

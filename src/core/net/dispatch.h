@@ -15,11 +15,8 @@
 
 class obj_network_controller;
 
-// The commands of a batch, cut at "#" with empty pieces dropped, as views of the batch (replacing the
-// contents of `commands`, whose storage is reused).
-void split_commands(std::string_view batch, std::vector<std::string_view>& commands);
-
-// Runs the controller's net_commands in order.
+// Runs the commands of the controller's net_batch in order: the batch is cut at "#", empty pieces
+// dropped, and each command's fields are views of it.
 void run_net_commands(rt::Context& c, obj_network_controller& controller);
 
 // Runs one script command (already cut into fields, the name first). Returns false when the name

@@ -325,7 +325,7 @@ void obj_network_controller::receive(rt::Context& c, bool& go_on) {
     down_buffer.clear();
     down_bytes_ = 0;
     if (c.trace.active()) trace(c, "got data:" + batch);
-    split_commands(batch, net_commands);
+    net_batch = batch;
     on_operation(c, kRunCommandsOperation, this);
     batch_.swap(batch);
 }

@@ -45,7 +45,7 @@ public:
     // a data time-out: a server cannot make the client hold text without bound.
     static constexpr std::size_t kMaxUnfinishedBytes = 4 * 1024 * 1024;
 
-    // Operations: 0 opens the socket, 1 moves to the tunnel, 2 runs `net_commands`, 3 posts to the tunnel.
+    // Operations: 0 opens the socket, 1 moves to the tunnel, 2 runs `net_batch`, 3 posts to the tunnel.
     static constexpr int kConnectSocketOperation = 0;
     static constexpr int kSwitchToTunnelOperation = 1;
     static constexpr int kRunCommandsOperation = 2;
@@ -63,8 +63,8 @@ public:
     int http_timeout_count = 0;
     std::deque<std::string> down_buffer;
     MessageQueue up_buffer;
-    // The commands of the batch being run: views of the received text, which lasts while they run.
-    std::vector<std::string_view> net_commands;
+    // The batch about to run: a view of the received text, which lasts while its commands run.
+    std::string_view net_batch;
 
     void on_create(rt::Context& c) override;
     void on_destroy(rt::Context& c) override;
