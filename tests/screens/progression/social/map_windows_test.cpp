@@ -3,6 +3,8 @@
 // and that nothing on the map or in the rating screens ever reaches the store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,15 @@ void tap_player_game(SpaceRig& s) {
     s.list("20.ab1.1.c.d-45.4fox.2.i");
     s.k.r.step();
     s.tap(*s.marker("ab1"));
-    (void)s.fresh(1);
+    // The tap asks for the game's status: wait for that request itself, so that a poll still on its way
+    // is not taken for it and the replies that follow start afresh.
+    for (int tries = 0; tries < 5; ++tries) {
+        const Texts got = s.fresh(1);
+        if (std::any_of(got.begin(), got.end(),
+                        [](const std::string& t) { return t.starts_with("sm_status,"); }))
+            return;
+    }
+    ADD_FAILURE() << "the tap asked for no status";
 }
 
 obj_map_window* window(SpaceRig& s) {
