@@ -48,12 +48,7 @@ SpriteDef slot_buttons() {
                 const bool pressed = f % 2 == 1;
                 const auto look = static_cast<std::size_t>(f / 2);
                 paint_button(c, rgb(colours[look]), pressed, 2, 10);
-                Lettering word(words[look], {14, 2.0, 0.12, 2.2});
-                const double cy = c.height() / 2.0 + (pressed ? 1 : 0);
-                word.centre_on(c.width() / 2.0, cy);
-                paint_caption(
-                    c, [&](double x, double y) { return word.sdf(x, y); }, rgb(0xffffff),
-                    pressed ? rgb(0xc8c8d8) : rgb(kIce), cy - 8, cy + 8, 1.4, pressed ? 0.5 : 1.3);
+                paint_button_word(c, words[look], {14, 2.0, 0.12, 2.2}, pressed);
             }};
 }
 

@@ -188,4 +188,13 @@ void paint_caption(Canvas& c, const Sdf& text, const Rgba& top, const Rgba& bott
     });
 }
 
+void paint_button_word(Canvas& c, std::string_view text, const LetterStyle& style, bool pressed) {
+    Lettering word(text, style);
+    const double cy = c.height() / 2.0 + (pressed ? 1 : 0);
+    word.centre_on(c.width() / 2.0, cy);
+    paint_caption(
+        c, [&](double x, double y) { return word.sdf(x, y); }, rgb(0xffffff),
+        pressed ? rgb(0xc8c8d8) : rgb(palette::kIce), cy - 8, cy + 8, 1.4, pressed ? 0.5 : 1.3);
+}
+
 } // namespace assetgen

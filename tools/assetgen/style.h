@@ -8,6 +8,7 @@
 #pragma once
 
 #include "assetgen/canvas.h"
+#include "assetgen/lettering.h"
 
 #include <cstdint>
 #include <functional>
@@ -73,5 +74,9 @@ void paint_button(Canvas& c, const Rgba& base, bool pressed, double inset = 2, d
 // Text filled with a vertical gradient, with a dark outline and a soft drop shadow: captions in pictures.
 void paint_caption(Canvas& c, const Sdf& text, const Rgba& top, const Rgba& bottom, double y0, double y1,
                    double outline, double shadow_offset);
+
+// A button's word in lettering, centred on the face and sunk a unit when pressed, in the captions' ice
+// gradient (greyer when pressed).
+void paint_button_word(Canvas& c, std::string_view text, const LetterStyle& style, bool pressed);
 
 } // namespace assetgen

@@ -33,12 +33,7 @@ SpriteDef buy_button() {
     return {"spr_buy_button", 100, 36, 8, 0, 0, 3, [](Canvas& c, int f) {
                 const bool pressed = f % 2 == 1;
                 paint_button(c, rgb(kBuyColours[static_cast<std::size_t>(f / 2)]), pressed, 2, 9);
-                Lettering word("BUY", {15, 2.0, 0.12, 2.4});
-                const double cy = c.height() / 2 + (pressed ? 1 : 0);
-                word.centre_on(c.width() / 2.0, cy);
-                paint_caption(
-                    c, [&](double x, double y) { return word.sdf(x, y); }, rgb(0xffffff),
-                    pressed ? rgb(0xc8c8d8) : rgb(kIce), cy - 8, cy + 8, 1.4, pressed ? 0.5 : 1.3);
+                paint_button_word(c, "BUY", {15, 2.0, 0.12, 2.4}, pressed);
             }};
 }
 
