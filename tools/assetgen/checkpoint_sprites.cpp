@@ -305,19 +305,6 @@ SpriteDef grand_emblem() {
             }};
 }
 
-// The prestige ships 0 to 3, by prestige ship class: the sovereign, the gunship, the X and the feathered
-// ship, each in a grand paint; ship 4 is the gold ship, in the look the battle flies it with.
-constexpr ShipPaint kPrestigePaints[4] = {
-    {0xf4f0ff, 0x8a7ac8, 0xd8c8ff, 0x4a3a8a, 0x2a2240, kGold, kGold, 0xc8a8ff, kPurple, 0xe8d8ff, kGold,
-     0.45},
-    {0x4a4250, 0x14101a, 0x3a3040, 0x0a080e, 0x2a2228, kGold, kGold, 0xffd04a, kOrange, 0xffd27a, kGold,
-     0.35},
-    {0xffe890, 0xb87414, 0xffc834, 0x6a3a08, 0x2a1f3a, kMagenta, kMagenta, 0xff9ad0, kGold, 0xfff4c0,
-     kMagenta, 0.4},
-    {0xffffff, 0xc8b0e8, 0xf8f0ff, 0x8a6ac8, 0x3a2a5a, kCyan, kCyan, kCyanGlow, kPurple, kCyanGlow, kCyan,
-     0.45},
-};
-
 } // namespace
 
 std::vector<SpriteDef> checkpoint_sprites() {
@@ -333,11 +320,6 @@ std::vector<SpriteDef> checkpoint_sprites() {
     out.push_back(crystal_roll());
     out.push_back(megadust_button());
     out.push_back(grand_emblem());
-    const Hull hulls[4] = {skin_hull(4), devastator_hull(), xtype_hull(), evangel_hull()};
-    for (int cls = 0; cls < 4; ++cls)
-        out.push_back(
-            ship_picture("spr_prestige_ship_" + std::to_string(cls), hulls[cls], kPrestigePaints[cls]));
-    out.push_back(gold_ship_picture("spr_prestige_ship_4"));
     return out;
 }
 

@@ -88,11 +88,6 @@ std::vector<std::string_view> explanation(bool eligible) {
         "Required:", "4000 Megadust", "17 Crystals", "8 Cores"};
 }
 
-std::string prestige_ship_sprite_name(double ship_class) {
-    const long long cls = std::clamp<long long>(base::to_whole(ship_class), 0, kPrestigeShips - 1);
-    return "spr_prestige_ship_" + std::to_string(cls);
-}
-
 std::optional<CargoLine> parse_cargo(std::string_view line) {
     const std::vector<std::string> f = string_split("-", line, 1);
     const std::optional<long long> slot = f.empty() ? std::nullopt : base::to_whole_number(f[0]);

@@ -66,11 +66,6 @@ inline constexpr double kScrollerStart = -208;
 // The grand prestige explanation, one text a line.
 [[nodiscard]] std::vector<std::string_view> explanation(bool eligible);
 
-// The picture name of a prestige ship class (`sh_cls` 0 to 4); a class outside them is held at the
-// nearest.
-[[nodiscard]] std::string prestige_ship_sprite_name(double ship_class);
-inline constexpr int kPrestigeShips = 5;
-
 // One cargo line of a hangar slot ("<slot>-out" or "<slot>-<arms>-<missile>-<drone>-<fighter>-<prestige>"):
 // the slot 0 to 7 and, unless the fighter is out, the five texts. Any other slot, or an empty line,
 // gives nothing.

@@ -13,6 +13,7 @@
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/obj_ship_base.h"
+#include "battle/ships/ship_looks.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
 #include "core/rules/number_format.h"
@@ -262,7 +263,7 @@ void obj_checkpoint_transition::confirm_grand(rt::Context& c) {
     if (confirm_taps != kTapsToConfirm) return;
     Globals& g = *c.g;
     gNetworkInput(c, "sm_grandPrestige#");
-    const rt::SpriteId ship = c.assets.sprite(checkpoint::prestige_ship_sprite_name(own(c, "sh_cls")));
+    const rt::SpriteId ship = ship_look_of_class(c, own(c, "sh_cls"));
     g.prestige_ship_sprite = ship;
     g.prestige_ship_new_sprite = ship;
     g.wingmate_class = "";

@@ -6,6 +6,7 @@
 
 #include "battle/level/flow/obj_music_controller.h"
 #include "battle/level/hud/obj_player_profile.h"
+#include "battle/ships/ship_looks.h"
 #include "core/net/net_senders.h"
 #include "core/rules/award_rules.h"
 #include "core/state/globals.h"
@@ -22,13 +23,6 @@ namespace {
 constexpr int kBoxDark = rt::make_color(0x14, 0x10, 0x18);
 constexpr int kHeadingColor = rt::make_color(0xBD, 0xFF, 0xFB);
 constexpr int kOnColor = rt::make_color(0x7C, 0xFF, 0x6A), kOffColor = rt::make_color(0xFF, 0x8A, 0x5A);
-
-struct ClassPicture {
-    double ship_class;
-    const char* sprite;
-};
-constexpr ClassPicture kClassPictures[] = {
-    {1, "spr_devastator"}, {2, "spr_xtype"}, {3, "spr_evangel"}, {4, "spr_prestige_gold"}};
 
 bool is_mode(double mode) {
     return mode >= 0 && mode <= 5 && mode == std::floor(mode);
@@ -86,9 +80,7 @@ void draw_pilot_picture(rt::Context& c, PilotLooks looks, double left, double to
 void draw_ship_picture(rt::Context& c, double ship_skin, double left, double top, double w, double h) {
     draw_framed_box(c, left, top, w, h);
     const double ship_class = getPlayerStat(c, "shp_cl", "self");
-    rt::SpriteId ship = rt::kNone;
-    for (const ClassPicture& p : kClassPictures)
-        if (ship_class == p.ship_class) ship = c.assets.sprite(p.sprite);
+    rt::SpriteId ship = class_ship_look(c, ship_class);
     if (ship == rt::kNone && std::isfinite(ship_skin))
         ship = scr_getShipSkinSprite(c, static_cast<long long>(std::floor(std::clamp(ship_skin, -1.0, 1e6))));
     const rt::SpriteInfo* info = c.assets.sprite_info(ship);

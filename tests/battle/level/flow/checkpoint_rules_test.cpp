@@ -66,18 +66,10 @@ TEST(CheckpointRules, TheCurvesStartAndEndWhereTheScreenNeedsThem) {
     EXPECT_DOUBLE_EQ(next_scroller(32), -208); // 34 is above 33
 }
 
-TEST(CheckpointRules, TheCountdownAndTheShipPicturesStayInTheirRange) {
+TEST(CheckpointRules, TheCountdownStaysInItsRange) {
     const std::string digits[] = {"3", "3", "2", "1", "0", "0"};
     for (int taps = -1; taps <= 4; ++taps)
         EXPECT_EQ(countdown_digit(taps), digits[taps + 1]) << taps;
-    struct Case {
-        double cls;
-        const char* name;
-    };
-    for (const Case& k :
-         {Case{0, "spr_prestige_ship_0"}, Case{4, "spr_prestige_ship_4"}, Case{2.7, "spr_prestige_ship_2"},
-          Case{-3, "spr_prestige_ship_0"}, Case{99, "spr_prestige_ship_4"}})
-        EXPECT_EQ(prestige_ship_sprite_name(k.cls), k.name) << k.cls;
 }
 
 TEST(CheckpointRules, CargoLinesTakeSlotsZeroToSevenOnly) {

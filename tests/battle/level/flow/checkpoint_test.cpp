@@ -326,7 +326,7 @@ TEST(Checkpoint, GrandPrestigeTakesThreeTapsOnlyWhenEligible) {
         EXPECT_EQ(k.r.g().gold, 0);
         EXPECT_EQ(k.r.g().gold_string, "0");
         EXPECT_EQ(k.r.g().wingmate_class, "");
-        EXPECT_EQ(k.r.g().prestige_ship_sprite, k.r.c().assets.sprite("spr_prestige_ship_2"));
+        EXPECT_EQ(k.r.g().prestige_ship_sprite, k.r.c().assets.sprite("spr_xtype"));
         EXPECT_EQ(k.r.g().prestige_ship_new_sprite, k.r.g().prestige_ship_sprite);
         EXPECT_NE(k.r.g().prestige_ship_sprite, rt::kNone);
     }
