@@ -7,6 +7,7 @@
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/progression/character/character_look.h"
 #include "screens/progression/character/character_stats.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
@@ -18,12 +19,10 @@
 #include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui/obj_tappable_panel.h"
 #include "ui/ui_look.h"
 
 namespace {
 
-constexpr const char* kInventoryPanel = "obj_inventory_panel";
 constexpr double kButtonHeight = 40, kSide = 24, kGap = 12, kPilotTop = 100, kPilotSize = 128;
 
 } // namespace
@@ -71,13 +70,13 @@ void obj_character_menu::build(rt::Context& c) {
     avatar_button = add_button(c, left, top, w, "Change Avatar", "avatar");
     add_button(c, left, top + kButtonHeight + 4, w, "Stats", "stats");
     if (ship_shown == 1) add_button(c, right, third, sw, "Sell", "sell");
-    rt::Instance* panel = c.world.create(kInventoryPanel, x + kPanelLeft, y + kPanelTop);
-    if (auto* p = dynamic_cast<obj_tappable_panel*>(panel)) {
+    if (auto* p = c.world.create<obj_inventory_panel>(x + kPanelLeft, y + kPanelTop)) {
         p->width = ui::view_width(c) - 2 * kPanelLeft;
         p->height = kPanelHeight;
+        p->inventory_type = obj_inventory_panel::kItems;
         p->draw_viewport = 0;
+        inventory_panel = p->id();
     }
-    if (panel) inventory_panel = panel->id();
 }
 
 void obj_character_menu::on_timer(rt::Context& c, int timer) {

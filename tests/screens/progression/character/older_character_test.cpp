@@ -11,6 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/inventories.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/progression/character/obj_character_menu.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "screens/progression/character/obj_sell_dialog.h"
@@ -108,6 +109,43 @@ TEST(OlderCharacter, WearingTheSecondOfFourEntriesSendsItsSlotAndKeepsTheOthersI
     EXPECT_EQ(k.g().clothes_inventory_quantities, (std::vector<int>{1, 1, 3}));
     EXPECT_FALSE(k.c().world.any(obj_cosmetic_dialog::kTypeName));
     EXPECT_EQ(getPlayerString(k.c(), "a_msk", "self"), "") << "no stat is written";
+}
+
+// The panel's cell of entry n: six 50-unit cells a row, from (12, 43) of the panel's top left.
+void tap_entry(CharacterRig& k, const rt::Instance& panel, int n) {
+    k.tap(panel.x + 12 + 50 * (n % 6) + 25, panel.y + 43 + 50 * (n / 6) + 25);
+}
+
+TEST(OlderCharacter, ATapOnACosmeticItemOpensItsDialogOverThePanelAndWearingItGoesOnTheWire) {
+    for (int view : {430, 696}) {
+        CharacterRig k(view);
+        auto* m = open_older(k);
+        k.r.step(20); // at rest
+        auto* panel = k.c().world.find_as<obj_inventory_panel>(m->inventory_panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->inventory_type, obj_inventory_panel::kItems);
+        tap_entry(k, *panel, 0);
+        EXPECT_FALSE(k.c().world.any(obj_cosmetic_dialog::kTypeName)) << "the list has not arrived";
+        k.send("bhv_opInvNew,h,1-12-12-19-20-20-20");
+        k.r.step();
+        tap_entry(k, *panel, 1);
+        auto* d = k.c().world.first_as<obj_cosmetic_dialog>();
+        ASSERT_NE(d, nullptr) << view;
+        EXPECT_EQ(d->x, panel->x);
+        EXPECT_EQ(d->y, panel->y);
+        EXPECT_EQ(d->width, view - 108);
+        EXPECT_EQ(d->height, 344);
+        EXPECT_LT(d->depth, panel->depth) << "in front of the panel";
+        EXPECT_EQ(d->item_number, 12);
+        EXPECT_EQ(d->inventory_pos, 1);
+        EXPECT_EQ(d->item_type, "a_msk");
+        tap_entry(k, *panel, 0);
+        EXPECT_EQ(k.c().world.first_as<obj_cosmetic_dialog>(), d) << "one dialog at a time";
+        k.r.step(2);
+        call(k, d, "wear");
+        k.r.step();
+        EXPECT_EQ(k.texts(), (Texts{"sm_ui,h,beta#", "sm_equip,cos_12,a_msk,beta#"})) << view;
+    }
 }
 
 TEST(OlderCharacter, TheRarityLineNamesTheRarityAndTheSlot) {
