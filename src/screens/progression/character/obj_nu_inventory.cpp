@@ -1,5 +1,6 @@
 #include "screens/progression/character/obj_nu_inventory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -119,10 +120,18 @@ obj_nu_inv_item* obj_nu_inventory::add_tile(rt::Context& c, long long icon, int 
     return t;
 }
 
+long long obj_nu_inventory::columns_for(double count) const {
+    // A square-ish grid, but never wider than the frame: on a narrow phone the rest goes in further
+    // rows, which the panning reaches, rather than tiles cut at the right edge.
+    const auto square = static_cast<long long>(std::ceil(std::sqrt(std::max(0.0, count))));
+    const auto fit = static_cast<long long>(std::floor(width / obj_nu_inv_item::kSize));
+    return std::max<long long>(1, std::min(square, fit));
+}
+
 void obj_nu_inventory::build_faces(rt::Context& c) {
     const rt::SpriteInfo* sheet = c.assets.sprite_info(c.assets.sprite(kAvatarSheet));
     const int count = sheet ? sheet->frames : 0;
-    columns_ = std::max<long long>(1, static_cast<long long>(std::ceil(std::sqrt(count))));
+    columns_ = columns_for(count);
     const obj_nucharacter_menu* s = screen_of(c, screen);
     const double worn = s ? s->player_avatar : 0;
     for (int k = 0; k < count; ++k)
@@ -144,8 +153,7 @@ void obj_nu_inventory::build_items(rt::Context& c) {
                : inventory_mode == kMasks ? s->avatar_mask
                                           : std::floor(s->ship_skin / 5) * 5;
     const long long counted = std::max<long long>(0, length);
-    columns_ =
-        std::max<long long>(1, static_cast<long long>(std::ceil(std::sqrt(static_cast<double>(counted)))));
+    columns_ = columns_for(static_cast<double>(counted));
     if (inventory_mode != kPaints && s) {
         if (auto* b = ui::make_button(c, {.x = s->x + kRemoveLeft,
                                           .y = s->y + kRemoveTop,
