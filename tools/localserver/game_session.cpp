@@ -127,6 +127,8 @@ std::string GameSession::answer(std::string_view message) {
             first_wave_owed_ = false;
             return *a + wave(std::to_string(level_));
         }
+    if (wardrobe_)
+        if (std::optional<std::string> a = wardrobe_->answer(profile_, f, notes_)) return *std::move(a);
     if (name == "sm_buyUpgrade") {
         std::string note;
         std::optional<std::string> a = answer_purchase(profile_, prices_, f, note);
