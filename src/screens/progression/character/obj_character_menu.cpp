@@ -63,13 +63,20 @@ void obj_character_menu::build(rt::Context& c) {
     // of the auto-fire box.
     const double w = box_left() - kSide - kGap, left = x + kSide, top = y + kBoxTop;
     const double sw = 110, right = x + width - kSide - sw;
-    add_button(c, right, y + kPilotTop, sw, "SOUND", "sound", true);
-    add_button(c, right, y + kPilotTop + kButtonHeight + 4, sw, "MUSIC", "music", true);
-    const double third = y + kPilotTop + 2 * (kButtonHeight + 4);
-    if (ship_shown == 0) name_button = add_button(c, right, third, sw, "Enter Name", "name");
+    // The switches carry only their icons, side by side; a blank label keeps the button face stretched
+    // to the switch (an empty one would draw the face at its own size).
+    const double switch_w = (sw - 6) / 2;
+    character::add_screen_button(c, id(), my_buttons,
+                                 {right, y + kPilotTop, switch_w, kButtonHeight, " ", "sound", true,
+                                  character::kAudioIcons, character::kSoundIcon});
+    character::add_screen_button(c, id(), my_buttons,
+                                 {right + switch_w + 6, y + kPilotTop, switch_w, kButtonHeight, " ", "music",
+                                  true, character::kAudioIcons, character::kMusicIcon});
+    const double second = y + kPilotTop + kButtonHeight + 4;
+    if (ship_shown == 0) name_button = add_button(c, right, second, sw, "Enter Name", "name");
     avatar_button = add_button(c, left, top, w, "Change Avatar", "avatar");
     add_button(c, left, top + kButtonHeight + 4, w, "Stats", "stats");
-    if (ship_shown == 1) add_button(c, right, third, sw, "Sell", "sell");
+    if (ship_shown == 1) add_button(c, right, second, sw, "Sell", "sell");
     if (auto* p = c.world.create<obj_inventory_panel>(x + kPanelLeft, y + kPanelTop)) {
         p->width = ui::view_width(c) - 2 * kPanelLeft;
         p->height = kPanelHeight;

@@ -25,9 +25,7 @@ constexpr const char* kItemSheet = "spr_cosmetic_items";
 constexpr int kNameCol = 0, kIconCol = 1, kLookCol = 2, kSlotCol = 4, kCardCol = 7;
 constexpr double kClipInset = 8;
 constexpr int kRemoveDepth = -50;
-constexpr int kTileDark = rt::make_color(0x14, 0x10, 0x18);
-constexpr int kTileEdge = rt::make_color(0x6A, 0x5C, 0x78);
-constexpr int kWornEdge = rt::make_color(0xFF, 0xD2, 0x4A);
+constexpr const char* kTileSheet = "spr_nu_inv_tile"; // 0 a tile, 1 the worn one
 
 const base::Table& items(rt::Context& c) {
     return c.g->equipment_data;
@@ -280,10 +278,7 @@ void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int, int selected, do
     auto* t = dynamic_cast<obj_nu_inv_item*>(&node);
     if (!t) return;
     const double left = t->x - offset_x, top = t->y - offset_y, s = obj_nu_inv_item::kSize;
-    c.draw.rect_colored(left + 4, top + 4, left + s - 4, top + s - 4, false, kTileDark, 1);
-    c.draw.rect_colored(left + 4, top + 4, left + s - 4, top + s - 4, true, selected ? kWornEdge : kTileEdge,
-                        1);
-    if (selected) c.draw.rect_colored(left + 6, top + 6, left + s - 6, top + s - 6, true, kWornEdge, 1);
+    c.draw.sprite_stretched(c.assets.sprite(kTileSheet), selected ? 1 : 0, left, top, s, s);
     if (t->inv_type == 3) {
         c.draw.sprite_stretched(c.assets.sprite(kAvatarSheet), static_cast<double>(t->icon), left + 8,
                                 top + 8, s - 16, s - 16);

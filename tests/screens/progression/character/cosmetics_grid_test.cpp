@@ -250,4 +250,13 @@ TEST(CosmeticsGrid, TheHatAndMaskSheetsHaveAPictureForEveryLookOfTheTable) {
     }
 }
 
+TEST(CosmeticsGrid, TheItemIconSheetHasAPictureForEveryItemOfTheTable) {
+    CharacterRig k;
+    const base::Table& t = k.g().equipment_data;
+    const rt::SpriteInfo* icons = k.c().assets.sprite_info(k.c().assets.sprite("spr_cosmetic_items"));
+    ASSERT_NE(icons, nullptr);
+    for (std::size_t row = 1; row < t.rows(); ++row)
+        EXPECT_LT(base::to_number(t.at(row, 1)), icons->frames) << "row " << row;
+}
+
 } // namespace
