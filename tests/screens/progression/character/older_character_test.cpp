@@ -49,6 +49,30 @@ TEST(OlderCharacter, ItAsksForTheClothesOnceAndRestsAt128) {
     EXPECT_EQ(k.c().world.first_as<obj_character_menu>()->menu_title, k.g().username);
 }
 
+TEST(OlderCharacter, ItsButtonsAndInventoryPanelSlideWithItAtEveryStep) {
+    CharacterRig k;
+    auto* m = open_older(k);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->y, 576);
+    k.r.step(); // the controls come one step after the set-up
+    const auto places = [&] {
+        std::vector<std::pair<double, double>> out;
+        for (rt::InstanceId b : m->my_buttons)
+            if (rt::Instance* i = k.c().world.find(b)) out.emplace_back(i->x - m->x, i->y - m->y);
+        if (rt::Instance* p = k.c().world.find(m->inventory_panel))
+            out.emplace_back(p->x - m->x, p->y - m->y);
+        return out;
+    };
+    const auto first = places();
+    ASSERT_EQ(first.size(), 6u) << "Enter Name or Sell, Change Avatar, Stats, two switches, the panel";
+    EXPECT_EQ(first.back(), (std::pair<double, double>{54, 346}));
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_EQ(places(), first) << "step " << step << " at " << m->y;
+        k.r.step();
+    }
+    EXPECT_EQ(m->y, 128);
+}
+
 TEST(OlderCharacter, ChangeAvatarAsksTheServerAndWaitsForANewFace) {
     CharacterRig k;
     auto* m = open_older(k);
