@@ -177,6 +177,10 @@ inline constexpr int kCrashWave = 7;
 // A whole number written out plainly ("12", "-3"); nullopt for anything else.
 [[nodiscard]] std::optional<int> whole_number(std::string_view text);
 
+// An inventory as "bhv_opInvNew,<kind>,<ids>" carries it: one id per owned copy in ascending order, "x"
+// for none.
+[[nodiscard]] std::string inventory_command(char kind, std::vector<int> ids);
+
 // The message without one closing "#".
 [[nodiscard]] std::string_view without_end(std::string_view message);
 

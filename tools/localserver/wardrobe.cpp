@@ -37,14 +37,6 @@ bool plain_name(std::string_view name) {
 
 } // namespace
 
-std::string Wardrobe::inventory_command(char kind, std::vector<int> ids) {
-    std::sort(ids.begin(), ids.end());
-    std::string list;
-    for (int id : ids)
-        list += (list.empty() ? "" : "-") + std::to_string(id);
-    return "bhv_opInvNew," + std::string(1, kind) + "," + (list.empty() ? std::string("x") : list) + "#";
-}
-
 std::optional<std::string> Wardrobe::equip(Profile& profile, std::string_view card,
                                            std::vector<std::string>& notes) const {
     for (std::size_t row = 1; row < equipment_.rows(); ++row) {

@@ -37,8 +37,6 @@ public:
     // `notes` gets a line for the log.
     [[nodiscard]] std::optional<std::string> answer(Profile& profile, const std::vector<std::string_view>& f,
                                                     std::vector<std::string>& notes);
-    // An inventory as "bhv_opInvNew" carries it: the ids in ascending order, "x" for none.
-    [[nodiscard]] static std::string inventory_command(char kind, std::vector<int> ids);
 
 private:
     [[nodiscard]] std::optional<std::string> equip(Profile& profile, std::string_view card,
