@@ -115,6 +115,11 @@ void obj_character_menu::on_step(rt::Context& c) {
     for (rt::InstanceId b : my_buttons)
         if (rt::Instance* i = c.world.find(b)) i->y += dy;
     if (rt::Instance* p = c.world.find(inventory_panel)) p->y += dy;
+    // A dialog opened on the panel while the screen slides goes with it; its buttons would else end
+    // below the view.
+    c.world.for_each(obj_cosmetic_dialog::kTypeName, [&](rt::Instance& i) {
+        if (auto* d = dynamic_cast<obj_cosmetic_dialog*>(&i)) d->shift(c, dy);
+    });
 }
 
 void obj_character_menu::on_operation(rt::Context& c, int op, rt::Instance* caller) {

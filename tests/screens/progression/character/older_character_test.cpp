@@ -172,6 +172,28 @@ TEST(OlderCharacter, ATapOnACosmeticItemOpensItsDialogOverThePanelAndWearingItGo
     }
 }
 
+TEST(OlderCharacter, ADialogOpenedWhileTheScreenSlidesRestsOverThePanelWithItsButtonsInView) {
+    CharacterRig k;
+    bhv_opInvNew(k.c(), "h", "1-12-19");
+    auto* m = open_older(k);
+    k.r.step(3);
+    ASSERT_GT(m->y, 128) << "still sliding";
+    auto* panel = k.c().world.find_as<obj_inventory_panel>(m->inventory_panel);
+    ASSERT_NE(panel, nullptr);
+    tap_entry(k, *panel, 0);
+    auto* d = k.c().world.first_as<obj_cosmetic_dialog>();
+    ASSERT_NE(d, nullptr);
+    k.r.step(20);
+    EXPECT_EQ(m->y, 128);
+    EXPECT_EQ(d->y, panel->y);
+    for (rt::InstanceId b : {d->ok_button, d->back_button, d->cancel_button}) {
+        const rt::Instance* i = k.c().world.find(b);
+        ASSERT_NE(i, nullptr);
+        EXPECT_GE(i->y, d->y - 2);
+        EXPECT_LE(i->y, d->y + d->height);
+    }
+}
+
 TEST(OlderCharacter, TheRarityLineNamesTheRarityAndTheSlot) {
     EXPECT_EQ(rarity_line("10", "a_hat"), "Rare Hat");
     EXPECT_EQ(rarity_line("0", "a_msk"), "Uncommon Mask");
