@@ -53,6 +53,10 @@ TEST(LocalScenes, EveryScenesLinesGoOutAndTheClientPlaysThroughThem) {
         {{"--scene", "social"},
          8,
          {"bhv_openMenu,obj_social_menu,SPACE#", "sm_umap,0,beta#", "bhv_map,2.a1k"}},
+        {{"--scene", "character"},
+         4,
+         {"bhv_openMenu,obj_character_menu,Pilot#", "bhv_opInvNew,h,1-2-3-3-5-7-11-13-16-20-21#",
+          "bhv_sps,af_b,1,setup#"}},
     };
     for (const Case& k : cases) {
         const auto dir = test::make_temp_dir("scene");

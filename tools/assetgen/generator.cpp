@@ -46,13 +46,36 @@ bool valid_name(const std::string& name) {
 
 std::vector<SpriteDef> all_sprites() {
     std::vector<SpriteDef> all = interface_sprites();
-    for (auto* family :
-         {title_sprites,   ship_sprites,        munition_sprites, drop_sprites,          bar_sprites,
-          missile_sprites, room_sprites,        enemy_sprites,    checkpoint_sprites,    boss_sprites,
-          drone_sprites,   hud_sprites,         alert_sprites,    pod_sprites,           grant_sprites,
-          fighter_sprites, evangel_bit_sprites, miniboss_sprites, story_portraits,       story_sprites,
-          effect_sprites,  scenery_sprites,     upgrade_sprites,  tree_sprites,          drone_screen_sprites,
-          receipt_sprites, store_sprites,       space_sprites,    fighter_screen_sprites})
+    for (auto* family : {title_sprites,
+                         ship_sprites,
+                         munition_sprites,
+                         drop_sprites,
+                         bar_sprites,
+                         missile_sprites,
+                         room_sprites,
+                         enemy_sprites,
+                         checkpoint_sprites,
+                         boss_sprites,
+                         drone_sprites,
+                         hud_sprites,
+                         alert_sprites,
+                         pod_sprites,
+                         grant_sprites,
+                         fighter_sprites,
+                         evangel_bit_sprites,
+                         miniboss_sprites,
+                         story_portraits,
+                         story_sprites,
+                         effect_sprites,
+                         scenery_sprites,
+                         upgrade_sprites,
+                         tree_sprites,
+                         drone_screen_sprites,
+                         receipt_sprites,
+                         store_sprites,
+                         space_sprites,
+                         fighter_screen_sprites,
+                         character_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
     return all;

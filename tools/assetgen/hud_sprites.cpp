@@ -301,29 +301,13 @@ SpriteDef avatars() {
 
 // The masks: a visor band over the eyes in eight tints.
 SpriteDef masks() {
-    return {"spr_avatar_mask", 64, 64, 8, 0, 0, 3, [](Canvas& c, int f) {
-                const Sdf visor = [](double x, double y) { return sd_round_box(x, y, 32, 28, 13, 4, 3); };
-                paint_fill(c, visor, lighten(rgb(kSuits[(f + 3) % 8]), 0.4),
-                           darken(rgb(kSuits[(f + 3) % 8]), 0.4), 24, 32);
-                paint_rim(c, visor, rgb(kInk), 1);
-                paint_gloss(c, visor, 24, 28, 0.6);
-            }};
+    return {"spr_avatar_mask", 64, 64, 8, 0, 0, 3, [](Canvas& c, int f) { paint_mask_look(c, f, {}); }};
 }
 
 // The hats: a flight helmet's crown with a crest, in eight colours, then two gold crowns for the rarest
 // (one for every hat look of the equipment table).
 SpriteDef hats() {
-    return {"spr_avatar_hat", 64, 64, 10, 0, 0, 3, [](Canvas& c, int f) {
-                const Sdf crown = [](double x, double y) {
-                    return std::max(sd_ellipse(x, y, 32, 26, 14, 12), y - 24);
-                };
-                const bool gold = f >= 8;
-                const std::uint32_t body = gold ? kGold : kSuits[(f + 5) % 8];
-                paint_fill(c, crown, lighten(rgb(body), 0.2), darken(rgb(body), 0.5), 13, 24);
-                paint_rim(c, crown, rgb(kInk), 1);
-                const Sdf crest = [](double x, double y) { return sd_round_box(x, y, 32, 14, 2.5, 5, 2); };
-                paint_fill(c, crest, rgb(kIce), rgb(gold ? kSuits[f % 8] : kSuits[f]), 9, 19);
-            }};
+    return {"spr_avatar_hat", 64, 64, 10, 0, 0, 3, [](Canvas& c, int f) { paint_hat_look(c, f, {}); }};
 }
 
 SpriteDef prestige_button() {
@@ -341,6 +325,34 @@ SpriteDef prestige_button() {
 }
 
 } // namespace
+
+// A shape of the 64-unit pilot pictures, placed on a canvas.
+Sdf Placement::of(const Sdf& sdf) const {
+    if (scale == 1 && left == 0 && top == 0) return sdf;
+    return [sdf, p = *this](double x, double y) {
+        return p.scale * sdf((x - p.left) / p.scale, (y - p.top) / p.scale);
+    };
+}
+
+void paint_mask_look(Canvas& c, int look, const Placement& at) {
+    const Sdf visor = at.of([](double x, double y) { return sd_round_box(x, y, 32, 28, 13, 4, 3); });
+    const std::uint32_t tint = kSuits[(look % 8 + 8 + 3) % 8];
+    paint_fill(c, visor, lighten(rgb(tint), 0.4), darken(rgb(tint), 0.4), at.y(24), at.y(32));
+    paint_rim(c, visor, rgb(kInk), at.scale);
+    paint_gloss(c, visor, at.y(24), at.y(28), 0.6);
+}
+
+void paint_hat_look(Canvas& c, int look, const Placement& at) {
+    const Sdf crown =
+        at.of([](double x, double y) { return std::max(sd_ellipse(x, y, 32, 26, 14, 12), y - 24); });
+    const bool gold = look >= 8;
+    const int f = (look % 8 + 8) % 8;
+    const std::uint32_t body = gold ? kGold : kSuits[(f + 5) % 8];
+    paint_fill(c, crown, lighten(rgb(body), 0.2), darken(rgb(body), 0.5), at.y(13), at.y(24));
+    paint_rim(c, crown, rgb(kInk), at.scale);
+    const Sdf crest = at.of([](double x, double y) { return sd_round_box(x, y, 32, 14, 2.5, 5, 2); });
+    paint_fill(c, crest, rgb(kIce), rgb(kSuits[f]), at.y(9), at.y(19));
+}
 
 std::vector<SpriteDef> hud_sprites() {
     std::vector<SpriteDef> out;

@@ -1,5 +1,5 @@
 // Painters that pictures of several families share: the backdrop of the dialog pictures and the gem of
-// the currency icons, the glyphs on buttons.
+// the currency icons, the glyphs on buttons, the pilot's hats and masks.
 #pragma once
 
 #include <cstdint>
@@ -25,5 +25,18 @@ void paint_slot_frame(Canvas& c, bool open, std::uint32_t accent);
 
 // The faceted magenta gem of the currency icons, centred in a square frame of half-size m.
 void paint_currency_gem(Canvas& c, double m);
+
+// Where a picture drawn in the 64-unit square of the pilot pictures goes on a canvas: scaled by
+// `scale`, its top left at (left, top). The default is the pilot pictures' own place.
+struct Placement {
+    double scale = 1, left = 0, top = 0;
+    [[nodiscard]] Sdf of(const Sdf& sdf) const;
+    [[nodiscard]] double y(double v) const { return top + scale * v; }
+};
+
+// The hat and the mask of a look (hats 8 and 9 are the gold crowns), as the pilot wears them: the hat
+// and mask sheets paint them in place, the cosmetic item icons larger on a plate of their own.
+void paint_hat_look(Canvas& c, int look, const Placement& at);
+void paint_mask_look(Canvas& c, int look, const Placement& at);
 
 } // namespace assetgen

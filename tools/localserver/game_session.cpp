@@ -2,6 +2,7 @@
 
 #include "scenes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -127,6 +128,8 @@ std::string GameSession::answer(std::string_view message) {
             first_wave_owed_ = false;
             return *a + wave(std::to_string(level_));
         }
+    if (wardrobe_)
+        if (std::optional<std::string> a = wardrobe_->answer(profile_, f, notes_)) return *std::move(a);
     if (name == "sm_buyUpgrade") {
         std::string note;
         std::optional<std::string> a = answer_purchase(profile_, prices_, f, note);
@@ -323,6 +326,14 @@ std::vector<std::string_view> message_fields(std::string_view message) {
         start = end + 1;
     }
     return out;
+}
+
+std::string inventory_command(char kind, std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    std::string list;
+    for (int id : ids)
+        list += (list.empty() ? "" : "-") + std::to_string(id);
+    return "bhv_opInvNew," + std::string(1, kind) + "," + (list.empty() ? std::string("x") : list) + "#";
 }
 
 std::string_view without_end(std::string_view message) {

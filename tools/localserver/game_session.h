@@ -12,7 +12,8 @@
 // Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
 // "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
 // "sm_buyUpgrade" is answered by the shop (shop.h), which pays from the profile and keeps what was bought;
-// the SPACE map's and the ratings' messages by the social desk (social.h).
+// the SPACE map's and the ratings' messages by the social desk (social.h); with a wardrobe, the character
+// screens' messages and the inventories by it (wardrobe.h).
 //
 // A boss level (a boss or the mini boss) ends in the checkpoint: its "sm_LC,<level>" is answered with
 // "bhv_mStart,<won crystal>,<show gems>,<rolls>" from the profile, and the checkpoint's launch
@@ -49,6 +50,7 @@
 #include "shop.h"
 #include "social.h"
 #include "store_answers.h"
+#include "wardrobe.h"
 
 namespace localserver {
 
@@ -105,6 +107,8 @@ public:
     [[nodiscard]] bool in_opening_story() const { return opening_.on; }
     // Keeps a fighter hangar and answers its requests (see hangar.h).
     void keep_hangar() { hangar_.emplace(); }
+    // Keeps the character scene's wardrobe and answers the character screens (see wardrobe.h).
+    void keep_wardrobe(base::Table equipment) { wardrobe_.emplace(std::move(equipment)); }
     // The tables that price "sm_buyUpgrade" (see shop.h); without them every purchase is refused.
     void set_price_tables(PriceTables tables) { prices_ = std::move(tables); }
     void set_store_tables(StoreTables tables) { store_tables_ = std::move(tables); }
@@ -152,6 +156,7 @@ private:
     FightTally tally_;
     Opening opening_;
     std::optional<Hangar> hangar_;
+    std::optional<Wardrobe> wardrobe_;
     std::vector<std::string> notes_;
 };
 
@@ -171,6 +176,10 @@ inline constexpr int kCrashWave = 7;
 
 // A whole number written out plainly ("12", "-3"); nullopt for anything else.
 [[nodiscard]] std::optional<int> whole_number(std::string_view text);
+
+// An inventory as "bhv_opInvNew,<kind>,<ids>" carries it: one id per owned copy in ascending order, "x"
+// for none.
+[[nodiscard]] std::string inventory_command(char kind, std::vector<int> ids);
 
 // The message without one closing "#".
 [[nodiscard]] std::string_view without_end(std::string_view message);

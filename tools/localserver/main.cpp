@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         profile = std::move(*p);
     }
     std::optional<localserver::ScenePlayer> scene;
-    bool opening_story = false, hangar = false;
+    bool opening_story = false, hangar = false, wardrobe = false;
     if (!o.scene.empty()) {
         std::optional<localserver::Scene> s =
             localserver::make_scene(o.scene, profile.player_class, o.partner_ship);
@@ -309,6 +309,7 @@ int main(int argc, char** argv) {
             localserver::set_balance(profile, key, value);
         opening_story = s->opening_story;
         hangar = s->hangar;
+        wardrobe = s->wardrobe;
         scene.emplace(std::move(*s));
     }
     for (const auto& [key, value] : o.stats)
@@ -346,6 +347,7 @@ int main(int argc, char** argv) {
     localserver::GameSession session(std::move(profile), o.plan);
     if (opening_story) session.play_opening_story();
     if (hangar) session.keep_hangar();
+    if (wardrobe) session.keep_wardrobe(localserver::load_equipment_table(TB_LOCAL_DATA_DIR));
     session.set_price_tables(localserver::load_price_tables(TB_LOCAL_DATA_DIR));
     session.set_store_tables(localserver::load_store_tables(TB_LOCAL_DATA_DIR));
     Server server(net, std::move(session), std::move(run), std::move(scene));

@@ -6,6 +6,7 @@
 
 #include "game_session.h"
 #include "hangar.h"
+#include "wardrobe.h"
 
 namespace localserver {
 
@@ -187,9 +188,23 @@ Scene social() {
     return s;
 }
 
+namespace {
+
+// The character screens' road: the older screen opened by the server, its clothes request answered.
+Scene character() {
+    Scene s = new_scene("character", std::nullopt, -1);
+    s.stats = wardrobe_stats();
+    s.wardrobe = true;
+    Lines l(s.lines);
+    l.at(2, "bhv_openMenu,obj_character_menu,Pilot");
+    return s;
+}
+
+} // namespace
+
 std::vector<std::string> scene_names() {
     return {"partner", "partner-ships", "offers", "fighter", "miniboss", "tutorial",
-            "story",   "grants",        "store",  "social",  "hangar"};
+            "story",   "grants",        "store",  "social",  "hangar",   "character"};
 }
 
 std::string partner_class(const std::string& player_class) {
@@ -210,6 +225,7 @@ std::optional<Scene> make_scene(std::string_view name, const std::string& player
     if (name == "store") return store();
     if (name == "social") return social();
     if (name == "hangar") return hangar();
+    if (name == "character") return character();
     return std::nullopt;
 }
 

@@ -31,7 +31,10 @@
 //                  ("bhv_doAdsPreview") and the Autopilot Pack's receipt ("bhv_purchReceipt,7"). The
 //                  session answers the purchases themselves in every scene (store_answers.h).
 //   social         the SPACE screen opens ("bhv_openMenu,obj_social_menu,SPACE"), its polls are answered
-//                  by the social desk (social.h), and later a rating received ("bhv_rateeResult").
+//                  by the social desk (social.h), and later a rating received ("bhv_rateeResult");
+//   character      a player with clothes, drones and fighters, auto-fire and the Stats panel's stats: the
+//                  server opens the older character screen ("bhv_openMenu,obj_character_menu,Pilot") and
+//                  its wardrobe answers the character screens (wardrobe.h).
 // The partner's class is the first of alpha, beta and delta that is not the player's.
 #pragma once
 
@@ -59,6 +62,7 @@ struct Scene {
     KeyValues balance;          // over the profile's balance values
     bool opening_story = false; // the session plays the opening story's waves
     bool hangar = false;        // the session keeps a fighter hangar (hangar.h)
+    bool wardrobe = false;      // the session keeps a wardrobe (wardrobe.h)
 };
 
 [[nodiscard]] std::vector<std::string> scene_names();

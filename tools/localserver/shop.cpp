@@ -140,12 +140,7 @@ std::optional<std::string> answer_purchase(Profile& profile, const PriceTables& 
 }
 
 std::string drone_inventory_command(const Profile& profile) {
-    std::vector<int> drones = profile.drones;
-    std::sort(drones.begin(), drones.end());
-    std::string list;
-    for (int d : drones)
-        list += (list.empty() ? "" : "-") + std::to_string(d);
-    return "bhv_opInvNew,d," + (list.empty() ? std::string("x") : list) + "#";
+    return inventory_command('d', profile.drones);
 }
 
 std::optional<std::string> answer_uninstall(Profile& profile, const std::vector<std::string_view>& f,

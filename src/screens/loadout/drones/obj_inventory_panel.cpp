@@ -11,6 +11,7 @@
 #include "screens/loadout/drones/drone_rules.h"
 #include "screens/loadout/drones/obj_computer_panel.h"
 #include "screens/loadout/drones/panel_drawing.h"
+#include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
@@ -111,8 +112,11 @@ void obj_inventory_panel::on_global_press(rt::Context& c, double px, double py) 
     if (!contains(px, py) || inventory_length == -1) return;
     const int entry = entry_at(px, py);
     if (entry < 0) return;
-    // Cosmetic items open their dialog on the character screen, which is not built yet.
-    if (inventory_type == kItems) return;
+    // A cosmetic item opens its dialog over the panel, one at a time.
+    if (inventory_type == kItems) {
+        open_cosmetic_dialog(c, entry, x, y, depth);
+        return;
+    }
     pick_inventory_item(c, strip_of(c, drones::computer_of("d_cmp").slot_panel),
                         strip_of(c, drones::computer_of("f_cmp").slot_panel),
                         inventory_items[static_cast<std::size_t>(entry)]);

@@ -5,7 +5,8 @@
 // "Please Wait..." until then. The grid has six 50-unit cells a row and does not scroll: rows below the
 // panel's bottom are drawn but cannot be tapped. A pick acts only while a computer panel shows its normal
 // view; it goes into the drone strip or the fighter strip, whichever exists, and without a computer the
-// computer's "upgrade" button shakes instead. The panel never changes the inventory and sends nothing.
+// computer's "upgrade" button shakes instead. A cosmetic item opens its item dialog over the panel. The
+// panel never changes the inventory and sends nothing.
 #pragma once
 
 #include <string>

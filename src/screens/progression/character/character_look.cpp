@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "battle/level/flow/obj_music_controller.h"
@@ -21,8 +22,7 @@ namespace character {
 namespace {
 
 constexpr int kBoxDark = rt::make_color(0x14, 0x10, 0x18);
-constexpr int kHeadingColor = rt::make_color(0xBD, 0xFF, 0xFB);
-constexpr int kOnColor = rt::make_color(0x7C, 0xFF, 0x6A), kOffColor = rt::make_color(0xFF, 0x8A, 0x5A);
+constexpr const char* kAutoFireSheet = "spr_autofire"; // modes 0 to 5
 
 bool is_mode(double mode) {
     return mode >= 0 && mode <= 5 && mode == std::floor(mode);
@@ -55,8 +55,10 @@ rt::InstanceId add_screen_button(rt::Context& c, rt::InstanceId owner, std::vect
                                      .the_object = target,
                                      .action = b.action,
                                      .label = b.label,
+                                     .icon = b.icon.empty() ? std::nullopt : std::optional(b.icon),
                                      .depth = kButtonDepth});
     if (!made) return 0;
+    made->draw_index = b.icon_frame;
     buttons.push_back(made->id());
     return made->id();
 }
@@ -92,18 +94,11 @@ void draw_ship_picture(rt::Context& c, double ship_skin, double left, double top
 }
 
 void draw_auto_fire_box(rt::Context& c, double left, double top, double mode) {
-    constexpr const char* kModes[] = {"BUY", "ON", "OFF", "AUTO", "FIRE", "OFF"};
     draw_framed_box(c, left, top, kAutoFireWidth, kAutoFireHeight);
-    c.draw.set_text_style({.font = c.assets.font(ui::kSmallestTextFont),
-                           .color = kHeadingColor,
-                           .halign = rt::HAlign::Center,
-                           .valign = rt::VAlign::Top});
-    c.draw.text(left + kAutoFireWidth / 2, top + 8, "AUTO-FIRE");
     // Frames wrap, so a mode outside the sheet would show another mode's picture: none is drawn.
     if (!is_mode(mode)) return;
-    c.draw.set_font(c.assets.font(ui::kSmallTitleFont));
-    c.draw.set_color(mode == 1 || mode == 3 || mode == 4 ? kOnColor : kOffColor);
-    c.draw.text(left + kAutoFireWidth / 2, top + 36, kModes[static_cast<int>(mode)]);
+    c.draw.sprite_stretched(c.assets.sprite(kAutoFireSheet), mode, left, top, kAutoFireWidth,
+                            kAutoFireHeight);
 }
 
 bool in_auto_fire_box(double px, double py, double left, double top) {

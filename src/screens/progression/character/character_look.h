@@ -15,6 +15,10 @@
 namespace character {
 
 inline constexpr double kAutoFireWidth = 98, kAutoFireHeight = 80;
+// The icons of the Face, Hair and Other tabs (frames 0 to 2) and of the sound and music switches (0, 1).
+inline constexpr const char* kTabIcons = "spr_character_tabs";
+inline constexpr const char* kAudioIcons = "spr_audio_icons";
+inline constexpr int kSoundIcon = 0, kMusicIcon = 1;
 
 // The copies of the own looks and auto-fire mode that both screens show, read from the stat store; a
 // hat or mask stat the store does not hold (or an empty one) reads as none (-1).
@@ -31,7 +35,9 @@ public:
 struct ScreenButton {
     double left, top, width, height;
     std::string_view label, action;
-    bool to_music = false; // the sound and music switches target the music controller, not the screen
+    bool to_music = false;      // the sound and music switches target the music controller, not the screen
+    std::string_view icon = {}; // drawn left of the label; none when empty
+    int icon_frame = 0;
 };
 // Makes the button for the screen `owner` and notes it in `buttons`; its id, 0 when none was made.
 rt::InstanceId add_screen_button(rt::Context& c, rt::InstanceId owner, std::vector<rt::InstanceId>& buttons,

@@ -7,6 +7,7 @@
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/progression/character/character_look.h"
 #include "screens/progression/character/character_stats.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
@@ -18,12 +19,10 @@
 #include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_modal_dialog.h"
-#include "ui/obj_tappable_panel.h"
 #include "ui/ui_look.h"
 
 namespace {
 
-constexpr const char* kInventoryPanel = "obj_inventory_panel";
 constexpr double kButtonHeight = 40, kSide = 24, kGap = 12, kPilotTop = 100, kPilotSize = 128;
 
 } // namespace
@@ -64,20 +63,27 @@ void obj_character_menu::build(rt::Context& c) {
     // of the auto-fire box.
     const double w = box_left() - kSide - kGap, left = x + kSide, top = y + kBoxTop;
     const double sw = 110, right = x + width - kSide - sw;
-    add_button(c, right, y + kPilotTop, sw, "SOUND", "sound", true);
-    add_button(c, right, y + kPilotTop + kButtonHeight + 4, sw, "MUSIC", "music", true);
-    const double third = y + kPilotTop + 2 * (kButtonHeight + 4);
-    if (ship_shown == 0) name_button = add_button(c, right, third, sw, "Enter Name", "name");
+    // The switches carry only their icons, side by side; a blank label keeps the button face stretched
+    // to the switch (an empty one would draw the face at its own size).
+    const double switch_w = (sw - 6) / 2;
+    character::add_screen_button(c, id(), my_buttons,
+                                 {right, y + kPilotTop, switch_w, kButtonHeight, " ", "sound", true,
+                                  character::kAudioIcons, character::kSoundIcon});
+    character::add_screen_button(c, id(), my_buttons,
+                                 {right + switch_w + 6, y + kPilotTop, switch_w, kButtonHeight, " ", "music",
+                                  true, character::kAudioIcons, character::kMusicIcon});
+    const double second = y + kPilotTop + kButtonHeight + 4;
+    if (ship_shown == 0) name_button = add_button(c, right, second, sw, "Enter Name", "name");
     avatar_button = add_button(c, left, top, w, "Change Avatar", "avatar");
     add_button(c, left, top + kButtonHeight + 4, w, "Stats", "stats");
-    if (ship_shown == 1) add_button(c, right, third, sw, "Sell", "sell");
-    rt::Instance* panel = c.world.create(kInventoryPanel, x + kPanelLeft, y + kPanelTop);
-    if (auto* p = dynamic_cast<obj_tappable_panel*>(panel)) {
+    if (ship_shown == 1) add_button(c, right, second, sw, "Sell", "sell");
+    if (auto* p = c.world.create<obj_inventory_panel>(x + kPanelLeft, y + kPanelTop)) {
         p->width = ui::view_width(c) - 2 * kPanelLeft;
         p->height = kPanelHeight;
+        p->inventory_type = obj_inventory_panel::kItems;
         p->draw_viewport = 0;
+        inventory_panel = p->id();
     }
-    if (panel) inventory_panel = panel->id();
 }
 
 void obj_character_menu::on_timer(rt::Context& c, int timer) {
@@ -109,6 +115,11 @@ void obj_character_menu::on_step(rt::Context& c) {
     for (rt::InstanceId b : my_buttons)
         if (rt::Instance* i = c.world.find(b)) i->y += dy;
     if (rt::Instance* p = c.world.find(inventory_panel)) p->y += dy;
+    // A dialog opened on the panel while the screen slides goes with it; its buttons would else end
+    // below the view.
+    c.world.for_each(obj_cosmetic_dialog::kTypeName, [&](rt::Instance& i) {
+        if (auto* d = dynamic_cast<obj_cosmetic_dialog*>(&i)) d->shift(c, dy);
+    });
 }
 
 void obj_character_menu::on_operation(rt::Context& c, int op, rt::Instance* caller) {

@@ -77,6 +77,12 @@ void obj_cosmetic_dialog::build_buttons(rt::Context& c) {
     if (auto* b = make(x + width - 164, "wear", "Wear")) cancel_button = b->id();
 }
 
+void obj_cosmetic_dialog::shift(rt::Context& c, double dy) {
+    y += dy;
+    for (rt::InstanceId b : {ok_button, back_button, cancel_button})
+        if (rt::Instance* i = b > 0 ? c.world.find(b) : nullptr) i->y += dy;
+}
+
 void obj_cosmetic_dialog::on_destroy(rt::Context& c) {
     obj_modal_dialog::on_destroy(c);
     c.world.destroy(c.world.find(back_button));

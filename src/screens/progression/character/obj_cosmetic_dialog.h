@@ -24,6 +24,8 @@ public:
     void on_draw(rt::Context& c) override;
     void build_buttons(rt::Context& c) override;
     void handle_action(rt::Context& c, const std::string& caller_action) override;
+    // Moves the dialog with its buttons (the older screen's panel it was opened on is still sliding).
+    void shift(rt::Context& c, double dy);
 
 private:
     [[nodiscard]] const std::string* card(rt::Context& c) const;

@@ -1,5 +1,6 @@
 #include "screens/progression/character/obj_nu_inventory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -24,9 +25,7 @@ constexpr const char* kItemSheet = "spr_cosmetic_items";
 constexpr int kNameCol = 0, kIconCol = 1, kLookCol = 2, kSlotCol = 4, kCardCol = 7;
 constexpr double kClipInset = 8;
 constexpr int kRemoveDepth = -50;
-constexpr int kTileDark = rt::make_color(0x14, 0x10, 0x18);
-constexpr int kTileEdge = rt::make_color(0x6A, 0x5C, 0x78);
-constexpr int kWornEdge = rt::make_color(0xFF, 0xD2, 0x4A);
+constexpr const char* kTileSheet = "spr_nu_inv_tile"; // 0 a tile, 1 the worn one
 
 const base::Table& items(rt::Context& c) {
     return c.g->equipment_data;
@@ -119,10 +118,18 @@ obj_nu_inv_item* obj_nu_inventory::add_tile(rt::Context& c, long long icon, int 
     return t;
 }
 
+long long obj_nu_inventory::columns_for(double count) const {
+    // A square-ish grid, but never wider than the frame: on a narrow phone the rest goes in further
+    // rows, which the panning reaches, rather than tiles cut at the right edge.
+    const auto square = static_cast<long long>(std::ceil(std::sqrt(std::max(0.0, count))));
+    const auto fit = static_cast<long long>(std::floor(width / obj_nu_inv_item::kSize));
+    return std::max<long long>(1, std::min(square, fit));
+}
+
 void obj_nu_inventory::build_faces(rt::Context& c) {
     const rt::SpriteInfo* sheet = c.assets.sprite_info(c.assets.sprite(kAvatarSheet));
     const int count = sheet ? sheet->frames : 0;
-    columns_ = std::max<long long>(1, static_cast<long long>(std::ceil(std::sqrt(count))));
+    columns_ = columns_for(count);
     const obj_nucharacter_menu* s = screen_of(c, screen);
     const double worn = s ? s->player_avatar : 0;
     for (int k = 0; k < count; ++k)
@@ -144,8 +151,7 @@ void obj_nu_inventory::build_items(rt::Context& c) {
                : inventory_mode == kMasks ? s->avatar_mask
                                           : std::floor(s->ship_skin / 5) * 5;
     const long long counted = std::max<long long>(0, length);
-    columns_ =
-        std::max<long long>(1, static_cast<long long>(std::ceil(std::sqrt(static_cast<double>(counted)))));
+    columns_ = columns_for(static_cast<double>(counted));
     if (inventory_mode != kPaints && s) {
         if (auto* b = ui::make_button(c, {.x = s->x + kRemoveLeft,
                                           .y = s->y + kRemoveTop,
@@ -272,10 +278,7 @@ void draw_nu_inv_item(rt::Context& c, obj_tree_item& node, int, int selected, do
     auto* t = dynamic_cast<obj_nu_inv_item*>(&node);
     if (!t) return;
     const double left = t->x - offset_x, top = t->y - offset_y, s = obj_nu_inv_item::kSize;
-    c.draw.rect_colored(left + 4, top + 4, left + s - 4, top + s - 4, false, kTileDark, 1);
-    c.draw.rect_colored(left + 4, top + 4, left + s - 4, top + s - 4, true, selected ? kWornEdge : kTileEdge,
-                        1);
-    if (selected) c.draw.rect_colored(left + 6, top + 6, left + s - 6, top + s - 6, true, kWornEdge, 1);
+    c.draw.sprite_stretched(c.assets.sprite(kTileSheet), selected ? 1 : 0, left, top, s, s);
     if (t->inv_type == 3) {
         c.draw.sprite_stretched(c.assets.sprite(kAvatarSheet), static_cast<double>(t->icon), left + 8,
                                 top + 8, s - 16, s - 16);

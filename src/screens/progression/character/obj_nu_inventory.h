@@ -1,5 +1,5 @@
 // The cosmetics grid of the character screen: the player's hats, masks or ship paints, or the avatar
-// faces, as 128-unit tiles in a square-ish grid; a tap on a tile wears it at once.
+// faces, as 128-unit tiles in a square-ish grid no wider than its frame; a tap on a tile wears it at once.
 //
 // The grid belongs to the character screen, which makes it for its Change Avatar and Change Ship panels
 // and switches its mode. It owns its tiles and, for hats and masks, a Remove button; destroying the grid
@@ -62,6 +62,8 @@ private:
     void wear(rt::Context& c, obj_nu_inv_item& tile);
     void remove_worn(rt::Context& c);
     [[nodiscard]] bool on_back_button(rt::Context& c, double px, double py) const;
+    // ceil(sqrt(count)) columns, at least 1 and at most as many whole tiles as the width holds.
+    [[nodiscard]] long long columns_for(double count) const;
     long long columns_ = 1;
 };
 

@@ -161,17 +161,27 @@ void obj_nucharacter_menu::build_main(rt::Context& c) {
 }
 
 void obj_nucharacter_menu::build_avatar(rt::Context& c) {
-    const double w = 150;
-    add_button(c, x + obj_nu_inventory::kRemoveLeft, y + 104, w, "Face", "goto_face");
-    add_button(c, x + obj_nu_inventory::kRemoveLeft, y + 164, w, "Hair", "goto_hair");
-    add_button(c, x + obj_nu_inventory::kRemoveLeft, y + 224, w, "Other", "goto_mask");
+    struct Tab {
+        std::string_view label, action;
+    };
+    constexpr Tab kTabs[] = {{"Face", "goto_face"}, {"Hair", "goto_hair"}, {"Other", "goto_mask"}};
+    for (int k = 0; k < 3; ++k)
+        character::add_screen_button(c, id(), my_buttons,
+                                     {x + obj_nu_inventory::kRemoveLeft, y + 104 + 60.0 * k, 150,
+                                      kButtonHeight, kTabs[k].label, kTabs[k].action, false,
+                                      character::kTabIcons, k});
     make_grid(c, obj_nu_inventory::kFaces);
 }
 
 void obj_nucharacter_menu::build_options(rt::Context& c) {
     const double w = 200;
-    add_button(c, x + (width - w) / 2, y + 200, w, "SOUND", "sound", true);
-    add_button(c, x + (width - w) / 2, y + 280, w, "MUSIC", "music", true);
+    const double left = x + (width - w) / 2;
+    character::add_screen_button(c, id(), my_buttons,
+                                 {left, y + 200, w, kButtonHeight, "SOUND", "sound", true,
+                                  character::kAudioIcons, character::kSoundIcon});
+    character::add_screen_button(c, id(), my_buttons,
+                                 {left, y + 280, w, kButtonHeight, "MUSIC", "music", true,
+                                  character::kAudioIcons, character::kMusicIcon});
 }
 
 void obj_nucharacter_menu::make_grid(rt::Context& c, int mode) {

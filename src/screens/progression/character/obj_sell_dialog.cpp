@@ -6,6 +6,7 @@
 #include "base/number.h"
 #include "core/net/net_senders.h"
 #include "core/state/globals.h"
+#include "screens/loadout/drones/panel_drawing.h"
 #include "screens/progression/character/obj_nu_inventory.h"
 #include "ui/button_fields.h"
 #include "ui/caller_fields.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr const char* kCrateProduct = "kd.bx.items.8";
 constexpr int kDialogDepth = -160; // in front of the battle's beams
-constexpr const char* kDroneIcons = "spr_drone_icons";
+constexpr const char* kTileFrame = "spr_sell_tile";
 constexpr const char* kFighterBodies = "spr_fighter_body";
 constexpr double kViewLeft = 12, kViewTop = 26, kViewNarrower = 26, kViewHeight = 376;
 
@@ -134,16 +135,16 @@ void gfx_sell_item_draw(rt::Context& c, obj_tree_item& node, int mode, int shake
     double left = mode == 0 ? t->x - view_x : 0, top = mode == 0 ? t->y - view_y : 0;
     if (shake % 2 != 0) left += 4;
     const double w = obj_sell_tree_item::kWidth, h = obj_sell_tree_item::kHeight;
-    const rt::SpriteId frame = c.assets.sprite(ui::kPanelWindow);
-    const int m = window_sprite_margin(c, frame);
-    draw_sprite_rectangle(c, frame, 0, left + 2, top + 2, left + w - 2, top + h - 2, m, m, m, m);
+    c.draw.sprite_stretched(c.assets.sprite(kTileFrame), 0, left, top, w, h);
     const Globals& g = *c.g;
     const double pic = 56;
     if (t->inv_type == 2) {
         draw_cosmetic_picture(c, t->icon, left + 48 - pic / 2, top + 40 - pic / 2, pic);
     } else if (t->inv_type == 0) {
-        c.draw.sprite_ext(c.assets.sprite(kDroneIcons), 2 * base::to_number(g.drone_data.at(t->icon, 8)),
-                          left + 48, top + 40, 1, 1, 0, rt::c_white, 1);
+        // The DRONE screen's own drone icons.
+        c.draw.sprite_ext(c.assets.sprite(drones::kDroneIcons),
+                          2 * base::to_number(g.drone_data.at(t->icon, 8)), left + 48, top + 40, 1, 1, 0,
+                          rt::c_white, 1);
     } else {
         c.draw.sprite_ext(c.assets.sprite(kFighterBodies), base::to_number(g.fighter_data.at(t->icon, 1)),
                           left + 48, top + 40, 0.5, 0.5, 0, rt::c_white, 1);

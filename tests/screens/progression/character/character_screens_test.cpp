@@ -12,6 +12,7 @@
 #include "core/state/globals.h"
 #include "core/state/inventories.h"
 #include "core/state/stat_commands.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/progression/character/obj_character_menu.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "screens/progression/character/obj_nu_inventory.h"
@@ -116,7 +117,10 @@ TEST_P(OlderCharacterScreens, TheOlderScreenTheScrapDialogAndTheItemStatsShowAtE
     EXPECT_TRUE(s.save_screen("character_old_" + w));
 
     if (width == 522) {
-        open_cosmetic_dialog(c, 2, 54, 128 + 346, -60);
+        // As the panel's press opens it: at the panel's top left, in front of it.
+        const auto* panel = c.world.find_as<obj_inventory_panel>(m->inventory_panel);
+        ASSERT_NE(panel, nullptr);
+        open_cosmetic_dialog(c, 2, panel->x, panel->y, panel->depth);
         s.run_until(c.step_number() + 3);
         EXPECT_TRUE(s.save_screen("cosmetic_dialog_" + w));
     }

@@ -51,8 +51,9 @@ TEST(CosmeticsGrid, ATapOnATileWearsItAndTellsTheServer) {
         {"goto_mask", kGridX + mid, kGridY + mid, "sm_equip,cos_13,0,beta#", "a_msk", "2"},
         {"ship", kGridX + mid, kGridY + mid, "sm_equip,cos_20,0,beta#", "sh_sk", "5"},
         {"goto_face", kGridX + 128 + mid, kGridY + mid, "sm_changeAvatar,1,beta#", "avr", "1"},
-        // Tile 9 of ten hats (four columns) lies under the back button from y 796: just above it counts.
-        {"goto_hair", 200, 795.9, "sm_equip,cos_10,0,beta#", "a_hat", "9"},
+        // Tile 7 of ten hats (three columns at 522) lies under the back button from y 796: just above
+        // it counts.
+        {"goto_hair", 200, 795.9, "sm_equip,cos_08,0,beta#", "a_hat", "7"},
         {"goto_hair", 200, 796, "", "a_hat", "-1"},
         {"goto_hair", kGridX - 0.1, kGridY + mid, "", "a_hat", "-1"},
         {"goto_hair", kGridX + mid, kGridY - 0.1, "", "a_hat", "-1"},
@@ -122,6 +123,39 @@ TEST(CosmeticsGrid, EightEntriesGiveThreeColumnsInEveryItemMode) {
         EXPECT_EQ(t[1]->x, kGridX + 128) << tab;
         if (t.size() > 2) {
             EXPECT_EQ(t[2]->x, kGridX + 256) << tab;
+        }
+    }
+}
+
+TEST(CosmeticsGrid, TheGridTakesNoMoreColumnsThanItsFrameHoldsWhole) {
+    struct Case {
+        int view;
+        std::string tab, clothes;
+        long long columns;
+    };
+    const std::string ten_hats = "1-2-3-4-5-6-7-8-9-10-13-20"; // twelve entries: four columns if they fit
+    const Case cases[] = {
+        {430, "goto_hair", "1-2-3-11-12-13-19-20", 2},
+        {430, "goto_hair", ten_hats, 2},
+        {522, "goto_hair", ten_hats, 3},
+        {696, "goto_hair", ten_hats, 4},
+        {430, "goto_face", "1", 2},
+        {696, "goto_face", "1", 3},
+    };
+    for (const Case& e : cases) {
+        CharacterRig k(e.view);
+        open_grid(k, e.clothes, e.tab);
+        const obj_nu_inventory* grid = k.grid();
+        ASSERT_NE(grid, nullptr);
+        const std::vector<rt::Instance*> t = tiles(k);
+        ASSERT_GT(t.size(), static_cast<std::size_t>(e.columns)) << e.view << " " << e.clothes;
+        const std::string where = std::to_string(e.view) + " " + e.tab + " " + e.clothes;
+        for (std::size_t n = 0; n < t.size(); ++n) {
+            EXPECT_EQ(t[n]->x, grid->x + 128 * static_cast<double>(static_cast<long long>(n) % e.columns))
+                << where << " tile " << n;
+            EXPECT_EQ(t[n]->y, grid->y + 128 * static_cast<double>(static_cast<long long>(n) / e.columns))
+                << where << " tile " << n;
+            EXPECT_LE(t[n]->x + 128, grid->x + grid->width) << where << " tile " << n;
         }
     }
 }
@@ -214,6 +248,15 @@ TEST(CosmeticsGrid, TheHatAndMaskSheetsHaveAPictureForEveryLookOfTheTable) {
         const double look = base::to_number(t.at(row, 2));
         EXPECT_LT(look, (slot == "0" ? hats : masks)->frames) << "row " << row;
     }
+}
+
+TEST(CosmeticsGrid, TheItemIconSheetHasAPictureForEveryItemOfTheTable) {
+    CharacterRig k;
+    const base::Table& t = k.g().equipment_data;
+    const rt::SpriteInfo* icons = k.c().assets.sprite_info(k.c().assets.sprite("spr_cosmetic_items"));
+    ASSERT_NE(icons, nullptr);
+    for (std::size_t row = 1; row < t.rows(); ++row)
+        EXPECT_LT(base::to_number(t.at(row, 1)), icons->frames) << "row " << row;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "core/state/globals.h"
 #include "core/state/inventories.h"
 #include "core/state/stat_readers.h"
+#include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/progression/character/obj_character_menu.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "screens/progression/character/obj_sell_dialog.h"
@@ -46,6 +47,30 @@ TEST(OlderCharacter, ItAsksForTheClothesOnceAndRestsAt128) {
     EXPECT_EQ(k.texts(), Texts{"sm_ui,h,beta#"});
     EXPECT_EQ(k.c().world.first_as<obj_character_menu>()->y, 128);
     EXPECT_EQ(k.c().world.first_as<obj_character_menu>()->menu_title, k.g().username);
+}
+
+TEST(OlderCharacter, ItsButtonsAndInventoryPanelSlideWithItAtEveryStep) {
+    CharacterRig k;
+    auto* m = open_older(k);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->y, 576);
+    k.r.step(); // the controls come one step after the set-up
+    const auto places = [&] {
+        std::vector<std::pair<double, double>> out;
+        for (rt::InstanceId b : m->my_buttons)
+            if (rt::Instance* i = k.c().world.find(b)) out.emplace_back(i->x - m->x, i->y - m->y);
+        if (rt::Instance* p = k.c().world.find(m->inventory_panel))
+            out.emplace_back(p->x - m->x, p->y - m->y);
+        return out;
+    };
+    const auto first = places();
+    ASSERT_EQ(first.size(), 6u) << "Enter Name or Sell, Change Avatar, Stats, two switches, the panel";
+    EXPECT_EQ(first.back(), (std::pair<double, double>{54, 346}));
+    for (int step = 0; step < 20; ++step) {
+        EXPECT_EQ(places(), first) << "step " << step << " at " << m->y;
+        k.r.step();
+    }
+    EXPECT_EQ(m->y, 128);
 }
 
 TEST(OlderCharacter, ChangeAvatarAsksTheServerAndWaitsForANewFace) {
@@ -108,6 +133,65 @@ TEST(OlderCharacter, WearingTheSecondOfFourEntriesSendsItsSlotAndKeepsTheOthersI
     EXPECT_EQ(k.g().clothes_inventory_quantities, (std::vector<int>{1, 1, 3}));
     EXPECT_FALSE(k.c().world.any(obj_cosmetic_dialog::kTypeName));
     EXPECT_EQ(getPlayerString(k.c(), "a_msk", "self"), "") << "no stat is written";
+}
+
+// The panel's cell of entry n: six 50-unit cells a row, from (12, 43) of the panel's top left.
+void tap_entry(CharacterRig& k, const rt::Instance& panel, int n) {
+    k.tap(panel.x + 12 + 50 * (n % 6) + 25, panel.y + 43 + 50 * (n / 6) + 25);
+}
+
+TEST(OlderCharacter, ATapOnACosmeticItemOpensItsDialogOverThePanelAndWearingItGoesOnTheWire) {
+    for (int view : {430, 696}) {
+        CharacterRig k(view);
+        auto* m = open_older(k);
+        k.r.step(20); // at rest
+        auto* panel = k.c().world.find_as<obj_inventory_panel>(m->inventory_panel);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->inventory_type, obj_inventory_panel::kItems);
+        tap_entry(k, *panel, 0);
+        EXPECT_FALSE(k.c().world.any(obj_cosmetic_dialog::kTypeName)) << "the list has not arrived";
+        k.send("bhv_opInvNew,h,1-12-12-19-20-20-20");
+        k.r.step();
+        tap_entry(k, *panel, 1);
+        auto* d = k.c().world.first_as<obj_cosmetic_dialog>();
+        ASSERT_NE(d, nullptr) << view;
+        EXPECT_EQ(d->x, panel->x);
+        EXPECT_EQ(d->y, panel->y);
+        EXPECT_EQ(d->width, view - 108);
+        EXPECT_EQ(d->height, 344);
+        EXPECT_LT(d->depth, panel->depth) << "in front of the panel";
+        EXPECT_EQ(d->item_number, 12);
+        EXPECT_EQ(d->inventory_pos, 1);
+        EXPECT_EQ(d->item_type, "a_msk");
+        tap_entry(k, *panel, 0);
+        EXPECT_EQ(k.c().world.first_as<obj_cosmetic_dialog>(), d) << "one dialog at a time";
+        k.r.step(2);
+        call(k, d, "wear");
+        k.r.step();
+        EXPECT_EQ(k.texts(), (Texts{"sm_ui,h,beta#", "sm_equip,cos_12,a_msk,beta#"})) << view;
+    }
+}
+
+TEST(OlderCharacter, ADialogOpenedWhileTheScreenSlidesRestsOverThePanelWithItsButtonsInView) {
+    CharacterRig k;
+    bhv_opInvNew(k.c(), "h", "1-12-19");
+    auto* m = open_older(k);
+    k.r.step(3);
+    ASSERT_GT(m->y, 128) << "still sliding";
+    auto* panel = k.c().world.find_as<obj_inventory_panel>(m->inventory_panel);
+    ASSERT_NE(panel, nullptr);
+    tap_entry(k, *panel, 0);
+    auto* d = k.c().world.first_as<obj_cosmetic_dialog>();
+    ASSERT_NE(d, nullptr);
+    k.r.step(20);
+    EXPECT_EQ(m->y, 128);
+    EXPECT_EQ(d->y, panel->y);
+    for (rt::InstanceId b : {d->ok_button, d->back_button, d->cancel_button}) {
+        const rt::Instance* i = k.c().world.find(b);
+        ASSERT_NE(i, nullptr);
+        EXPECT_GE(i->y, d->y - 2);
+        EXPECT_LE(i->y, d->y + d->height);
+    }
 }
 
 TEST(OlderCharacter, TheRarityLineNamesTheRarityAndTheSlot) {
