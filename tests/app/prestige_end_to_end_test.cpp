@@ -22,34 +22,25 @@ namespace {
 // fly-off some 60 steps later; the carrier room follows 101 steps after it, and the level start 15
 // keep-alives after the fly-off. Step 680 falls in the carrier however the sign-in's timing moves.
 constexpr int kShotStep = 680;
-constexpr const char* kTranscript = "expect sm_setMobileId,* within 5\n"
-                                    "expect sm_getFS,beta within 10\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "send bhv_openMenu,obj_prestige_begin,x\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "expect ka,* within 2\n"
-                                    "send bhv_startGame,1\n"
-                                    "// the level room's requests, in the order its set-up queues them\n"
-                                    "expect sm_ui,d,beta within 3\n"
-                                    "expect sm_ui,c,beta within 1\n"
-                                    "expect sm_ui,h,beta within 1\n"
-                                    "expect sm_ui,f,beta within 1\n"
-                                    "expect sm_getFS,beta within 1\n"
-                                    "send bhv_SignInRejected,done\n";
+constexpr int kCarrierKeepAlives = 15;
+
+std::string transcript() {
+    std::string t = "expect sm_setMobileId,* within 5\n"
+                    "expect sm_getFS,beta within 10\n"
+                    "expect ka,* within 2\n"
+                    "expect ka,* within 2\n"
+                    "send bhv_openMenu,obj_prestige_begin,x\n";
+    for (int n = 0; n < kCarrierKeepAlives; ++n)
+        t += "expect ka,* within 2\n";
+    return t + "send bhv_startGame,1\n"
+               "// the level room's requests, in the order its set-up queues them\n"
+               "expect sm_ui,d,beta within 3\n"
+               "expect sm_ui,c,beta within 1\n"
+               "expect sm_ui,h,beta within 1\n"
+               "expect sm_ui,f,beta within 1\n"
+               "expect sm_getFS,beta within 1\n"
+               "send bhv_SignInRejected,done\n";
+}
 
 // The rooms the client's log says it entered, with their steps, in order.
 std::vector<std::pair<std::string, long long>> rooms_entered(const std::string& client_log) {
@@ -65,7 +56,7 @@ TEST(PrestigeEndToEnd, TheFlyOffReachesTheCarrierAsksForNoWaveAndTheNextLevelSta
     const auto dir = test::make_temp_dir("prestige");
     const std::string shot = (dir / "carrier_bay.png").string();
     const test::PlayedGame game = test::play_transcript_game(
-        dir, kTranscript,
+        dir, transcript(),
         {"--profile", TB_SOURCE_DIR "/tools/localserver/profiles/autopilot.profile", "--timeout", "120"},
         20000, {"--screenshot", std::to_string(kShotStep) + ":" + shot});
     const std::string& log = game.server_log;

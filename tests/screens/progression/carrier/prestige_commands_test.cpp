@@ -56,14 +56,10 @@ TEST(PrestigeCommands, FiveThousandRewardsKeepTheFirst256AndTheConnection) {
 
 TEST(PrestigeWatchdog, IsSilentThroughAFlyOffAndResumesInTheNextRoom) {
     test::NetTestClient n;
-    n.boot_quiet();
-    n.server().set_greeting("bhv_SetClass,a#");
-    n.connect();
-    const long long start = n.c().step_number();
-    ASSERT_TRUE(n.step_until([&] { return n.controller()->connected == 1; }, 25));
+    ASSERT_TRUE(n.connect_over_socket());    // the watchdog checks every 30 steps from here
     n.c().world.create("obj_ship_a1", 0, 0); // a ship, and no enemy
     n.c().world.create(obj_prestige_begin::kTypeName, 0, 0);
-    n.run_until(start + 120); // checks at 30, 60 and 90 under the fly-off, the carrier from 101
+    n.steps(120); // three checks under the fly-off, then the carrier from its step 101
     ASSERT_EQ(n.c().room_name(), "lvl_carrier");
     n.settle();
     EXPECT_FALSE(any_starting(n.server().texts(), "sm_LC,TIMEOUT"));
