@@ -1,9 +1,9 @@
 // The prestige fly-off end to end: the real executable, headless at ten times the game's speed, against
 // the local game server in transcript mode. The server signs the autopilot in, starts level 1 with its
-// first wave and opens the fly-off by name; the ships fly off, the game goes to the carrier, and for the
-// 450 steps until the server's next level start the client asks for no wave ("sm_LC,TIMEOUT") and reports
-// no kill ("b_EC"). The level start then brings the level room's five requests in order, and the client
-// writes the carrier bay as a screenshot on the way.
+// first wave and opens the fly-off by name; the ships fly off, the game goes to the carrier, and until
+// the server's next level start 450 steps later the client asks for no wave ("sm_LC,TIMEOUT": the
+// watchdog waits) and reports no kill ("b_EC"). The level start then brings the level room's five requests in
+// order, and the client writes the carrier bay as a screenshot on the way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,14 +63,19 @@ TEST(PrestigeEndToEnd, TheFlyOffReachesTheCarrierAsksForNoWaveAndTheNextLevelSta
     ASSERT_EQ(game.status, 0) << log << game.client_log;
     EXPECT_NE(log.find("transcript held"), std::string::npos) << log;
 
-    // From the fly-off to the level start: no wave asked for, no kill reported.
-    const std::size_t fly_off = log.find("bhv_openMenu,obj_prestige_begin,x#");
-    const std::size_t level_start = log.find("bhv_startGame,1#", fly_off);
-    ASSERT_NE(fly_off, std::string::npos) << log;
-    ASSERT_NE(level_start, std::string::npos) << log;
-    const std::string between = log.substr(fly_off, level_start - fly_off);
+    // From the fly-off to the level start, no wave asked for and no kill reported. The window opens at
+    // the second keep-alive after the server sent the fly-off, which surely came after the client had it:
+    // a kill reported before, or by a shot already on its way, is the battle's own.
+    const std::size_t sent = log.find("bhv_openMenu,obj_prestige_begin,x#");
+    ASSERT_NE(sent, std::string::npos) << log;
+    const std::size_t opened = log.find("client 0: ka,", log.find("client 0: ka,", sent) + 1);
+    const std::size_t level_start = log.find("bhv_startGame,1#", sent);
+    ASSERT_LT(opened, level_start) << log;
+    const std::string between = log.substr(opened, level_start - opened);
     EXPECT_EQ(between.find("sm_LC,TIMEOUT"), std::string::npos) << between;
     EXPECT_EQ(between.find("b_EC,"), std::string::npos) << between;
+    EXPECT_NE(game.client_log.find("exiting because prestige fly-off"), std::string::npos)
+        << "the watchdog waited";
 
     // The screenshot shows the carrier: taken after the room was entered and before it was left.
     const auto rooms = rooms_entered(game.client_log);
