@@ -150,7 +150,6 @@ void obj_drone_menu::build_confirmation(rt::Context& c) {
     const double d_cmp = own(c, "d_cmp");
     const bool computer = active_slot < 0;
     the_level = computer ? d_cmp : d_cmp + 1;
-    const double w = ui::view_width(c) - 2 * kRowLeft;
     if (auto* top = make_row(c, y + kRowTop)) {
         top->scrollable = 0;
         top->gfx_script = computer ? gfx_droneComputerConfirmDraw : gfx_droneConfirmDraw;
@@ -161,18 +160,10 @@ void obj_drone_menu::build_confirmation(rt::Context& c) {
     }
     const double priced = computer ? computer_level(c) : the_level;
     const double price = base::to_number(cost_cell(c, priced, kPowerupColumn));
+    const std::string gold =
+        computer ? std::string() : getNumberString(base::to_number(cost_cell(c, priced, kGoldColumn)));
     const auto panel = [&](int kind, double top, double h) {
-        auto* p = c.world.create<obj_upgrade_confirm_panel>(x + kRowLeft, y + top);
-        if (!p) return;
-        p->width = w;
-        p->height = h;
-        p->menu_choice = kind;
-        p->my_upgrade_type = "Drone";
-        p->slot = active_slot;
-        p->my_arms = computer ? -1 : 0;
-        p->arms_powerups = price;
-        if (!computer)
-            p->arms_cost_string = getNumberString(base::to_number(cost_cell(c, priced, kGoldColumn)));
+        make_confirm_panel(c, kind, top, h, "Drone", computer ? -1 : 0, price, gold);
     };
     if (computer) {
         panel(obj_upgrade_confirm_panel::kPowerups, 288, 128);

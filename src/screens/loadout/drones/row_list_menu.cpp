@@ -66,6 +66,21 @@ void RowListMenu::place_on_arrival(rt::Context& c) {
     if (auto* inventory = c.world.first_as<obj_inventory_panel>()) inventory->y = y + kInventoryTop;
 }
 
+void RowListMenu::make_confirm_panel(rt::Context& c, int kind, double top, double panel_height,
+                                     const char* upgrade_type, double card, double powerups,
+                                     const std::string& gold_text) {
+    auto* p = c.world.create<obj_upgrade_confirm_panel>(x + kRowLeft, y + top);
+    if (!p) return;
+    p->width = ui::view_width(c) - 2 * kRowLeft;
+    p->height = panel_height;
+    p->menu_choice = kind;
+    p->my_upgrade_type = upgrade_type;
+    p->slot = active_slot;
+    p->my_arms = card;
+    p->arms_powerups = powerups;
+    p->arms_cost_string = gold_text;
+}
+
 void RowListMenu::open_confirmation(rt::Context& c) {
     remove_rows(c);
     menu_mode = 2;

@@ -9,6 +9,7 @@
 // the screen puts its inventory back at its place below that top.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "runtime/instance.h"
@@ -65,6 +66,11 @@ protected:
     void remove_rows(rt::Context& c);
     // Row r back at its home place, 48 + pitch x r below the screen's top.
     void rows_home(rt::Context& c);
+    // A confirmation panel of `kind` for `active_slot`, as wide as the rows, at `top` below the screen's
+    // top: the upgrade type, the card (`my_arms`), the powerup price and the gold text ("" for none).
+    void make_confirm_panel(rt::Context& c, int kind, double top, double panel_height,
+                            const char* upgrade_type, double card, double powerups,
+                            const std::string& gold_text);
     // From the rows to the confirmation: the rows and the inventory go, menu_mode 2.
     void open_confirmation(rt::Context& c);
     [[nodiscard]] const RowList& list() const { return list_; }

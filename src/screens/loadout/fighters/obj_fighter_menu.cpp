@@ -1,6 +1,7 @@
 #include "screens/loadout/fighters/obj_fighter_menu.h"
 
 #include <string>
+#include <tuple>
 
 #include "base/number.h"
 #include "base/whole.h"
@@ -192,22 +193,12 @@ void obj_fighter_menu::build_confirmation(rt::Context& c) {
         top->cost_string = gold_text;
         top->damage_string = fighters::scr_getFighterString(c, level);
     }
-    const double w = ui::view_width(c) - 2 * kRowLeft;
-    const auto panel = [&](int kind, double top, double h) {
-        auto* p = c.world.create<obj_upgrade_confirm_panel>(x + kRowLeft, y + top);
-        if (!p) return;
-        p->width = w;
-        p->height = h;
-        p->menu_choice = kind;
-        p->my_upgrade_type = "Fighter";
-        p->slot = active_slot;
-        p->my_arms = 0;
-        p->arms_powerups = cost_number(c, price_row, kPowerupColumn);
-        p->arms_cost_string = gold_text;
-    };
-    panel(obj_upgrade_confirm_panel::kPowerups, kPowerupsTop, kPaymentHeight);
-    panel(obj_upgrade_confirm_panel::kGems, kGemsTop, kPaymentHeight);
-    panel(obj_upgrade_confirm_panel::kCancel, kCancelTop, kCancelHeight);
+    const double powerups = cost_number(c, price_row, kPowerupColumn);
+    for (const auto& [kind, top, h] :
+         {std::tuple{obj_upgrade_confirm_panel::kPowerups, kPowerupsTop, kPaymentHeight},
+          std::tuple{obj_upgrade_confirm_panel::kGems, kGemsTop, kPaymentHeight},
+          std::tuple{obj_upgrade_confirm_panel::kCancel, kCancelTop, kCancelHeight}})
+        make_confirm_panel(c, kind, top, h, "Fighter", 0, powerups, gold_text);
 }
 
 void obj_fighter_menu::join_or_leave(rt::Context& c, obj_fighter_upgrade_panel& row) {

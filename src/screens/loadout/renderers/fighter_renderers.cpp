@@ -11,6 +11,7 @@
 #include "screens/loadout/fighters/fighter_rules.h"
 #include "screens/loadout/fighters/obj_fighter_menu.h"
 #include "screens/loadout/fighters/obj_fighter_upgrade_panel.h"
+#include "screens/loadout/renderers/drone_renderers.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
@@ -142,18 +143,12 @@ void gfx_fighterDraw(rt::Context& c, obj_scrollable_panel& row, double item_type
     const bool shaking = row.zazz_time > 0 && row.zazz_gold == 1;
     const Corner at = corner_of(left, top);
     if (item_type < 0) {
-        text_style(c, ui::kSmallTitleFont, shaking ? row.or_color : rt::c_white);
-        draw_text_outline(c, left + 8 + gold_shake, top + 8, "No Fighter Slot", 2, rt::c_black);
-        text_style(c, ui::kSmallTextFont, shaking ? row.or_color : rt::c_white);
-        draw_text_outline(c, left + 8 + gold_shake, top + 46, "Upgrade Ship to get Fighter Slot", 2,
-                          rt::c_black);
+        draw_row_notice(c, left, top, "No Fighter Slot", "Upgrade Ship to get Fighter Slot", gold_shake,
+                        shaking ? row.or_color : rt::c_white);
         return;
     }
     if (item_type == 0) {
-        text_style(c, ui::kSmallTitleFont);
-        draw_text_outline(c, left + 8, top + 8, "No Fighter", 2, rt::c_black);
-        text_style(c, ui::kSmallTextFont);
-        draw_text_outline(c, left + 8, top + 46, "Launch Fighter from Inventory", 2, rt::c_black);
+        draw_row_notice(c, left, top, "No Fighter", "Launch Fighter from Inventory", 0, rt::c_white);
     } else if (auto* fighter_row_panel = dynamic_cast<obj_fighter_upgrade_panel*>(&row)) {
         draw_framed_body(c, row, at, item_type, slot);
         text_style(c, ui::kSmallTitleFont);
