@@ -314,15 +314,16 @@ TEST(OlderFighterScreen, OnArrivalTheInventoryAndHelpStandBelowTheRestingTopAndH
     ASSERT_NE(r.inventory(), nullptr);
     EXPECT_DOUBLE_EQ(r.inventory()->y, 256 + 550);
     EXPECT_EQ(r.inventory()->depth, obj_fighter_menu::kInventoryDepth);
-    auto* help = r.c().world.find_as<obj_kd_button>(menu->help_button);
+    const rt::InstanceId help_id = menu->help_button; // the screen goes with the press
+    auto* help = r.c().world.find_as<obj_kd_button>(help_id);
     ASSERT_NE(help, nullptr);
     EXPECT_DOUBLE_EQ(help->y, 256 + 4);
-    ASSERT_TRUE(r.press(menu->help_button));
+    ASSERT_TRUE(r.press(help_id));
     EXPECT_FALSE(r.c().world.any(obj_fighter_menu::kTypeName));
     auto* academy = r.c().world.first_as<obj_fighter_help>();
     ASSERT_NE(academy, nullptr);
     EXPECT_DOUBLE_EQ(academy->height, obj_fighter_help::kOlderHeight);
-    EXPECT_EQ(r.c().world.find(menu->help_button), nullptr);
+    EXPECT_EQ(r.c().world.find(help_id), nullptr);
 }
 
 } // namespace
