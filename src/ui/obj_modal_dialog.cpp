@@ -93,17 +93,13 @@ void obj_modal_dialog::handle_action(rt::Context& c, const std::string& caller_a
     forwarding_ = false;
 }
 
-void obj_modal_dialog::on_draw(rt::Context& c) {
+void obj_modal_dialog::draw_window(rt::Context& c, double frame_height) const {
     c.draw.set_alpha(1);
-    draw_sprite_rectangle(c, c.assets.sprite(ui::kDialogWindow), 0, x, y, x + width, y + height, 38, 38, 38,
-                          38);
-    if (draw_things == 1) {
-        const double e = things_stretch - 64;
-        const double left = x + width - 74 - e, top = y + 32;
-        c.draw.sprite_stretched(things_sprite, icon, left, top, things_stretch, 64);
-        draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, x + width - 10, y + 96, 24,
-                              24, 24, 24);
-    }
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kDialogWindow), 0, x, y, x + width, y + frame_height, 38, 38,
+                          38, 38);
+}
+
+void obj_modal_dialog::draw_title(rt::Context& c) const {
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
                            .color = rt::c_white,
                            .halign = rt::HAlign::Center,
@@ -113,8 +109,24 @@ void obj_modal_dialog::on_draw(rt::Context& c) {
     draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, mid - title_w / 2 - 16, y + 31,
                           mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
     c.draw.text(mid, y + 35, title_string);
+}
+
+void obj_modal_dialog::draw_body(rt::Context& c, double top) const {
     c.draw.set_text_style({.font = c.assets.font(ui::kSmallTextFont), .halign = rt::HAlign::Left});
-    draw_text_outline_ext(c, x + 16, y + 160, body_string, 2, rt::c_black, 24, width - 32);
+    draw_text_outline_ext(c, x + 16, top, body_string, 2, rt::c_black, 24, width - 32);
+}
+
+void obj_modal_dialog::on_draw(rt::Context& c) {
+    draw_window(c, height);
+    if (draw_things == 1) {
+        const double e = things_stretch - 64;
+        const double left = x + width - 74 - e, top = y + 32;
+        c.draw.sprite_stretched(things_sprite, icon, left, top, things_stretch, 64);
+        draw_sprite_rectangle(c, c.assets.sprite(ui::kPictureFrame), 0, left, top, x + width - 10, y + 96, 24,
+                              24, 24, 24);
+    }
+    draw_title(c);
+    draw_body(c, y + 160);
 }
 
 namespace {

@@ -56,6 +56,12 @@ public:
     virtual void build_buttons(rt::Context& c);
 
 protected:
+    // The parts of the drawing, for children that lay them out otherwise: the window frame over
+    // `frame_height`, the title in its plate near the top, and the body from `top` down, wrapped at
+    // width - 32 with 24 between lines.
+    void draw_window(rt::Context& c, double frame_height) const;
+    void draw_title(rt::Context& c) const;
+    void draw_body(rt::Context& c, double top) const;
     // The 48 x 48 corner close (action "close") at (left, top), kept in `ok_button`.
     void build_corner_close(rt::Context& c, double left, double top);
     // The OK target, with -1 read as the dialog itself.

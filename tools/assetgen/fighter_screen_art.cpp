@@ -2,7 +2,7 @@
 // mega slots 5 to 7), the slot buttons (install, filled, busy), the detail buttons (join, leave, install,
 // harvest), the in-level badge, the out-of-fuel sign, the small "?" button, the harvest resource icons
 // (two frames a resource: plain and lit) and the stat icons of the detail (arms, missile, drone, fuel,
-// shield, harvest).
+// shield, harvest), and the older FIGHTER screen's Upgrade face, join button and 36 x 36 "?" button.
 //
 // Frames of a button come in pairs, released then pressed, as the interface's buttons expect.
 #include "assetgen/dmath.h"
@@ -100,11 +100,38 @@ SpriteDef no_fuel_sign() {
             }};
 }
 
-SpriteDef help_button() {
-    return {"spr_fighter_help_button", 20, 20, 2, 0, 0, 4, [](Canvas& c, int f) {
-                paint_button(c, rgb(0x2c6cd8), f == 1, 1, 9);
-                caption(c, "?", 12, f == 1);
+SpriteDef help_button(std::string name, int size, double cap, double inset, double radius) {
+    return {std::move(name), size, size, 2, 0, 0, 4, [cap, inset, radius](Canvas& c, int f) {
+                paint_button(c, rgb(0x2c6cd8), f == 1, inset, radius);
+                caption(c, "?", cap, f == 1);
             }};
+}
+
+// The older FIGHTER screen's Upgrade face, over its 98 x 36 Upgrade area.
+SpriteDef older_upgrade_face() {
+    return {"spr_fighter_older_upgrade", 98, 36, 2, 0, 0, 3, [](Canvas& c, int f) {
+                paint_button(c, rgb(kHangarOrange), f == 1, 1, 8);
+                caption(c, "UPGRADE", 13, f == 1);
+            }};
+}
+
+// The older screen's join button: a launch-bay plate whose word ("Join", "Leave", "Boss") the row writes
+// in its pulsing colour; pressed while a boss fight refuses it.
+SpriteDef older_join_face() {
+    return {
+        "spr_fighter_older_join", 104, 64, 2, 0, 0, 3, [](Canvas& c, int f) {
+            const bool pressed = f == 1;
+            paint_button(c, rgb(pressed ? kSteel : 0x22b060), pressed, 2, 10);
+            const Sdf stripes = [](double x, double y) {
+                double d = 1e9;
+                for (int i = 0; i < 6; ++i) {
+                    const double sx = 10 + 17 * i;
+                    d = std::min(d, sd_polygon(x, y, {{sx, 54}, {sx + 7, 54}, {sx + 3, 59}, {sx - 4, 59}}));
+                }
+                return d;
+            };
+            paint_symbol(c, stripes, rgb(0x000000, 0.35), rgb(0x000000, 0.0), 0.6, 1);
+        }};
 }
 
 // Arms, missile, drone and fighter powerups, stardust and gold: plain, then lit for the chosen one.
@@ -206,7 +233,10 @@ std::vector<SpriteDef> fighter_screen_sprites() {
                          {"JOIN", "LEAVE", "INSTALL", "HARVEST"}, 4),
             in_level_badge(),
             no_fuel_sign(),
-            help_button(),
+            help_button("spr_fighter_help_button", 20, 12, 1, 9),
+            help_button("spr_fighter_older_help", 36, 22, 2, 14),
+            older_upgrade_face(),
+            older_join_face(),
             harvest_icons(),
             stat_icons()};
 }

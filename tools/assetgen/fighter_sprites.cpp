@@ -1,4 +1,5 @@
-// The AI fighters: the body sheet with its six looks, and each look's bullets, missiles and drones.
+// The AI fighters: the body sheet with its six looks, and each look's bullets, missiles and drones; and
+// the loot crate's fighter pictures, each look's body on its own.
 //
 // A fighter's look (0 to 5, the fighter table's body frame, which is its type less 1) picks frame k of
 // `spr_fighter_body`, `spr_fighter_shots` and `spr_fighter_missiles` and frames 2k and 2k + 1 of
@@ -171,6 +172,12 @@ std::vector<SpriteDef> fighter_sprites() {
     out.push_back({"spr_fighter_drones", kDroneSize, kDroneSize, 2 * looks, kDroneSize / 2.0,
                    kDroneSize / 2.0, 3,
                    [](Canvas& c, int f) { paint_drone(c, kLooks[static_cast<std::size_t>(f / 2)], f % 2); }});
+    // The loot crate's fighter pictures, one a look, named by letter: type 1 shows "d", type 2 "a", then
+    // "b", "c", "e" and "f".
+    constexpr std::array<char, 6> kLootLetters = {'d', 'a', 'b', 'c', 'e', 'f'};
+    for (std::size_t k = 0; k < kLooks.size(); ++k)
+        out.push_back(ship_picture(std::string("spr_fighter_") + kLootLetters[k],
+                                   fighter_hull(kLooks[k].hull), kLooks[k].paint));
     return out;
 }
 

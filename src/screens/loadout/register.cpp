@@ -19,6 +19,8 @@
 #include "screens/loadout/fighters/hangar_commands.h"
 #include "screens/loadout/fighters/loot_flight.h"
 #include "screens/loadout/fighters/obj_fighter_help.h"
+#include "screens/loadout/fighters/obj_fighter_menu.h"
+#include "screens/loadout/fighters/obj_fighter_upgrade_panel.h"
 #include "screens/loadout/fighters/obj_nufighter_menu.h"
 #include "screens/loadout/fighters/obj_nufighter_panel.h"
 #include "screens/loadout/loot/obj_lootbox_open.h"
@@ -53,6 +55,9 @@ void register_loadout(rt::Context& c) {
     c.types.define<obj_nufighter_menu>();
     c.types.define<obj_nufighter_panel>();
     c.types.define<obj_fighter_help>();
+    // The older FIGHTER screen and its rows.
+    c.types.define<obj_fighter_menu>();
+    c.types.define<obj_fighter_upgrade_panel>();
     // The hangar's loot flights and the fly-in of a summoned fighter.
     c.types.define<obj_mass_loot>();
     c.types.define<obj_fighter_fly_in>();

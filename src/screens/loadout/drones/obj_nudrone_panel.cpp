@@ -13,7 +13,6 @@
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/drones/panel_drawing.h"
 #include "ui/button_fields.h"
-#include "ui/caller_fields.h"
 #include "ui/drawing.h"
 #include "ui/ui_look.h"
 
@@ -51,61 +50,14 @@ void show_computer_panel(rt::Context& c, std::string_view level_stat, bool show)
     });
 }
 
-void obj_nudrone_panel::on_create(rt::Context& c) {
-    obj_tappable_panel::on_create(c);
-    draw_viewport = 0;
-    width = ui::view_width(c) - 116;
-    height = 230;
-    read_slots(c);
-    fit_window(c);
-    build_controls(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
-void obj_nudrone_panel::fit_window(rt::Context& c) {
-    sz_width = width - 8;
-    if (strip.built()) build_controls(c);
-}
-
-void obj_nudrone_panel::on_destroy(rt::Context& c) {
-    remove_controls(c);
-}
-
-void obj_nudrone_panel::read_slots(rt::Context& c) {
-    for (int j = 0; j < drones::kSlots; ++j) {
-        drone_level[static_cast<std::size_t>(j)] = getPlayerStat(c, slot_stat("d_dlvl", j), "self");
-        drone_type[static_cast<std::size_t>(j)] = getPlayerStat(c, slot_stat("d_type", j), "self");
-    }
-}
-
-void obj_nudrone_panel::set_candidate(int slot, double id) {
-    if (slot >= 0 && slot < drones::kSlots) drone_type[static_cast<std::size_t>(slot)] = id;
+const char* obj_nudrone_panel::slot_button_picture() const {
+    return kSlotButtonPicture;
 }
 
 void obj_nudrone_panel::on_step(rt::Context& c) {
-    if (all_zazz_time > 0) {
-        --all_zazz_time;
-        strip.shake(c, all_zazz_time);
-    }
+    step_shake(c);
     if (zazz_time > 0) --zazz_time;
     if (zazz_time == 0) zazz_gold = 0;
-}
-
-void obj_nudrone_panel::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    set_timer(kRefreshTimer, kRefreshSteps);
-    if (hide == 1 || panel_mode == 1) return;
-    read_slots(c);
-    for (int j = 0; j < drones::kSlots; ++j)
-        if (drone_level[static_cast<std::size_t>(j)] == 0) strip.disable(c, j);
-}
-
-void obj_nudrone_panel::on_global_hold(rt::Context& c, double px, double) {
-    strip.hold(c, px, panel_mode == 0 && hide == 0, x);
-}
-
-void obj_nudrone_panel::on_global_release(rt::Context&, double, double) {
-    strip.release();
 }
 
 void obj_nudrone_panel::build_controls(rt::Context& c) {
@@ -131,32 +83,6 @@ void obj_nudrone_panel::build_controls(rt::Context& c) {
                                   kCancelWidth, kCancelHeight, "cancel", kCancelPicture);
 }
 
-void obj_nudrone_panel::remove_controls(rt::Context& c) {
-    strip.remove(c);
-    c.world.destroy(c.world.find(ok_button));
-    c.world.destroy(c.world.find(my_cancel_button));
-    ok_button = my_cancel_button = -1;
-}
-
-void obj_nudrone_panel::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    switch (op) {
-    case kBuildControlsOp:
-        build_controls(c);
-        return;
-    case kRemoveControlsOp:
-        remove_controls(c);
-        return;
-    case kOpenDetailOp:
-        open_detail_view(c);
-        return;
-    case rt::kActionOp:
-        handle_action(c, caller);
-        return;
-    default:
-        return;
-    }
-}
-
 void obj_nudrone_panel::open_detail_view(rt::Context& c) {
     if (active_slot < 0 || active_slot >= drones::kSlots || panel_mode == 1) return;
     height += kDetailGrowth;
@@ -175,8 +101,7 @@ void obj_nudrone_panel::back_to_strip(rt::Context& c) {
     show_computer_panel(c, "d_cmp", true);
 }
 
-void obj_nudrone_panel::handle_action(rt::Context& c, rt::Instance* caller) {
-    const std::string action = caller_text(caller, "action");
+void obj_nudrone_panel::handle_action(rt::Context& c, const std::string& action) {
     if (action.rfind("drone", 0) == 0 && action.size() == 6 && panel_mode == 0) {
         const int slot = action[5] - '0';
         if (slot < 0 || slot >= drones::kSlots) return;

@@ -66,6 +66,12 @@ void obj_fighter_help::build_buttons(rt::Context& c) {
     }
 }
 
+void obj_fighter_help::on_draw(rt::Context& c) {
+    draw_window(c, height + kFrameExtra);
+    draw_title(c);
+    draw_body(c, y + kBodyTop);
+}
+
 void obj_fighter_help::handle_action(rt::Context& c, const std::string& caller_action) {
     if (caller_action == "fuel") {
         title_string = "Fuel Help";

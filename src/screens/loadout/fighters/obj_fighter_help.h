@@ -13,6 +13,7 @@ class obj_fighter_help : public obj_modal_dialog {
 public:
     static constexpr const char* kTypeName = "obj_fighter_help";
     static constexpr double kHeight = 528, kOlderHeight = 488;
+    static constexpr double kFrameExtra = 10, kBodyTop = 92;
 
     std::array<rt::InstanceId, 4> topic_buttons{-1, -1, -1, -1};
 
@@ -20,6 +21,9 @@ public:
     void on_destroy(rt::Context& c) override;
     void handle_action(rt::Context& c, const std::string& caller_action) override;
     void build_buttons(rt::Context& c) override;
+    // Its own window, 10 taller than the dialog, and, with no picture beside the title, the body right
+    // under the title plate.
+    void on_draw(rt::Context& c) override;
 };
 
 // The harvest topic's duration: the harvest time in hours as a message number (1.50, 2).

@@ -17,10 +17,8 @@
 #include "screens/loadout/fighters/fighter_rules.h"
 #include "screens/loadout/fighters/hangar_clock.h"
 #include "screens/loadout/fighters/obj_fighter_help.h"
-#include "ui/caller_fields.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_menu.h"
-#include "ui/ui_look.h"
 
 namespace {
 
@@ -52,36 +50,8 @@ void send_fighter_away(rt::Context& c) {
     if (rt::Instance* fighter = c.world.find(c.g->network_ship[kFighterSlot])) c.world.destroy(fighter);
 }
 
-void obj_nufighter_panel::on_create(rt::Context& c) {
-    obj_tappable_panel::on_create(c);
-    draw_viewport = 0;
-    width = ui::view_width(c) - 116;
-    height = kStripHeight;
-    strip.picture = kSlotButtonPicture;
-    read_slots(c);
-    fit_window(c);
-    build_controls(c);
-    set_timer(kRefreshTimer, kRefreshSteps);
-}
-
-void obj_nufighter_panel::fit_window(rt::Context& c) {
-    sz_width = width - 8;
-    if (strip.built()) build_controls(c);
-}
-
-void obj_nufighter_panel::on_destroy(rt::Context& c) {
-    remove_controls(c);
-}
-
-void obj_nufighter_panel::read_slots(rt::Context& c) {
-    for (int j = 0; j < drones::kSlots; ++j) {
-        fighter_level[static_cast<std::size_t>(j)] = getPlayerStat(c, slot_stat("f_flvl", j), "self");
-        fighter_type[static_cast<std::size_t>(j)] = installed(c, j);
-    }
-}
-
-void obj_nufighter_panel::set_candidate(int slot, double id) {
-    if (slot >= 0 && slot < drones::kSlots) fighter_type[static_cast<std::size_t>(slot)] = id;
+const char* obj_nufighter_panel::slot_button_picture() const {
+    return kSlotButtonPicture;
 }
 
 void obj_nufighter_panel::count_missions(rt::Context& c) {
@@ -104,29 +74,9 @@ void obj_nufighter_panel::count_missions(rt::Context& c) {
 }
 
 void obj_nufighter_panel::on_step(rt::Context& c) {
-    if (all_zazz_time > 0) {
-        --all_zazz_time;
-        strip.shake(c, all_zazz_time);
-    }
+    step_shake(c);
     if (zazz_fuel > 0) --zazz_fuel;
     count_missions(c);
-}
-
-void obj_nufighter_panel::on_timer(rt::Context& c, int timer) {
-    if (timer != kRefreshTimer) return;
-    set_timer(kRefreshTimer, kRefreshSteps);
-    if (hide == 1 || panel_mode != kStrip) return;
-    read_slots(c);
-    for (int j = 0; j < drones::kSlots; ++j)
-        if (fighter_level[static_cast<std::size_t>(j)] == 0) strip.disable(c, j);
-}
-
-void obj_nufighter_panel::on_global_hold(rt::Context& c, double px, double) {
-    strip.hold(c, px, panel_mode == kStrip && hide == 0, x);
-}
-
-void obj_nufighter_panel::on_global_release(rt::Context&, double, double) {
-    strip.release();
 }
 
 void obj_nufighter_panel::build_controls(rt::Context& c) {
@@ -181,33 +131,12 @@ void obj_nufighter_panel::build_choice(rt::Context& c) {
 }
 
 void obj_nufighter_panel::remove_controls(rt::Context& c) {
-    strip.remove(c);
-    for (rt::InstanceId* b : {&ok_button, &harvest_button, &my_cancel_button}) {
-        c.world.destroy(c.world.find(*b));
-        *b = -1;
-    }
+    SlotPanel::remove_controls(c);
+    c.world.destroy(c.world.find(harvest_button));
+    harvest_button = -1;
     for (rt::InstanceId& b : resource_button) {
         c.world.destroy(c.world.find(b));
         b = -1;
-    }
-}
-
-void obj_nufighter_panel::on_operation(rt::Context& c, int op, rt::Instance* caller) {
-    switch (op) {
-    case kBuildControlsOp:
-        build_controls(c);
-        return;
-    case kRemoveControlsOp:
-        remove_controls(c);
-        return;
-    case kOpenDetailOp:
-        open_detail_view(c);
-        return;
-    case rt::kActionOp:
-        handle_action(c, caller_text(caller, "action"));
-        return;
-    default:
-        return;
     }
 }
 

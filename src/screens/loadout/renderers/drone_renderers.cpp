@@ -96,6 +96,14 @@ std::string drone_computer_question(const base::Table& cost, double level) {
                       : "Upgrade to Drone\nComputer " + label_of(cost, level) + "?";
 }
 
+void draw_row_notice(rt::Context& c, double left, double top, const std::string& title,
+                     const std::string& line, double shake, int color) {
+    text_style(c, ui::kSmallTitleFont, color);
+    draw_text_outline(c, left + 8 + shake, top + 8, title, 2, rt::c_black);
+    text_style(c, ui::kSmallTextFont, color);
+    draw_text_outline(c, left + 8 + shake, top + 46, line, 2, rt::c_black);
+}
+
 void gfx_droneComputerDraw(rt::Context& c, obj_scrollable_panel& row, double item_type, double left,
                            double top, const std::string&, double, double gold_shake, double powerup_shake,
                            const std::string&, double) {
@@ -120,19 +128,13 @@ void gfx_droneDraw(rt::Context& c, obj_scrollable_panel& row, double item_type, 
                    const std::string& cost_string, double level, double gold_shake, double,
                    const std::string& damage_string, double) {
     const base::Table& drones_table = c.g->drone_data;
-    text_style(c, ui::kSmallTitleFont, pulse(row, gold_shake));
     if (item_type < 0) {
-        draw_text_outline(c, left + 8 + gold_shake, top + 8, "No Drone Slot", 2, rt::c_black);
-        text_style(c, ui::kSmallTextFont, pulse(row, gold_shake));
-        draw_text_outline(c, left + 8 + gold_shake, top + 46, "Upgrade Ship to get Drone Slot", 2,
-                          rt::c_black);
+        draw_row_notice(c, left, top, "No Drone Slot", "Upgrade Ship to get Drone Slot", gold_shake,
+                        pulse(row, gold_shake));
         return;
     }
     if (item_type == 0) {
-        text_style(c, ui::kSmallTitleFont);
-        draw_text_outline(c, left + 8, top + 8, "No Drone", 2, rt::c_black);
-        text_style(c, ui::kSmallTextFont);
-        draw_text_outline(c, left + 8, top + 46, "Install Drone from Inventory", 2, rt::c_black);
+        draw_row_notice(c, left, top, "No Drone", "Install Drone from Inventory", 0, rt::c_white);
     } else {
         const auto r = drones::row_named(drones_table, item_type);
         text_style(c, ui::kSmallTitleFont);

@@ -36,6 +36,11 @@ void gfx_droneComputerConfirmDraw(rt::Context& c, obj_scrollable_panel& row, dou
                                   double top, const std::string& cost_string, double level, double gold_shake,
                                   double powerup_shake, const std::string& damage_string, double slot);
 
+// A row's two-line notice (a closed or an empty slot): the title and, smaller, the line under it, moved
+// right by `shake`, both in `color`.
+void draw_row_notice(rt::Context& c, double left, double top, const std::string& title,
+                     const std::string& line, double shake, int color);
+
 // The computer row's title, second line and the confirmation's question, by level.
 [[nodiscard]] std::string drone_computer_title(const base::Table& cost, double level);
 [[nodiscard]] std::string drone_computer_hint(const base::Table& cost, double level);

@@ -3,6 +3,7 @@
 // with pointer presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "screens/loadout/drones/obj_inventory_panel.h"
 #include "screens/loadout/fighters/hangar_clock.h"
 #include "screens/loadout/fighters/loot_flight.h"
+#include "screens/loadout/fighters/obj_fighter_help.h"
 #include "screens/loadout/fighters/obj_nufighter_menu.h"
 #include "screens/loadout/fighters/obj_nufighter_panel.h"
 #include "support/fighter_screen.h"
 #include "ui/obj_kd_button.h"
 #include "ui/obj_menu.h"
+#include "ui/ui_look.h"
 
 namespace {
 
@@ -266,6 +269,37 @@ TEST(FighterScreen, HelpOpensTheAcademyAndClosesTheScreen) {
     ASSERT_TRUE(r.press(screen->help_button));
     EXPECT_FALSE(r.c().world.any(obj_nufighter_menu::kTypeName));
     EXPECT_TRUE(r.c().world.any("obj_fighter_help"));
+}
+
+// In the last frame: the lowest edge of the dialog window's pieces, and the highest text line below
+// `below`.
+struct AcademyLayout {
+    double frame_bottom = -1, body_top = -1;
+};
+AcademyLayout academy_layout(FighterScreenRig& r, double below) {
+    AcademyLayout out;
+    const rt::SpriteId window = r.c().assets.sprite(ui::kDialogWindow);
+    for (const platform::DrawCall& d : r.w.n.t().platform().renderer.frame()) {
+        if (d.kind == platform::DrawCall::Kind::Sprite && d.sprite == window)
+            out.frame_bottom = std::max(out.frame_bottom, d.y + d.part_height * d.yscale);
+        if (d.kind == platform::DrawCall::Kind::Text && d.y > below &&
+            (out.body_top < 0 || d.y < out.body_top))
+            out.body_top = d.y;
+    }
+    return out;
+}
+
+TEST(FighterScreen, TheAcademysFrameIsTenTallerAndItsBodyStartsUnderTheTitle) {
+    for (const bool older : {false, true}) {
+        FighterScreenRig r;
+        obj_fighter_help* help = open_fighter_help(r.c(), older);
+        ASSERT_NE(help, nullptr);
+        r.step(3);
+        const AcademyLayout at = academy_layout(r, help->y + 70);
+        // A window rectangle covers its last row too: one past its bottom coordinate.
+        EXPECT_DOUBLE_EQ(at.frame_bottom, help->y + help->height + 10 + 1) << older;
+        EXPECT_NEAR(at.body_top, help->y + obj_fighter_help::kBodyTop, 4) << older;
+    }
 }
 
 } // namespace
