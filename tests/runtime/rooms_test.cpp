@@ -59,7 +59,8 @@ TEST(RuntimeRooms, EachCreationFunctionRunsAfterItsOwnSetUpAndBeforeTheNextInsta
             p.amount = static_cast<int>(p.x);
         };
     };
-    room.instances = {{"obj_a", 1, 2, creation("first")}, {"obj_b", 3, 4}, {"obj_a", 5, 6, creation("third")}};
+    room.instances = {
+        {"obj_a", 1, 2, creation("first")}, {"obj_b", 3, 4}, {"obj_a", 5, 6, creation("third")}};
     room.setup = [](rt::Context& c) { c.log("setup sees " + std::to_string(c.world.live_count())); };
     r.start();
     EXPECT_EQ(r.take({"create", "creation", "setup"}),

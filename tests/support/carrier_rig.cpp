@@ -12,7 +12,7 @@ namespace test {
 
 namespace {
 constexpr long long kSpeakSteps = 120;
-constexpr int kDeliverySteps = 8; // the button's 7 steps and one
+constexpr int kDeliverySteps = 7; // after the press
 } // namespace
 
 CarrierRig::CarrierRig(int view_width) : r("beta", "screen=" + std::to_string(view_width) + "x928") {
@@ -89,7 +89,7 @@ void CarrierRig::press(const std::string& action) {
     obj_kd_button* b = button(action);
     ASSERT_NE(b, nullptr) << action;
     tap(b->x + b->width / 2, b->y + b->height / 2);
-    step(kDeliverySteps - 1);
+    step(kDeliverySteps - 1); // the release step ran already; the last step run delivers
 }
 
 std::vector<std::string> CarrierRig::carrier_sent() {

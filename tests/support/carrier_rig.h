@@ -41,7 +41,8 @@ public:
     void tap(double x, double y);
     // A tap at the middle of an instance's box.
     void tap_box(rt::Instance& i);
-    // A tap at the middle of the button with that action, then the steps up to its delivery.
+    // A tap at the middle of the button with that action, then the steps up to its delivery (the last
+    // step run).
     void press(const std::string& action);
 
     // The messages sent since the entry that start with one of the carrier's commands.

@@ -33,12 +33,12 @@ inline constexpr std::string_view kPriceFont = "fnt_price";
 // The room.
 inline constexpr int kRoomWidth = 2400;
 inline constexpr int kRoomHeight = 13600;
-inline constexpr double kBayX = 560;          // the landing ship's line
-inline constexpr double kStopY = 5730;        // the landing ship stops at the first step at or above it
-inline constexpr double kShipStartY = 12630;  // about 6,900 below the stop
-inline constexpr double kBeamGap = 900;       // between overhead beams, along the ship's climb
-inline constexpr double kBotY = 5790;         // the bots' deck line
-inline constexpr double kBotWalk = 150;       // from their posts to the ship's sides
+inline constexpr double kBayX = 560;         // the landing ship's line
+inline constexpr double kStopY = 5730;       // the landing ship stops at the first step at or above it
+inline constexpr double kShipStartY = 12535; // 6805 below the stop: 14 brakes, then 14.5 a step
+inline constexpr double kBeamGap = 900;      // between overhead beams, along the ship's climb
+inline constexpr double kBotY = 5790;        // the bots' deck line
+inline constexpr double kBotWalk = 150;      // from their posts to the ship's sides
 // The showroom: its middle, seen by every width's camera after the jump.
 inline constexpr double kShowroomX = 1648;
 

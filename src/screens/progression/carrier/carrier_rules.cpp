@@ -11,12 +11,27 @@ namespace carrier {
 namespace {
 
 constexpr std::array<PrestigeShip, kShipCount> kShips = {{
-    {.number = 1, .description_phase = 6, .own_phase = 10, .prompt_phase = 15, .scrap_cost = 4000,
-     .crystal_cost = 17, .core_cost = 8},
-    {.number = 2, .description_phase = 4, .own_phase = 8, .prompt_phase = 16, .scrap_cost = 4000,
-     .crystal_cost = 17, .core_cost = 8},
-    {.number = 3, .description_phase = 5, .own_phase = 9, .prompt_phase = 17, .scrap_cost = 4000,
-     .crystal_cost = 17, .core_cost = 8},
+    {.number = 1,
+     .description_phase = 6,
+     .own_phase = 10,
+     .prompt_phase = 15,
+     .scrap_cost = 4000,
+     .crystal_cost = 17,
+     .core_cost = 8},
+    {.number = 2,
+     .description_phase = 4,
+     .own_phase = 8,
+     .prompt_phase = 16,
+     .scrap_cost = 4000,
+     .crystal_cost = 17,
+     .core_cost = 8},
+    {.number = 3,
+     .description_phase = 5,
+     .own_phase = 9,
+     .prompt_phase = 17,
+     .scrap_cost = 4000,
+     .crystal_cost = 17,
+     .core_cost = 8},
     {.number = 4, .description_phase = 3, .own_phase = 7},
 }};
 

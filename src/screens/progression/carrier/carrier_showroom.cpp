@@ -24,7 +24,8 @@ constexpr std::string_view kEquip = "equip_pship";
 constexpr std::string_view kUnequip = "unequip_pship";
 constexpr std::string_view kCancel = "cancel_buy";
 constexpr std::array<std::string_view, 3> kChecks = {"check_one", "check_two", "check_three"};
-constexpr std::array<int, 3> kRefusals = {carrier::kNoScrapPhase, carrier::kNoCrystalPhase, carrier::kNoCorePhase};
+constexpr std::array<int, 3> kRefusals = {carrier::kNoScrapPhase, carrier::kNoCrystalPhase,
+                                          carrier::kNoCorePhase};
 constexpr std::array<const char*, 3> kBalances = {"c_scr", "c_cry", "c_crs"};
 // The prestige tree's ship nodes, highest first, with the tier each gives.
 constexpr std::array<std::pair<int, int>, 4> kShipNodes = {{{27, 5}, {15, 4}, {5, 3}, {0, 2}}};
@@ -66,7 +67,8 @@ rt::SpriteId unequipped_look(rt::Context& c) {
 } // namespace
 
 bool obj_carrier_landing_controller::owned_for_buttons(rt::Context& c, int number) const {
-    if (number >= 1 && number <= carrier::kShipCount && asked_for_[static_cast<std::size_t>(number)]) return true;
+    if (number >= 1 && number <= carrier::kShipCount && asked_for_[static_cast<std::size_t>(number)])
+        return true;
     return !carrier::ship_for_sale(getPlayerStat(c, "pr_inv", "self"), number);
 }
 
@@ -187,5 +189,6 @@ void obj_carrier_landing_controller::change_ship(rt::Context& c, bool equip) {
     const rt::SpriteId look = equip ? class_ship_look(c, ship_number) : unequipped_look(c);
     if (ship) ship->take_look(c, look);
     back_to_bay(c, kChangeReleaseSteps);
-    gNetworkInput(c, equip ? "sm_changeShip," + std::to_string(ship_number) + "#" : std::string("sm_changeShip,0#"));
+    gNetworkInput(c, equip ? "sm_changeShip," + std::to_string(ship_number) + "#"
+                           : std::string("sm_changeShip,0#"));
 }

@@ -23,14 +23,17 @@ constexpr std::array kLines = {
     StoryLine{6, Portrait::B,
               "The Devastator fires missiles and arms with every tap. Pair it with auto-fire and nothing "
               "stands in its way."},
-    StoryLine{7, Portrait::A, "Your very own gold ship, polished and fuelled. Equip it and bring home that "
-                              "extra stardust!"},
-    StoryLine{8, Portrait::A, "Your own X-Type is waiting in the bay. Equip it and take its ghost into "
-                              "battle!"},
+    StoryLine{7, Portrait::A,
+              "Your very own gold ship, polished and fuelled. Equip it and bring home that "
+              "extra stardust!"},
+    StoryLine{8, Portrait::A,
+              "Your own X-Type is waiting in the bay. Equip it and take its ghost into "
+              "battle!"},
     StoryLine{9, Portrait::A, "Your own Evangel, ready when you are. Equip it and go build that swarm!"},
     StoryLine{10, Portrait::A, "Your own Devastator, armed to the teeth. Equip it and go make some noise!"},
-    StoryLine{11, Portrait::A, "Good hunting out there, pilot. The carrier will be right here when you get "
-                               "back."},
+    StoryLine{11, Portrait::A,
+              "Good hunting out there, pilot. The carrier will be right here when you get "
+              "back."},
     StoryLine{12, Portrait::A, "Engines hot, bay doors open. Fly safe!"},
     StoryLine{13, Portrait::A, "Off you go! Bring us back plenty of stardust."},
     StoryLine{14, Portrait::A, "The whole crew is watching the launch. Give them a show!"},

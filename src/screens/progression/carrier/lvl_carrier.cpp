@@ -48,7 +48,8 @@ rt::PlacedInstance bot(double post_x, double walk) {
 }
 
 rt::PlacedInstance showroom_ship(int number, int phase) {
-    return {obj_showroom_ship::kTypeName, ship_x(number), kShipsY, [number, phase](rt::Context& c, rt::Instance& i) {
+    return {obj_showroom_ship::kTypeName, ship_x(number), kShipsY,
+            [number, phase](rt::Context& c, rt::Instance& i) {
                 static_cast<obj_showroom_ship&>(i).show_ship(c, number, phase);
             }};
 }
@@ -61,28 +62,31 @@ rt::PlacedInstance price_sign(int number) {
 rt::PlacedInstance button(double x, std::string_view label, std::string_view action) {
     return {obj_kd_button::kTypeName, x, kButtonsY, [label, action](rt::Context& c, rt::Instance& i) {
                 auto& b = static_cast<obj_kd_button&>(i);
-                ui::apply_button_fields(c, b,
-                                        {.width = 128,
-                                         .height = 64,
-                                         .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
-                                         .action = action,
-                                         .label = label,
-                                         .depth = kButtonDepth});
+                ui::apply_button_fields(
+                    c, b,
+                    {.width = 128,
+                     .height = 64,
+                     .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
+                     .action = action,
+                     .label = label,
+                     .depth = kButtonDepth});
                 b.visible = false;
             }};
 }
 
 rt::PlacedInstance toggle(double x, std::string_view picture, std::string_view action) {
-    return {obj_kd_button_toggle::kTypeName, x, kButtonsY + 8, [picture, action](rt::Context& c, rt::Instance& i) {
+    return {obj_kd_button_toggle::kTypeName, x, kButtonsY + 8,
+            [picture, action](rt::Context& c, rt::Instance& i) {
                 auto& t = static_cast<obj_kd_button_toggle&>(i);
-                ui::apply_button_fields(c, t,
-                                        {.width = 48,
-                                         .height = 48,
-                                         .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
-                                         .action = action,
-                                         .label = "",
-                                         .picture = picture,
-                                         .depth = kButtonDepth});
+                ui::apply_button_fields(
+                    c, t,
+                    {.width = 48,
+                     .height = 48,
+                     .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
+                     .action = action,
+                     .label = "",
+                     .picture = picture,
+                     .depth = kButtonDepth});
                 t.button_state = 0;
             }};
 }
@@ -102,10 +106,10 @@ std::vector<rt::PlacedInstance> placed_instances() {
         button(middle, "Equip", "equip_pship"),
         button(middle, "Buy", "buy_pship"),
         button(middle, "Unequip", "unequip_pship"),
-        toggle(kShowroomX - 184, kScrapToggleSprite, "check_one"),
-        toggle(kShowroomX - 124, kCrystalToggleSprite, "check_two"),
-        toggle(kShowroomX - 64, kCoreToggleSprite, "check_three"),
-        button(kShowroomX + 24, "Cancel", "cancel_buy"),
+        toggle(kShowroomX - 240, kScrapToggleSprite, "check_one"),
+        toggle(kShowroomX - 184, kCrystalToggleSprite, "check_two"),
+        toggle(kShowroomX - 128, kCoreToggleSprite, "check_three"),
+        button(kShowroomX + 80, "Cancel", "cancel_buy"),
     };
     for (int k = 0; k < kBeams; ++k)
         out.push_back({obj_overhead_beam::kTypeName, kBayX - 336, kBeamTop + kBeamGap * k});

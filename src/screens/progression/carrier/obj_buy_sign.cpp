@@ -27,6 +27,7 @@ void obj_buy_sign::on_draw(rt::Context& c) {
     }
     const carrier::PrestigeShip* s = carrier::prestige_ship(ship_number);
     if (!s || s->prompt_phase == 0) return;
-    draw_amounts(c, x + 30, top + 10,
-                 {getNumberString(s->scrap_cost), getNumberString(s->crystal_cost), getNumberString(s->core_cost)});
+    draw_amounts(
+        c, x + 30, top + 10,
+        {getNumberString(s->scrap_cost), getNumberString(s->crystal_cost), getNumberString(s->core_cost)});
 }

@@ -40,8 +40,8 @@ void obj_carrier_landing_controller::on_create(rt::Context& c) {
     }
     auto* ship = c.world.first_as<obj_landing_ship>();
     if (c.room_name() != kRoomName || !ship) {
-        trace(c, "carrier: a landing controller in " + c.room_name() + (ship ? "" : " without a landing ship") +
-                     " does nothing");
+        trace(c, "carrier: a landing controller in " + c.room_name() +
+                     (ship ? "" : " without a landing ship") + " does nothing");
         return;
     }
     active_ = true;
@@ -165,13 +165,14 @@ void obj_carrier_landing_controller::draw_story(rt::Context& c) {
     const double top = v.cam_y + v.cam_h - carrier::kStoryPanelHeight;
     const rt::SpriteId panel = c.assets.sprite(carrier::kStoryPanelSprite);
     if (panel != rt::kNone)
-        draw_sprite_rectangle(c, panel, 0, v.cam_x, top, v.cam_x + v.cam_w, v.cam_y + v.cam_h, 24, 24, 24, 24);
+        draw_sprite_rectangle(c, panel, 0, v.cam_x, top, v.cam_x + v.cam_w, v.cam_y + v.cam_h, 24, 24, 24,
+                              24);
     else
         c.draw.rect_colored(v.cam_x, top, v.cam_x + v.cam_w, v.cam_y + v.cam_h, false, rt::c_black, 0.8);
     const rt::SpriteId portraits = c.assets.sprite(carrier::kPortraitSprite);
     if (portraits != rt::kNone)
-        c.draw.sprite_ext(portraits, static_cast<int>(line->portrait), v.cam_x + 16, top + 16, 1, 1, 0, rt::c_white,
-                          1);
+        c.draw.sprite_ext(portraits, static_cast<int>(line->portrait), v.cam_x + 16, top + 16, 1, 1, 0,
+                          rt::c_white, 1);
     c.draw.set_text_style({.font = c.assets.font(carrier::kStoryFont),
                            .color = rt::c_white,
                            .halign = rt::HAlign::Left,

@@ -10,7 +10,8 @@ void obj_launch_sign::on_create(rt::Context& c) {
 
 void obj_launch_sign::on_global_press(rt::Context& c, double px, double py) {
     if (!holds(c, px, py)) return;
-    if (auto* controller = c.world.first_as<obj_carrier_landing_controller>()) controller->back_by_launch_sign(c);
+    if (auto* controller = c.world.first_as<obj_carrier_landing_controller>())
+        controller->back_by_launch_sign(c);
 }
 
 void obj_launch_sign::on_draw(rt::Context& c) {

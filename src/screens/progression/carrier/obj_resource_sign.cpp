@@ -12,7 +12,8 @@ void obj_resource_sign::on_create(rt::Context& c) {
 }
 
 void obj_resource_sign::read(rt::Context& c) {
-    amounts = {getNumberString(getPlayerStat(c, "c_scr", "self")), getNumberString(getPlayerStat(c, "c_cry", "self")),
+    amounts = {getNumberString(getPlayerStat(c, "c_scr", "self")),
+               getNumberString(getPlayerStat(c, "c_cry", "self")),
                getNumberString(getPlayerStat(c, "c_crs", "self"))};
 }
 

@@ -1,7 +1,7 @@
 #include "screens/progression/carrier/obj_showroom_ship.h"
 
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <numbers>
 #include <string_view>
 
@@ -25,7 +25,8 @@ void obj_showroom_ship::show_ship(rt::Context& c, int number, int phase) {
     ship_number = number;
     description_phase = phase;
     sprite_index = class_ship_look(c, number);
-    shadow = number >= 1 && number <= 4 ? c.assets.sprite(kShadows[static_cast<std::size_t>(number)]) : rt::kNone;
+    shadow =
+        number >= 1 && number <= 4 ? c.assets.sprite(kShadows[static_cast<std::size_t>(number)]) : rt::kNone;
 }
 
 void obj_showroom_ship::on_step(rt::Context&) {
@@ -34,7 +35,8 @@ void obj_showroom_ship::on_step(rt::Context&) {
 
 void obj_showroom_ship::on_global_press(rt::Context& c, double px, double py) {
     if (!box(c.assets).contains(px, py)) return;
-    if (auto* controller = c.world.first_as<obj_carrier_landing_controller>()) controller->show_ship(c, *this);
+    if (auto* controller = c.world.first_as<obj_carrier_landing_controller>())
+        controller->show_ship(c, *this);
 }
 
 void obj_showroom_ship::on_draw(rt::Context& c) {

@@ -18,7 +18,8 @@ TEST(CarrierRules, TheOwnedShipsTextIsReadCharacterByCharacterFromItsNumber) {
         double pr_inv;
         std::string states; // ships 1 to 3: the character, '-' for none
     };
-    for (const Case& k : std::vector<Case>{{112, "112"}, {221, "221"}, {2, "2--"}, {0, "0--"}, {1.5, "1.5"}}) {
+    for (const Case& k :
+         std::vector<Case>{{112, "112"}, {221, "221"}, {2, "2--"}, {0, "0--"}, {1.5, "1.5"}}) {
         SCOPED_TRACE(k.pr_inv);
         std::string got;
         for (int ship = 1; ship <= 3; ++ship) {
@@ -39,7 +40,8 @@ TEST(CarrierRules, TheJumpOutAndTheJumpBackFollowTheViewWidth) {
     struct Case {
         double width, out, back;
     };
-    for (const Case& k : std::vector<Case>{{430, 1072.27, 1053}, {522, 1083.67, 1145}, {696, 1105.23, 1319}}) {
+    for (const Case& k :
+         std::vector<Case>{{430, 1072.27, 1053}, {522, 1083.67, 1145}, {696, 1105.23, 1319}}) {
         SCOPED_TRACE(k.width);
         EXPECT_NEAR(carrier::showroom_jump(k.width), k.out, 0.005);
         EXPECT_DOUBLE_EQ(carrier::bay_jump(k.width), k.back);
@@ -93,7 +95,8 @@ TEST(CarrierStory, EveryPhaseHasOneLineInOrderAndEachFitsThePanelInItsFont) {
         EXPECT_LE(static_cast<int>(lines.size()), carrier::kStoryMaxLines);
         for (const std::string& l : lines)
             EXPECT_LE(c.draw.text_width(l), carrier::kStoryWrap) << l;
-        EXPECT_LE(22 + carrier::kStoryLineGap * static_cast<double>(lines.size()), carrier::kStoryPanelHeight);
+        EXPECT_LE(22 + carrier::kStoryLineGap * static_cast<double>(lines.size()),
+                  carrier::kStoryPanelHeight);
         EXPECT_EQ(line.text.find('#'), std::string_view::npos); // the outlined text would break there
     }
     std::vector<int> wanted;
