@@ -38,13 +38,13 @@ constexpr std::array kLines = {
     StoryLine{13, Portrait::A, "Off you go! Bring us back plenty of stardust."},
     StoryLine{14, Portrait::A, "The whole crew is watching the launch. Give them a show!"},
     StoryLine{15, Portrait::A,
-              "Want the Devastator? Tap all three resource buttons below: Megadust, crystals and cores. "
+              "Want the Devastator? Tap all three resource buttons: Megadust, crystals and cores. "
               "When all three are lit, it's yours."},
     StoryLine{16, Portrait::A,
-              "Want the X-Type? Tap all three resource buttons below: Megadust, crystals and cores. When "
+              "Want the X-Type? Tap all three resource buttons: Megadust, crystals and cores. When "
               "all three are lit, it's yours."},
     StoryLine{17, Portrait::A,
-              "Want the Evangel? Tap all three resource buttons below: Megadust, crystals and cores. When "
+              "Want the Evangel? Tap all three resource buttons: Megadust, crystals and cores. When "
               "all three are lit, it's yours."},
     StoryLine{19, Portrait::C,
               "Not enough Megadust yet. You earn it with every grand prestige and by trading in your "
