@@ -1,6 +1,7 @@
 #include "screens/progression/carrier/lvl_carrier.h"
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,36 +60,30 @@ rt::PlacedInstance price_sign(int number) {
             [number](rt::Context&, rt::Instance& i) { static_cast<obj_buy_sign&>(i).ship_number = number; }};
 }
 
-rt::PlacedInstance button(double x, std::string_view label, std::string_view action) {
-    return {obj_kd_button::kTypeName, x, kButtonsY, [label, action](rt::Context& c, rt::Instance& i) {
-                auto& b = static_cast<obj_kd_button&>(i);
-                ui::apply_button_fields(
-                    c, b,
-                    {.width = 128,
-                     .height = 64,
-                     .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
-                     .action = action,
-                     .label = label,
-                     .depth = kButtonDepth});
-                b.visible = false;
+// A showroom control aimed at the controller type; a button waits hidden for its turn, a toggle stands
+// visible and off.
+template <class Control> rt::PlacedInstance control(double x, double y, ui::ButtonFields fields) {
+    return {Control::kTypeName, x, y, [fields](rt::Context& c, rt::Instance& i) {
+                auto& b = static_cast<Control&>(i);
+                ui::ButtonFields aimed = fields;
+                aimed.the_object = c.types.find(obj_carrier_landing_controller::kTypeName);
+                aimed.depth = kButtonDepth;
+                ui::apply_button_fields(c, b, aimed);
+                if constexpr (std::is_same_v<Control, obj_kd_button_toggle>)
+                    b.button_state = 0;
+                else
+                    b.visible = false;
             }};
 }
 
+rt::PlacedInstance button(double x, std::string_view label, std::string_view action) {
+    return control<obj_kd_button>(x, kButtonsY,
+                                  {.width = 128, .height = 64, .action = action, .label = label});
+}
+
 rt::PlacedInstance toggle(double x, std::string_view picture, std::string_view action) {
-    return {obj_kd_button_toggle::kTypeName, x, kButtonsY + 8,
-            [picture, action](rt::Context& c, rt::Instance& i) {
-                auto& t = static_cast<obj_kd_button_toggle&>(i);
-                ui::apply_button_fields(
-                    c, t,
-                    {.width = 48,
-                     .height = 48,
-                     .the_object = c.types.find(obj_carrier_landing_controller::kTypeName),
-                     .action = action,
-                     .label = "",
-                     .picture = picture,
-                     .depth = kButtonDepth});
-                t.button_state = 0;
-            }};
+    return control<obj_kd_button_toggle>(
+        x, kButtonsY + 8, {.width = 48, .height = 48, .action = action, .label = "", .picture = picture});
 }
 
 std::vector<rt::PlacedInstance> placed_instances() {

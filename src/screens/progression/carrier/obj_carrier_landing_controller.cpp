@@ -178,7 +178,9 @@ void obj_carrier_landing_controller::draw_story(rt::Context& c) {
                            .halign = rt::HAlign::Left,
                            .valign = rt::VAlign::Top,
                            .alpha = 1});
-    const std::string_view shown = line->text.substr(0, static_cast<std::size_t>(typed_));
+    // A phase changed since this step's typing starts from nothing.
+    const int typed = phase == typed_phase_ ? typed_ : 0;
+    const std::string_view shown = line->text.substr(0, static_cast<std::size_t>(typed));
     draw_text_outline_ext(c, v.cam_x + carrier::kStoryTextLeft, top + 22, shown, 2, rt::c_black,
                           carrier::kStoryLineGap, carrier::kStoryWrap);
 }
