@@ -1,5 +1,6 @@
 // An overhead beam of the carrier: every step it moves down by a quarter of the landing ship's climb, so
-// the beams pass more slowly than the bay and the climb reads as depth. It lies behind the ships.
+// the beams sweep past the climbing camera faster than the hull behind them, as if hanging nearer. It
+// is drawn behind the ships all the same.
 #pragma once
 
 #include "runtime/instance.h"
