@@ -8,6 +8,7 @@
 
 #include "battle/ships/ship_looks.h"
 #include "core/state/globals.h"
+#include "runtime/input.h"
 #include "screens/progression/carrier/carrier_look.h"
 #include "screens/progression/carrier/carrier_rules.h"
 #include "screens/progression/carrier/obj_carrier_landing_controller.h"
@@ -98,6 +99,25 @@ TEST(CarrierLanding, TheShipBrakesStopsAtTheLineAndIgnoresTapsWhileBraking) {
     EXPECT_EQ(brakes, 14);
     k.step(30);
     EXPECT_EQ(ship->speed(), 0); // the tap while braking did nothing
+}
+
+TEST(CarrierLanding, TheArrowKeysChangeTheClimbAndTheDrift) {
+    CarrierRig k;
+    k.enter();
+    ASSERT_TRUE(k.land());
+    obj_landing_ship* ship = k.ship();
+    const double x = ship->x;
+    for (int code :
+         {rt::key::up, rt::key::up, rt::key::down, rt::key::right, rt::key::right, rt::key::left}) {
+        k.c().input_queue.key_down(code);
+        k.step();
+    }
+    EXPECT_EQ(ship->speed(), 5);
+    EXPECT_EQ(ship->sideways, 1);
+    const double y = ship->y;
+    k.step(4);
+    EXPECT_EQ(ship->y, y - 20);
+    EXPECT_EQ(ship->x, x + 1 + 2 + 1 + 1 * 4);
 }
 
 TEST(CarrierLanding, TheBotsRefitTheStandingShipWithTheNewLookUnlessItIsNoPicture) {
