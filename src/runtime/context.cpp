@@ -41,8 +41,10 @@ void Context::enter_room(const std::string& name) {
     world.clear_for_room_change();
     log("room " + name + " entered at step " + std::to_string(world.step()));
     room_ = *def;
-    for (const auto& placed : room_.instances)
-        world.create(placed.type, placed.x, placed.y);
+    for (const auto& placed : room_.instances) {
+        Instance* made = world.create(placed.type, placed.x, placed.y);
+        if (made && made->alive() && placed.create) placed.create(*this, *made);
+    }
     if (room_.setup) room_.setup(*this);
 }
 
@@ -57,6 +59,11 @@ std::pair<double, double> Context::window_to_room(double wx, double wy) const {
         sy = (wy - oy) / scale;
     }
     const View& v = room_.views[0];
+    if (room_.pointer_as_drawn && room_.views_enabled && v.visible && v.cam_w > 0 && v.cam_h > 0 && sw > 0 &&
+        sh > 0) {
+        // The drawing stretches the camera over the whole surface, whatever the port says.
+        return {v.cam_x + sx * v.cam_w / sw, v.cam_y + sy * v.cam_h / sh};
+    }
     if (room_.views_enabled && v.visible && v.port_w > 0 && v.port_h > 0 && v.cam_w > 0 && v.cam_h > 0) {
         return {v.cam_x + (sx - v.port_x) * v.cam_w / v.port_w,
                 v.cam_y + (sy - v.port_y) * v.cam_h / v.port_h};

@@ -42,9 +42,14 @@ struct Layer {
     int depth = 0;
 };
 
+class Instance;
+
 struct PlacedInstance {
     std::string type;
     double x = 0, y = 0;
+    // Runs right after the instance's own set-up, before the next placed instance is made: the room's
+    // own values for it (a button's label and action, a ship's look). Not run when the set-up destroyed it.
+    std::function<void(Context&, Instance&)> create = nullptr;
 };
 
 struct RoomDef {
@@ -55,6 +60,9 @@ struct RoomDef {
     std::vector<Layer> layers;
     std::vector<PlacedInstance> instances;
     int background_color = 0;
+    // The pointer is mapped through view 0's camera stretched over the whole surface, as the drawing
+    // shows it, instead of through the port (a room whose port differs from what is drawn).
+    bool pointer_as_drawn = false;
     std::function<void(Context&)> setup; // runs after the placed instances are made
 };
 

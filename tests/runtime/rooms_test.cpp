@@ -46,6 +46,33 @@ TEST(RuntimeRooms, PlacedInstancesAreMadeInOrderThenTheSetUpRuns) {
     EXPECT_EQ(rig::num(all[2]->xstart) + "," + rig::num(all[2]->ystart), "5,6");
 }
 
+TEST(RuntimeRooms, EachCreationFunctionRunsAfterItsOwnSetUpAndBeforeTheNextInstanceIsMade) {
+    Rig r;
+    r.define("obj_a");
+    r.define("obj_b");
+    rt::RoomDef& room = r.c.rooms.declare("room_test");
+    const auto creation = [](std::string label) {
+        return [label](rt::Context& c, rt::Instance& made) {
+            auto& p = static_cast<Probe&>(made);
+            c.log("creation " + label + " after " + std::to_string(c.world.live_count()));
+            p.label = label;
+            p.amount = static_cast<int>(p.x);
+        };
+    };
+    room.instances = {
+        {"obj_a", 1, 2, creation("first")}, {"obj_b", 3, 4}, {"obj_a", 5, 6, creation("third")}};
+    room.setup = [](rt::Context& c) { c.log("setup sees " + std::to_string(c.world.live_count())); };
+    r.start();
+    EXPECT_EQ(r.take({"create", "creation", "setup"}),
+              (Lines{"0: create obj_a", "creation first after 1", "0: create obj_b", "0: create obj_a",
+                     "creation third after 3", "setup sees 3"}));
+    const auto& all = r.c.world.instances();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(static_cast<Probe&>(*all[0]).label, "first");
+    EXPECT_EQ(static_cast<Probe&>(*all[1]).label, "");
+    EXPECT_EQ(static_cast<Probe&>(*all[2]).amount, 5);
+}
+
 TEST(RuntimeRooms, AChangeAskedMidStepHappensAfterTheStepsHandlers) {
     // Asked for by a command of a batch (async), by a timer or by a per-step handler, in step 1.
     for (const char* phase : {"async", "timer", "step"}) {

@@ -96,7 +96,7 @@ ShipRig::ShipRig(const std::string& settings) : t(settings) {
     add_ship_test_types(t.c());
 }
 
-ShipWireRig::ShipWireRig(const std::string& player_class) {
+ShipWireRig::ShipWireRig(const std::string& player_class, const std::string& settings) : n(settings) {
     if (!n.connect_over_socket()) return;
     n.server().send("bhv_SetClass," + player_class + "#");
     signed_in = n.step_until([&] { return n.g().playerClassID == player_class; }, 50);

@@ -101,7 +101,8 @@ public:
 // The same on the loopback server, signed in as `player_class`.
 class ShipWireRig {
 public:
-    explicit ShipWireRig(const std::string& player_class = "beta");
+    // `settings` lines go to the client (a screen size, for one).
+    explicit ShipWireRig(const std::string& player_class = "beta", const std::string& settings = {});
     [[nodiscard]] rt::Context& c() { return n.c(); }
     [[nodiscard]] Globals& g() { return n.g(); }
     void stat(const std::string& key, const std::string& value, const std::string& owner = "setup") {

@@ -78,6 +78,9 @@ std::vector<SpriteDef> all_sprites() {
                          character_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
+    for (auto* family : {carrier_sprites, carrier_sign_sprites})
+        for (auto& d : family())
+            all.push_back(std::move(d));
     return all;
 }
 

@@ -78,6 +78,8 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> fighter_screen_sprites();
 [[nodiscard]] std::vector<SoundDef> drone_screen_sound_defs();
 [[nodiscard]] std::vector<SpriteDef> receipt_sprites();
+[[nodiscard]] std::vector<SpriteDef> carrier_sprites();
+[[nodiscard]] std::vector<SpriteDef> carrier_sign_sprites();
 [[nodiscard]] std::vector<SpriteDef> store_sprites();
 [[nodiscard]] std::vector<SpriteDef> space_sprites();
 [[nodiscard]] std::vector<SpriteDef> character_sprites();

@@ -6,9 +6,10 @@
 // local test build it marks every room with a white outline.
 #pragma once
 
+#include "core/state/resolution_fields.h"
 #include "runtime/instance.h"
 
-class obj_resolution_controller : public rt::Instance {
+class obj_resolution_controller : public rt::Instance, public ResolutionFields {
 public:
     static constexpr const char* kTypeName = "obj_resolution_controller";
 
@@ -34,7 +35,6 @@ public:
 
     double ideal_height = 0;
     double ideal_width = 0;
-    double aspect_ratio = 0;
 
     void on_create(rt::Context& c) override;
     void on_timer(rt::Context& c, int timer) override;

@@ -33,15 +33,17 @@ void declare_progression_types(rt::TypeRegistry& types) {
     types.declare("obj_prestige_begin", {}, -900);
 
     // Carrier hangar: the landing controller, the ship, the bots, the showroom and its signs.
-    types.declare("obj_carrier_landing_controller");
-    types.declare("obj_landing_ship");
-    types.declare("obj_prestige_bot");
-    types.declare("obj_showroom_ship");
-    types.declare("obj_buy_sign");
-    types.declare("obj_resource_sign");
-    types.declare("obj_ships_sign");
-    types.declare("obj_launch_sign");
-    types.declare("obj_overhead_beam");
+    // Depths: the story panel in front of everything, the bots before the ship, the signs behind the
+    // ships, the overhead beams behind them all (the room's buttons stand at -20, the layers from 900).
+    types.declare("obj_carrier_landing_controller", {}, -60);
+    types.declare("obj_landing_ship", {}, 0);
+    types.declare("obj_prestige_bot", {}, -5);
+    types.declare("obj_showroom_ship", {}, 0);
+    types.declare("obj_buy_sign", {}, 20);
+    types.declare("obj_resource_sign", {}, 20);
+    types.declare("obj_ships_sign", {}, 20);
+    types.declare("obj_launch_sign", {}, 20);
+    types.declare("obj_overhead_beam", {}, 100);
 
     // SPACE screen: the map of running games, its markers, awards, wait notice and explosions.
     types.declare("obj_social_menu", "obj_menu");

@@ -1,5 +1,6 @@
 #include "screens/progression/register.h"
 
+#include "screens/progression/carrier/carrier_types.h"
 #include "screens/progression/carrier/obj_prestige_begin.h"
 #include "screens/progression/carrier/prestige_commands.h"
 #include "screens/progression/character/obj_character_menu.h"
@@ -28,6 +29,7 @@ void register_progression(rt::Context& c) {
     c.types.define<obj_sell_view>();
     c.types.define<obj_sell_tree_item>();
     c.types.define<obj_stats_dialog>();
+    register_carrier(c);
     register_social_alerts(c);
     register_space(c);
     c.types.define<obj_prestige_begin>();
