@@ -99,6 +99,9 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
     const int pink = rt::make_color(255, 150, 200);
     const Case cases[] = {
         {"plain frame of a strip", false, 1, 40, 30, 1, 1, 0, rt::c_white, 1},
+        {"plain past the left and top", false, 2, 3, 2, 1, 1, 0, rt::c_white, 1},
+        {"plain past the right and bottom", false, 0, 91, 77, 1, 1, 0, rt::c_white, 1},
+        {"plain hard-edged", true, 2, 41.4, 30.2, 1, 1, 0, rt::c_white, 1},
         {"scaled by a quarter", false, 2, 40, 30, 1.25, 1.25, 0, rt::c_white, 1},
         {"scaled up and down", false, 0, 40, 30, 2.5, 0.75, 0, rt::c_white, 1},
         {"scaled partly outside", false, 1, 4, 6, 1.5, 1.5, 0, rt::c_white, 1},

@@ -6,6 +6,11 @@
 // truncating divisions, for the one pixel format the frame uses (ARGB8888 on both sides), so the pixels
 // they leave are the ones SDL would have left. The work splits in two: the source pixel modulated and
 // weighed by its alpha (which a kept copy can do once), then the blend over the destination.
+//
+// An unmodulated copy takes SDL's per-pixel-alpha fast path instead, whose arithmetic differs: each
+// product is divided by 256 (a shift) rather than 255, a clear pixel leaves the destination alone and
+// an opaque one replaces it. `blend_straight` does that, four pixels at a time where it can, and passes
+// over clear runs without touching them.
 #pragma once
 
 #include <cstddef>
@@ -26,5 +31,11 @@ void blend_premodulated(const std::uint32_t* src, std::ptrdiff_t src_pitch, std:
 // alpha modulation in its blend mode.
 void blend_modulated(const std::uint32_t* src, std::ptrdiff_t src_pitch, std::uint32_t* dst,
                      std::ptrdiff_t dst_pitch, int w, int h, std::uint32_t modulation);
+
+// Blends straight-alpha `src` over `dst` as SDL's per-pixel-alpha blitter does for an unmodulated
+// copy: a clear pixel is skipped, an opaque one copied, and otherwise each colour channel becomes
+// (src * a >> 8) + (dst * (255 - a) >> 8) and alpha (a * 255 >> 8) + (dst alpha * (255 - a) >> 8).
+void blend_straight(const std::uint32_t* src, std::ptrdiff_t src_pitch, std::uint32_t* dst,
+                    std::ptrdiff_t dst_pitch, int w, int h);
 
 } // namespace platform

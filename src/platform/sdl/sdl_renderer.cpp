@@ -64,8 +64,16 @@ SurfacePtr argb_surface(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-TexturePtr texture_from(SDL_Renderer* r, SDL_Surface* s) {
-    TexturePtr t(SDL_CreateTextureFromSurface(r, s));
+// `lend` makes a streaming texture, which on the software renderer lends out its own pixels (a plain
+// surface) to be read, so the frame's own loops need no second copy of the image.
+TexturePtr texture_from(SDL_Renderer* r, SDL_Surface* s, bool lend = false) {
+    TexturePtr t;
+    if (lend && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        t.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h));
+        if (t && SDL_UpdateTexture(t.get(), nullptr, s->pixels, s->pitch) != 0) t.reset();
+    } else {
+        t.reset(SDL_CreateTextureFromSurface(r, s));
+    }
     if (t) {
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
@@ -176,7 +184,8 @@ SdlRenderer::SpriteImage* SdlRenderer::image(rt::SpriteId id) {
         // Run-time sprites have no file: their image comes from bake_sprite.
         if (!inf->file.empty()) {
             if (SurfacePtr s = load_file(*inf)) {
-                img.texture = texture_from(r_, s.get());
+                img.texture = texture_from(r_, s.get(), software_);
+                img.lent = software_ && img.texture && s->format->format == SDL_PIXELFORMAT_ARGB8888;
                 img.alpha = alpha_of(s.get());
                 img.width = s->w;
                 img.height = s->h;
@@ -477,10 +486,8 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
         if (flip == SDL_FLIP_NONE && sprite != rt::kNone &&
             blit_prepared(sprite, texture, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
             return;
-        if (flip == SDL_FLIP_NONE && source && prepared_blits_ && r - l == src_w && b - t == src_h &&
-            ((tint & 0xFFFFFF) != 0xFFFFFF || a != 255) &&
-            blend_own(source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, modulation_of(tint, a),
-                      false))
+        if (flip == SDL_FLIP_NONE && r - l == src_w && b - t == src_h &&
+            blend_unscaled(sprite, source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
             return;
     }
     clear_if_pending();
@@ -549,13 +556,20 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
         const std::uint32_t mod = modulation_of(tint, alpha);
         if (const SDL_Surface* ready = blit_cache_.get_pixels(
                 {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true}, pixels(sprite)))
-            return blend_own(ready, {0, 0, dst[2], dst[3]}, dst, mod, true);
-        return !scaled && blend_own(pixels(sprite), src, dst, mod, false);
+            return blend_own(pixels_of(ready), {0, 0, dst[2], dst[3]}, dst, Blend::Premodulated, mod);
+        return false;
     }
     if (!scaled && !tint_in) return false;
     const std::uint32_t mod =
         tint_in ? 0xFF000000 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 | blue(tint)
                 : 0xFFFFFFFF;
+    // What is left is drawn unmodulated from a prepared copy: on the software renderer by the frame's
+    // own loop from kept pixels, elsewhere by SDL from a kept texture.
+    if (software_) {
+        const SDL_Surface* ready = blit_cache_.get_pixels(
+            {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true, true}, pixels(sprite));
+        return ready && blend_own(pixels_of(ready), {0, 0, dst[2], dst[3]}, dst, Blend::Straight);
+    }
     SDL_Texture* prepared =
         blit_cache_.get(r_, {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod}, pixels(sprite));
     if (!prepared) return false;
@@ -569,10 +583,35 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     return true;
 }
 
-bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
-                            std::uint32_t modulation, bool premodulated) {
-    if (!software_ || !source || !current_ || source->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        src[0] < 0 || src[1] < 0 || src[0] > source->w - src[2] || src[1] > source->h - src[3])
+SdlRenderer::Pixels SdlRenderer::pixels_of(const SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    return {static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+}
+
+bool SdlRenderer::blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const int (&src)[4],
+                                 const int (&dst)[4], int tint, std::uint8_t alpha) {
+    if (!software_ || !prepared_blits_) return false;
+    const bool plain = (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255;
+    const Blend how = plain ? Blend::Straight : Blend::Modulated;
+    if (sprite == rt::kNone)
+        return source && blend_own(pixels_of(source), src, dst, how, modulation_of(tint, alpha));
+    SpriteImage* img = image(sprite);
+    if (!img || !img->texture) return false;
+    if (!img->lent) return blend_own(pixels_of(pixels(sprite)), src, dst, how, modulation_of(tint, alpha));
+    // The texture lends its pixels for the blend and gets them back untouched.
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img->texture.get(), nullptr, &at, &pitch) != 0) return false;
+    const Pixels lent{static_cast<const std::uint32_t*>(at), pitch / 4, img->width, img->height};
+    const bool done = blend_own(lent, src, dst, how, modulation_of(tint, alpha));
+    SDL_UnlockTexture(img->texture.get());
+    return done;
+}
+
+bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int (&dst)[4], Blend how,
+                            std::uint32_t modulation) {
+    if (!software_ || !source.at || !current_ || src[0] < 0 || src[1] < 0 || src[0] > source.w - src[2] ||
+        src[1] > source.h - src[3])
         return false;
     // Only the part inside the target is touched, as SDL clips the copy.
     const int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
@@ -586,11 +625,18 @@ bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], cons
     // the blended pixels go straight back.
     if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, blend_scratch_.data(), w * 4) != 0)
         return false;
-    const std::uint32_t* from = row_of(source, src[1] + (t - dst[1])) + src[0] + (l - dst[0]);
-    if (premodulated)
-        blend_premodulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h);
-    else
-        blend_modulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h, modulation);
+    const std::uint32_t* from = source.at + (src[1] + (t - dst[1])) * source.pitch + src[0] + (l - dst[0]);
+    switch (how) {
+    case Blend::Straight:
+        blend_straight(from, source.pitch, blend_scratch_.data(), w, w, h);
+        break;
+    case Blend::Modulated:
+        blend_modulated(from, source.pitch, blend_scratch_.data(), w, w, h, modulation);
+        break;
+    case Blend::Premodulated:
+        blend_premodulated(from, source.pitch, blend_scratch_.data(), w, w, h);
+        break;
+    }
     return SDL_UpdateTexture(current_, &area, blend_scratch_.data(), w * 4) == 0;
 }
 

@@ -121,8 +121,17 @@ private:
         int width = 0, height = 0;
         bool tried = false;
         bool pixels_tried = false;
+        bool lent = false;         // a streaming texture on the software renderer, whose pixels it lends
         Alpha alpha = Alpha::Soft; // looked at once, when the image is loaded or baked
     };
+    // ARGB8888 pixels to blend from, rows `pitch` pixels apart.
+    struct Pixels {
+        const std::uint32_t* at = nullptr;
+        std::ptrdiff_t pitch = 0;
+        int w = 0, h = 0;
+    };
+    // How the frame's own loops blend a copy (see blend_loops.h).
+    enum class Blend { Straight, Modulated, Premodulated };
     struct Target {
         TexturePtr texture; // null: a target that draws nothing
         int width = 0, height = 0;
@@ -161,11 +170,16 @@ private:
     // copy, or a plain copy for an opaque one. False when the ordinary blit has to do it.
     bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
                        int tint, std::uint8_t alpha);
-    // On the software renderer, blends the part `src` of `source` (ARGB8888) into `dst` of the current
-    // target, modulated by `modulation` (or already premodulated by it), with the frame's own loops.
+    // On the software renderer, blends the part `src` of `source` into `dst` of the current target with
+    // the frame's own loops: unmodulated, modulated by `modulation`, or already premodulated by it.
     // False when it cannot (another renderer, no pixels).
-    bool blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
-                   std::uint32_t modulation, bool premodulated);
+    bool blend_own(const Pixels& source, const int (&src)[4], const int (&dst)[4], Blend how,
+                   std::uint32_t modulation = 0xFFFFFFFF);
+    [[nodiscard]] static Pixels pixels_of(const SDL_Surface* s);
+    // Copies an unturned, unmirrored part at its own size with the frame's own loops, from `source` or
+    // the sprite's own pixels. False when the ordinary blit has to do it.
+    bool blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const int (&src)[4],
+                        const int (&dst)[4], int tint, std::uint8_t alpha);
     [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
     // The frame's clear waits for the first drawing on the application surface, which it can skip when
     // that drawing covers all of it.
