@@ -69,6 +69,14 @@ protected:
         return r.frame_image();
     }
 
+    template <class Drawing> Image draw_over_nothing(Drawing drawing) {
+        r.begin_frame(kW, kH, rt::make_color(20, 40, 60));
+        r.set_view({0, 0, kW, kH});
+        drawing();
+        r.end_frame();
+        return r.frame_image();
+    }
+
     // The largest difference of one colour channel between the two frames.
     static int largest_difference(const Image& a, const Image& b) {
         int most = 0;
@@ -175,6 +183,42 @@ TEST_F(PreparedBlit, AnOpaqueBackdropOverTheWholeFrameLooksAsOverTheClear) {
         c.x = x;
         // Covering all of the frame the backdrop replaces the clear; shifted, the clear shows beside it.
         EXPECT_EQ(draw(c, true).argb, draw(c, false).argb) << "at " << x;
+    }
+}
+
+TEST_F(PreparedBlit, AnOpaqueBackdropInPiecesLooksAsOverTheClear) {
+    struct Backdrop {
+        const char* name;
+        std::vector<std::pair<double, double>> pieces;
+    };
+    const Backdrop cases[] = {
+        {"four tiles that cover the frame", {{-40, -30}, {56, -30}, {-40, 50}, {56, 50}}},
+        {"tiles that leave a gap", {{-40, -30}, {60, -30}, {-40, 54}}},
+        {"one tile in a corner", {{30, 40}}},
+    };
+    for (const Backdrop& k : cases) {
+        const auto scene = [&] {
+            rt::SpriteCommand c;
+            c.sprite = wall;
+            for (const auto& [x, y] : k.pieces) {
+                c.x = x;
+                c.y = y;
+                r.sprite(c);
+            }
+            // Something blended over the backdrop and the gaps, once the clear has been done.
+            rt::SpriteCommand over;
+            over.sprite = ship;
+            over.x = 50;
+            over.y = 42;
+            over.alpha = 0.6;
+            r.sprite(over);
+            r.rect(0, 0, kW - 1, 3, false, rt::make_color(90, 200, 30), 0.5);
+        };
+        r.set_prepared_blits(false);
+        const Image sdl_own = draw_over_nothing(scene);
+        r.set_prepared_blits(true);
+        (void)draw_over_nothing(scene);
+        EXPECT_EQ(draw_over_nothing(scene).argb, sdl_own.argb) << k.name;
     }
 }
 

@@ -282,16 +282,24 @@ void SdlRenderer::begin_frame(int width, int height, int clear_color) {
         }
     }
     apply_target();
-    clear_pending_ = can_draw();
+    clear_left_.forget();
+    if (can_draw()) clear_left_.reset(app_w_, app_h_);
     clear_color_ = clear_color;
 }
 
 void SdlRenderer::clear_if_pending() {
-    if (!clear_pending_ || !stack_.empty() || !target_ok_) return;
-    clear_pending_ = false;
+    if (clear_left_.empty() || !stack_.empty() || !target_ok_) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(clear_color_), green(clear_color_), blue(clear_color_), 255);
-    SDL_RenderClear(r_);
+    if (clear_left_.whole()) {
+        SDL_RenderClear(r_);
+    } else {
+        for (const PixelRect& p : clear_left_.pieces()) {
+            const SDL_Rect rc{p.x, p.y, p.w, p.h};
+            SDL_RenderFillRect(r_, &rc);
+        }
+    }
+    clear_left_.forget();
 }
 
 void SdlRenderer::end_frame() {
@@ -380,7 +388,7 @@ void SdlRenderer::pop_target() {
 
 void SdlRenderer::clear(int color, double alpha) {
     if (!can_draw()) return;
-    if (stack_.empty()) clear_pending_ = false;
+    if (stack_.empty()) clear_left_.forget();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(color), green(color), blue(color), to_byte(alpha));
     SDL_RenderClear(r_);
@@ -531,12 +539,10 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     const SpriteImage* img = image(sprite);
     const Alpha kind = img ? img->alpha : Alpha::Soft;
     if (!scaled && (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255) {
-        // Blending a fully opaque image only copies it, and a copy that covers the whole frame leaves
-        // nothing of the clear to see.
+        // Blending a fully opaque image only copies it, and what it covers of the frame's clear is never
+        // seen.
         if (kind != Alpha::Opaque) return false;
-        if (stack_.empty() && d.x <= 0 && d.y <= 0 && d.x + d.w >= target_w_ && d.y + d.h >= target_h_)
-            clear_pending_ = false;
-        clear_if_pending();
+        if (!stack_.empty() || !clear_left_.cut({d.x, d.y, d.w, d.h})) clear_if_pending();
         const SDL_Rect s{src[0], src[1], src[2], src[3]};
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);

@@ -28,6 +28,7 @@
 
 #include "platform/headless/ttf_fonts.h"
 #include "platform/sdl/blit_cache.h"
+#include "platform/sdl/clear_region.h"
 #include "platform/sdl/image_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "runtime/render.h"
@@ -181,8 +182,8 @@ private:
     bool blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const int (&src)[4],
                         const int (&dst)[4], int tint, std::uint8_t alpha);
     [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
-    // The frame's clear waits for the first drawing on the application surface, which it can skip when
-    // that drawing covers all of it.
+    // The frame's clear waits for the first drawing on the application surface other than an opaque
+    // copy, and then fills only what the opaque copies before it left uncovered.
     void clear_if_pending();
     void ellipse_pixels(double cx, double cy, double rx, double ry, bool outline, int color, double alpha);
     void set_draw_color(int color, double alpha);
@@ -226,7 +227,7 @@ private:
 
     BlitCache blit_cache_{kBlitCacheBytes};
     bool prepared_blits_ = true;
-    bool clear_pending_ = false;
+    ClearRegion clear_left_; // of the application surface
     int clear_color_ = 0;
 
     SurfacePtr mask_scratch_;
