@@ -92,4 +92,26 @@ TEST(BlendLoops, AnUnmodulatedCopyBlendsAsSdlsPerPixelAlphaBlitter) {
     }
 }
 
+TEST(BlendLoops, SpansHoldEveryPixelThatIsNotClear) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint32_t> row;
+        platform::RowSpan span;
+    };
+    const Case cases[] = {
+        {"a clear row", {0, 0x00FFFFFF, 0, 0x00123456}, {0, 0}},
+        {"an opaque row", {0xFF000000, 0xFF102030, 0xFFFFFFFF}, {0, 3}},
+        {"one faint pixel inside", {0, 0x00FFFFFF, 0x01000000, 0, 0}, {2, 3}},
+        {"soft ends with a clear middle", {0, 0x80FFFFFF, 0, 0, 0x20000000, 0}, {1, 5}},
+        {"the last pixel only", {0, 0, 0, 0, 0, 0, 0xFF0000FF}, {6, 7}},
+    };
+    for (const Case& k : cases) {
+        platform::RowSpan found{9, 9};
+        platform::find_spans(k.row.data(), static_cast<std::ptrdiff_t>(k.row.size()),
+                             static_cast<int>(k.row.size()), 1, &found);
+        EXPECT_EQ(found.begin, k.span.begin) << k.name;
+        EXPECT_EQ(found.end, k.span.end) << k.name;
+    }
+}
+
 } // namespace

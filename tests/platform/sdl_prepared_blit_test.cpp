@@ -144,7 +144,7 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
     }
 }
 
-TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
+TEST_F(PreparedBlit, PlainTintedAndFadedTextDrawsWhatSdlDraws) {
     if (!sdltest::add_any_font(dir, assets, sdl)) GTEST_SKIP() << "no font to draw with";
     struct TextCase {
         const char* name;
@@ -153,6 +153,8 @@ TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
         double alpha;
     };
     const TextCase cases[] = {
+        {"plain white", 6, 20, rt::c_white, 1},
+        {"plain white partly outside", -12, 70, rt::c_white, 1},
         {"tinted", 6, 20, rt::make_color(255, 220, 0), 1},
         {"faded white", 6.4, 20.6, rt::c_white, 0.85},
         {"tinted and faded", 10, 30, rt::make_color(90, 255, 140), 0.5},

@@ -93,6 +93,18 @@ void blend_straight_row(const std::uint32_t* src, std::uint32_t* dst, int w) {
 
 } // namespace
 
+void find_spans(const std::uint32_t* pixels, std::ptrdiff_t pitch, int w, int h, RowSpan* out) {
+    for (int y = 0; y < h; ++y, pixels += pitch) {
+        int begin = 0, end = w;
+        while (begin < w && (pixels[begin] >> 24) == 0)
+            ++begin;
+        while (end > begin && (pixels[end - 1] >> 24) == 0)
+            --end;
+        out[y] = begin < end ? RowSpan{static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)}
+                             : RowSpan{};
+    }
+}
+
 void premodulate(std::uint32_t* pixels, std::ptrdiff_t pitch, int w, int h, std::uint32_t modulation) {
     const std::uint32_t ma = modulation >> 24, mr = (modulation >> 16) & 0xFF, mg = (modulation >> 8) & 0xFF,
                         mb = modulation & 0xFF;

@@ -18,6 +18,16 @@
 
 namespace platform {
 
+// The part of a row whose pixels are not all clear, [begin, end) from the row's start; empty when the
+// row is clear. Blending a clear pixel leaves the destination as it was in every mode here, so a copy
+// need touch only these.
+struct RowSpan {
+    std::uint16_t begin = 0, end = 0;
+};
+
+// The spans of `h` rows of `w` pixels (`w` at most 65535).
+void find_spans(const std::uint32_t* pixels, std::ptrdiff_t pitch, int w, int h, RowSpan* out);
+
 // Modulates `w` x `h` pixels in place (rows `pitch` pixels apart) by `modulation` (alpha, red, green,
 // blue multipliers, 0xFFFFFFFF for none) and weighs their colour by the resulting alpha, as SDL's
 // blitter prepares a source pixel for blending.

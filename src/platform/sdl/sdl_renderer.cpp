@@ -467,7 +467,8 @@ void SdlRenderer::free_sprite(rt::SpriteId s) {
 
 void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y,
                        double ox, double oy, double xscale, double yscale, double angle, double px, double py,
-                       int tint, double alpha, rt::SpriteId sprite, const SDL_Surface* source) {
+                       int tint, double alpha, rt::SpriteId sprite, const SDL_Surface* source,
+                       const RowSpan* source_spans) {
     const Uint8 a = to_byte(alpha);
     if (a == 0 || src_w <= 0 || src_h <= 0) return;
     if (!finite({x, y, ox, oy, xscale, yscale, px, py})) return;
@@ -495,7 +496,8 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
             blit_prepared(sprite, texture, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
             return;
         if (flip == SDL_FLIP_NONE && r - l == src_w && b - t == src_h &&
-            blend_unscaled(sprite, source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
+            blend_unscaled(sprite, source, source_spans, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t},
+                           tint, a))
             return;
     }
     clear_if_pending();
@@ -594,35 +596,78 @@ SdlRenderer::Pixels SdlRenderer::pixels_of(const SDL_Surface* s) {
     return {static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
 }
 
-bool SdlRenderer::blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const int (&src)[4],
-                                 const int (&dst)[4], int tint, std::uint8_t alpha) {
+bool SdlRenderer::blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const RowSpan* source_spans,
+                                 const int (&src)[4], const int (&dst)[4], int tint, std::uint8_t alpha) {
     if (!software_ || !prepared_blits_) return false;
     const bool plain = (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255;
     const Blend how = plain ? Blend::Straight : Blend::Modulated;
-    if (sprite == rt::kNone)
-        return source && blend_own(pixels_of(source), src, dst, how, modulation_of(tint, alpha));
+    const std::uint32_t mod = modulation_of(tint, alpha);
+    if (sprite == rt::kNone) {
+        // The spans are of the whole source, which lines up with the part only when that starts at its top.
+        const RowSpan* spans = source_spans && src[1] == 0 && src[0] == 0 ? source_spans : nullptr;
+        return source && blend_own(pixels_of(source), src, dst, how, mod, spans);
+    }
     SpriteImage* img = image(sprite);
     if (!img || !img->texture) return false;
-    if (!img->lent) return blend_own(pixels_of(pixels(sprite)), src, dst, how, modulation_of(tint, alpha));
+    if (!img->lent) {
+        const Pixels px = pixels_of(pixels(sprite));
+        return blend_own(px, src, dst, how, mod, frame_spans(sprite, *img, px, src));
+    }
     // The texture lends its pixels for the blend and gets them back untouched.
     void* at = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(img->texture.get(), nullptr, &at, &pitch) != 0) return false;
     const Pixels lent{static_cast<const std::uint32_t*>(at), pitch / 4, img->width, img->height};
-    const bool done = blend_own(lent, src, dst, how, modulation_of(tint, alpha));
+    const bool done = blend_own(lent, src, dst, how, mod, frame_spans(sprite, *img, lent, src));
     SDL_UnlockTexture(img->texture.get());
     return done;
 }
 
+const RowSpan* SdlRenderer::frame_spans(rt::SpriteId sprite, SpriteImage& img, const Pixels& px,
+                                        const int (&src)[4]) {
+    const rt::SpriteInfo* inf = info(sprite);
+    if (!inf || !px.at) return nullptr;
+    const auto [fw, fh] = frame_size(*inf, img);
+    const int frames = std::max(1, inf->frames);
+    if (fw <= 0 || fh <= 0 || fw > 0xFFFF || src[1] != 0 || src[2] != fw || src[3] != fh ||
+        src[0] % fw != 0 || static_cast<long long>(fw) * frames > px.w || fh > px.h)
+        return nullptr;
+    const auto per_frame = static_cast<std::size_t>(fh);
+    if (img.spans.empty()) {
+        img.spans.resize(per_frame * static_cast<std::size_t>(frames));
+        for (int f = 0; f < frames; ++f)
+            find_spans(px.at + static_cast<std::ptrdiff_t>(f) * fw, px.pitch, fw, fh,
+                       &img.spans[per_frame * static_cast<std::size_t>(f)]);
+    }
+    return &img.spans[per_frame * static_cast<std::size_t>(src[0] / fw)];
+}
+
 bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int (&dst)[4], Blend how,
-                            std::uint32_t modulation) {
+                            std::uint32_t modulation, const RowSpan* spans) {
     if (!software_ || !source.at || !current_ || src[0] < 0 || src[1] < 0 || src[0] > source.w - src[2] ||
         src[1] > source.h - src[3])
         return false;
     // Only the part inside the target is touched, as SDL clips the copy.
-    const int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
-    const int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
+    int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
+    int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
     clear_if_pending();
+    if (spans) {
+        // Narrowed further to the rows and columns that hold anything but clear pixels.
+        int top = b, bottom = t, left = r, right = l;
+        for (int y = t; y < b; ++y) {
+            const RowSpan& span = spans[y - dst[1]];
+            const int from = std::max(l, dst[0] + span.begin), to = std::min(r, dst[0] + span.end);
+            if (from >= to) continue;
+            top = std::min(top, y);
+            bottom = y + 1;
+            left = std::min(left, from);
+            right = std::max(right, to);
+        }
+        l = left;
+        t = top;
+        r = right;
+        b = bottom;
+    }
     if (r <= l || b <= t) return true;
     const int w = r - l, h = b - t;
     blend_scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -632,16 +677,29 @@ bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int
     if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, blend_scratch_.data(), w * 4) != 0)
         return false;
     const std::uint32_t* from = source.at + (src[1] + (t - dst[1])) * source.pitch + src[0] + (l - dst[0]);
-    switch (how) {
-    case Blend::Straight:
-        blend_straight(from, source.pitch, blend_scratch_.data(), w, w, h);
-        break;
-    case Blend::Modulated:
-        blend_modulated(from, source.pitch, blend_scratch_.data(), w, w, h, modulation);
-        break;
-    case Blend::Premodulated:
-        blend_premodulated(from, source.pitch, blend_scratch_.data(), w, w, h);
-        break;
+    const auto blend = [&](const std::uint32_t* in, std::uint32_t* out, int n, int rows) {
+        switch (how) {
+        case Blend::Straight:
+            blend_straight(in, source.pitch, out, w, n, rows);
+            break;
+        case Blend::Modulated:
+            blend_modulated(in, source.pitch, out, w, n, rows, modulation);
+            break;
+        case Blend::Premodulated:
+            blend_premodulated(in, source.pitch, out, w, n, rows);
+            break;
+        }
+    };
+    if (!spans) {
+        blend(from, blend_scratch_.data(), w, h);
+    } else {
+        for (int y = 0; y < h; ++y) {
+            const RowSpan& span = spans[t + y - dst[1]];
+            const int begin = std::max(0, dst[0] + span.begin - l), end = std::min(w, dst[0] + span.end - l);
+            if (begin < end)
+                blend(from + y * source.pitch + begin,
+                      blend_scratch_.data() + static_cast<std::ptrdiff_t>(y) * w + begin, end - begin, 1);
+        }
     }
     return SDL_UpdateTexture(current_, &area, blend_scratch_.data(), w * 4) == 0;
 }
@@ -685,7 +743,12 @@ SdlRenderer::TextLine* SdlRenderer::text_line(rt::FontId font, std::string_view 
         line.texture = texture_from(r_, surf.get());
         line.width = surf->w;
         line.height = surf->h;
-        if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888) line.pixels = std::move(surf);
+        if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888 && surf->w <= 0xFFFF) {
+            line.spans.resize(static_cast<std::size_t>(surf->h));
+            find_spans(static_cast<const std::uint32_t*>(surf->pixels), surf->pitch / 4, surf->w, surf->h,
+                       line.spans.data());
+            line.pixels = std::move(surf);
+        }
     }
     text_lru_.emplace_front(key, std::move(line));
     text_index_[key] = text_lru_.begin();
@@ -702,7 +765,8 @@ void SdlRenderer::text(const rt::TextCommand& c) {
     if (!line || !line->texture) return;
     // The corner is already placed for the scale; the whole block turns about its pivot.
     blit(line->texture.get(), 0, 0, line->width, line->height, c.x, c.y, 0, 0, c.xscale, c.yscale, c.angle,
-         c.pivot_x, c.pivot_y, c.color, c.alpha, rt::kNone, line->pixels.get());
+         c.pivot_x, c.pivot_y, c.color, c.alpha, rt::kNone, line->pixels.get(),
+         line->spans.empty() ? nullptr : line->spans.data());
 }
 
 rt::TextSize SdlRenderer::measure(rt::FontId font, std::string_view line) {
