@@ -696,6 +696,13 @@ bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int
         for (int y = 0; y < h; ++y) {
             const RowSpan& span = spans[t + y - dst[1]];
             const int begin = std::max(0, dst[0] + span.begin - l), end = std::min(w, dst[0] + span.end - l);
+            // A sprite's rows lie a strip apart, too far for the processor to guess: the next one is
+            // asked for while this one blends.
+            if (y + 2 < h)
+                for (const std::uint32_t *p = from + (y + 2) * source.pitch + begin,
+                                         *last = from + (y + 2) * source.pitch + end;
+                     p < last; p += 16)
+                    __builtin_prefetch(p);
             if (begin < end)
                 blend(from + y * source.pitch + begin,
                       blend_scratch_.data() + static_cast<std::ptrdiff_t>(y) * w + begin, end - begin, 1);
