@@ -178,6 +178,18 @@ TEST_F(PreparedBlit, PlainTintedAndFadedTextDrawsWhatSdlDraws) {
     }
 }
 
+TEST_F(PreparedBlit, ACopyWhollyOutsideTheFrameDrawsNothing) {
+    const double places[][2] = {{kW + 20, kH + 20}, {kW + 12, 30}, {40, kH + 11}, {-30, -30}, {-13, 40}};
+    const Image nothing = draw({}, true);
+    for (const auto& at : places) {
+        rt::SpriteCommand c;
+        c.sprite = ship;
+        c.x = at[0];
+        c.y = at[1];
+        EXPECT_EQ(draw(c, true).argb, nothing.argb) << "at " << at[0] << "," << at[1];
+    }
+}
+
 TEST_F(PreparedBlit, AnOpaqueBackdropOverTheWholeFrameLooksAsOverTheClear) {
     rt::SpriteCommand c;
     c.sprite = wall;

@@ -633,7 +633,11 @@ const RowSpan* SdlRenderer::frame_spans(rt::SpriteId sprite, SpriteImage& img, c
         src[0] % fw != 0 || static_cast<long long>(fw) * frames > px.w || fh > px.h)
         return nullptr;
     const auto per_frame = static_cast<std::size_t>(fh);
-    if (img.spans.empty()) {
+    // The table can change a sprite's frames under the same image; the spans follow it.
+    if (img.spans.size() != per_frame * static_cast<std::size_t>(frames) || img.spans_w != fw ||
+        img.spans_h != fh) {
+        img.spans_w = fw;
+        img.spans_h = fh;
         img.spans.resize(per_frame * static_cast<std::size_t>(frames));
         for (int f = 0; f < frames; ++f)
             find_spans(px.at + static_cast<std::ptrdiff_t>(f) * fw, px.pitch, fw, fh,
@@ -651,6 +655,7 @@ bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int
     int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
     int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
     clear_if_pending();
+    if (r <= l || b <= t) return true;
     if (spans) {
         // Narrowed further to the rows and columns that hold anything but clear pixels.
         int top = b, bottom = t, left = r, right = l;

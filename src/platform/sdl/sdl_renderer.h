@@ -123,9 +123,10 @@ private:
         int width = 0, height = 0;
         bool tried = false;
         bool pixels_tried = false;
-        bool lent = false;          // a streaming texture on the software renderer, whose pixels it lends
-        Alpha alpha = Alpha::Soft;  // looked at once, when the image is loaded or baked
-        std::vector<RowSpan> spans; // each frame's rows in turn, found at the first own blend of one
+        bool lent = false;            // a streaming texture on the software renderer, whose pixels it lends
+        Alpha alpha = Alpha::Soft;    // looked at once, when the image is loaded or baked
+        std::vector<RowSpan> spans;   // each frame's rows in turn, found at the first own blend of one
+        int spans_w = 0, spans_h = 0; // the frame size they were found for
     };
     // ARGB8888 pixels to blend from, rows `pitch` pixels apart.
     struct Pixels {
