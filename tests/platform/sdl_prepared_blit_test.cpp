@@ -69,6 +69,14 @@ protected:
         return r.frame_image();
     }
 
+    template <class Drawing> Image draw_over_nothing(Drawing drawing) {
+        r.begin_frame(kW, kH, rt::make_color(20, 40, 60));
+        r.set_view({0, 0, kW, kH});
+        drawing();
+        r.end_frame();
+        return r.frame_image();
+    }
+
     // The largest difference of one colour channel between the two frames.
     static int largest_difference(const Image& a, const Image& b) {
         int most = 0;
@@ -99,6 +107,9 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
     const int pink = rt::make_color(255, 150, 200);
     const Case cases[] = {
         {"plain frame of a strip", false, 1, 40, 30, 1, 1, 0, rt::c_white, 1},
+        {"plain past the left and top", false, 2, 3, 2, 1, 1, 0, rt::c_white, 1},
+        {"plain past the right and bottom", false, 0, 91, 77, 1, 1, 0, rt::c_white, 1},
+        {"plain hard-edged", true, 2, 41.4, 30.2, 1, 1, 0, rt::c_white, 1},
         {"scaled by a quarter", false, 2, 40, 30, 1.25, 1.25, 0, rt::c_white, 1},
         {"scaled up and down", false, 0, 40, 30, 2.5, 0.75, 0, rt::c_white, 1},
         {"scaled partly outside", false, 1, 4, 6, 1.5, 1.5, 0, rt::c_white, 1},
@@ -133,7 +144,7 @@ TEST_F(PreparedBlit, PreparedCopiesDrawWhatSdlDraws) {
     }
 }
 
-TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
+TEST_F(PreparedBlit, PlainTintedAndFadedTextDrawsWhatSdlDraws) {
     if (!sdltest::add_any_font(dir, assets, sdl)) GTEST_SKIP() << "no font to draw with";
     struct TextCase {
         const char* name;
@@ -142,6 +153,8 @@ TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
         double alpha;
     };
     const TextCase cases[] = {
+        {"plain white", 6, 20, rt::c_white, 1},
+        {"plain white partly outside", -12, 70, rt::c_white, 1},
         {"tinted", 6, 20, rt::make_color(255, 220, 0), 1},
         {"faded white", 6.4, 20.6, rt::c_white, 0.85},
         {"tinted and faded", 10, 30, rt::make_color(90, 255, 140), 0.5},
@@ -165,6 +178,18 @@ TEST_F(PreparedBlit, TintedAndFadedTextDrawsWhatSdlDraws) {
     }
 }
 
+TEST_F(PreparedBlit, ACopyWhollyOutsideTheFrameDrawsNothing) {
+    const double places[][2] = {{kW + 20, kH + 20}, {kW + 12, 30}, {40, kH + 11}, {-30, -30}, {-13, 40}};
+    const Image nothing = draw({}, true);
+    for (const auto& at : places) {
+        rt::SpriteCommand c;
+        c.sprite = ship;
+        c.x = at[0];
+        c.y = at[1];
+        EXPECT_EQ(draw(c, true).argb, nothing.argb) << "at " << at[0] << "," << at[1];
+    }
+}
+
 TEST_F(PreparedBlit, AnOpaqueBackdropOverTheWholeFrameLooksAsOverTheClear) {
     rt::SpriteCommand c;
     c.sprite = wall;
@@ -172,6 +197,42 @@ TEST_F(PreparedBlit, AnOpaqueBackdropOverTheWholeFrameLooksAsOverTheClear) {
         c.x = x;
         // Covering all of the frame the backdrop replaces the clear; shifted, the clear shows beside it.
         EXPECT_EQ(draw(c, true).argb, draw(c, false).argb) << "at " << x;
+    }
+}
+
+TEST_F(PreparedBlit, AnOpaqueBackdropInPiecesLooksAsOverTheClear) {
+    struct Backdrop {
+        const char* name;
+        std::vector<std::pair<double, double>> pieces;
+    };
+    const Backdrop cases[] = {
+        {"four tiles that cover the frame", {{-40, -30}, {56, -30}, {-40, 50}, {56, 50}}},
+        {"tiles that leave a gap", {{-40, -30}, {60, -30}, {-40, 54}}},
+        {"one tile in a corner", {{30, 40}}},
+    };
+    for (const Backdrop& k : cases) {
+        const auto scene = [&] {
+            rt::SpriteCommand c;
+            c.sprite = wall;
+            for (const auto& [x, y] : k.pieces) {
+                c.x = x;
+                c.y = y;
+                r.sprite(c);
+            }
+            // Something blended over the backdrop and the gaps, once the clear has been done.
+            rt::SpriteCommand over;
+            over.sprite = ship;
+            over.x = 50;
+            over.y = 42;
+            over.alpha = 0.6;
+            r.sprite(over);
+            r.rect(0, 0, kW - 1, 3, false, rt::make_color(90, 200, 30), 0.5);
+        };
+        r.set_prepared_blits(false);
+        const Image sdl_own = draw_over_nothing(scene);
+        r.set_prepared_blits(true);
+        (void)draw_over_nothing(scene);
+        EXPECT_EQ(draw_over_nothing(scene).argb, sdl_own.argb) << k.name;
     }
 }
 

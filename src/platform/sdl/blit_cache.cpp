@@ -55,7 +55,7 @@ SurfacePtr prepare_blit(SDL_Surface* pixels, int src_x, int src_y, int src_w, in
 std::size_t BlitCache::KeyHash::operator()(const Key& k) const {
     std::size_t h = static_cast<std::size_t>(k.sprite);
     for (const int v : {k.src_x, k.src_y, k.src_w, k.src_h, k.dst_w, k.dst_h, static_cast<int>(k.modulation),
-                        static_cast<int>(k.pixels_only)})
+                        static_cast<int>(k.pixels_only) | static_cast<int>(k.straight) << 1})
         h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
     return h;
 }
@@ -83,13 +83,15 @@ BlitCache::Entry* BlitCache::find_or_make(SDL_Renderer* renderer, const Key& key
     if (asked_once_.size() >= kAskedOnce) asked_once_.clear();
     if (asked_once_.insert(key).second) return nullptr;
     asked_once_.erase(key);
-    SurfacePtr prepared = prepare_blit(pixels, key.src_x, key.src_y, key.src_w, key.src_h, key.dst_w,
-                                       key.dst_h, key.pixels_only ? 0xFFFFFFFF : key.modulation);
+    SurfacePtr prepared =
+        prepare_blit(pixels, key.src_x, key.src_y, key.src_w, key.src_h, key.dst_w, key.dst_h,
+                     key.pixels_only && !key.straight ? 0xFFFFFFFF : key.modulation);
     if (!prepared) return nullptr;
     Entry made{key, nullptr, nullptr, size};
     if (key.pixels_only) {
-        premodulate(static_cast<std::uint32_t*>(prepared->pixels), prepared->pitch / 4, prepared->w,
-                    prepared->h, key.modulation);
+        if (!key.straight)
+            premodulate(static_cast<std::uint32_t*>(prepared->pixels), prepared->pitch / 4, prepared->w,
+                        prepared->h, key.modulation);
         made.pixels = std::move(prepared);
     } else {
         made.texture.reset(SDL_CreateTextureFromSurface(renderer, prepared.get()));

@@ -7,9 +7,10 @@
 // would stretch it, with the modulation multiplied in, is made once and kept. The cache is bounded by
 // its bytes, least recently used out first, and forgets every copy of a sprite when the sprite goes. A
 // copy is made only when it is asked for a second time: a size that changes every frame (a pulsing
-// sprite) would otherwise fill the cache with copies used once. The software frame blends some copies
-// with its own loops; for those the cache keeps the prepared pixels instead of a texture, modulated and
-// weighed by their alpha as the blend wants them.
+// sprite) would otherwise fill the cache with copies used once. The software frame blends copies with
+// its own loops; for those the cache keeps the prepared pixels instead of a texture, either modulated and
+// weighed by their alpha (for the modulated blend) or modulated only (for the unmodulated one, which
+// then draws them as SDL would draw the prepared texture).
 #pragma once
 
 #include <cstddef>
@@ -30,6 +31,7 @@ public:
         int dst_w = 0, dst_h = 0;                       // the size it lands at
         std::uint32_t modulation = 0xFFFFFFFF;          // alpha, red, green, blue multipliers
         bool pixels_only = false;                       // kept as pixels, for the frame's own blend loops
+        bool straight = false; // with pixels_only: modulated but not weighed by alpha
         bool operator==(const Key&) const = default;
     };
 
@@ -41,8 +43,8 @@ public:
     // it is asked for the second time. Null the first time, when the part lies outside the image, and
     // when memory runs out.
     SDL_Texture* get(SDL_Renderer* renderer, const Key& key, SDL_Surface* pixels);
-    // The same for a key with `pixels_only`: the prepared image itself, premodulated by the key's
-    // modulation (see blend_loops.h), with no texture made.
+    // The same for a key with `pixels_only`: the prepared image itself, with no texture made,
+    // premodulated by the key's modulation (see blend_loops.h), or only modulated when `straight`.
     SDL_Surface* get_pixels(const Key& key, SDL_Surface* pixels);
     void drop(int sprite);
     void clear();

@@ -64,8 +64,16 @@ SurfacePtr argb_surface(int w, int h) {
     return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
 }
 
-TexturePtr texture_from(SDL_Renderer* r, SDL_Surface* s) {
-    TexturePtr t(SDL_CreateTextureFromSurface(r, s));
+// `lend` makes a streaming texture, which on the software renderer lends out its own pixels (a plain
+// surface) to be read, so the frame's own loops need no second copy of the image.
+TexturePtr texture_from(SDL_Renderer* r, SDL_Surface* s, bool lend = false) {
+    TexturePtr t;
+    if (lend && s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        t.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s->w, s->h));
+        if (t && SDL_UpdateTexture(t.get(), nullptr, s->pixels, s->pitch) != 0) t.reset();
+    } else {
+        t.reset(SDL_CreateTextureFromSurface(r, s));
+    }
     if (t) {
         SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
@@ -176,7 +184,8 @@ SdlRenderer::SpriteImage* SdlRenderer::image(rt::SpriteId id) {
         // Run-time sprites have no file: their image comes from bake_sprite.
         if (!inf->file.empty()) {
             if (SurfacePtr s = load_file(*inf)) {
-                img.texture = texture_from(r_, s.get());
+                img.texture = texture_from(r_, s.get(), software_);
+                img.lent = software_ && img.texture && s->format->format == SDL_PIXELFORMAT_ARGB8888;
                 img.alpha = alpha_of(s.get());
                 img.width = s->w;
                 img.height = s->h;
@@ -273,16 +282,24 @@ void SdlRenderer::begin_frame(int width, int height, int clear_color) {
         }
     }
     apply_target();
-    clear_pending_ = can_draw();
+    clear_left_.forget();
+    if (can_draw()) clear_left_.reset(app_w_, app_h_);
     clear_color_ = clear_color;
 }
 
 void SdlRenderer::clear_if_pending() {
-    if (!clear_pending_ || !stack_.empty() || !target_ok_) return;
-    clear_pending_ = false;
+    if (clear_left_.empty() || !stack_.empty() || !target_ok_) return;
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(clear_color_), green(clear_color_), blue(clear_color_), 255);
-    SDL_RenderClear(r_);
+    if (clear_left_.whole()) {
+        SDL_RenderClear(r_);
+    } else {
+        for (const PixelRect& p : clear_left_.pieces()) {
+            const SDL_Rect rc{p.x, p.y, p.w, p.h};
+            SDL_RenderFillRect(r_, &rc);
+        }
+    }
+    clear_left_.forget();
 }
 
 void SdlRenderer::end_frame() {
@@ -371,7 +388,7 @@ void SdlRenderer::pop_target() {
 
 void SdlRenderer::clear(int color, double alpha) {
     if (!can_draw()) return;
-    if (stack_.empty()) clear_pending_ = false;
+    if (stack_.empty()) clear_left_.forget();
     SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r_, red(color), green(color), blue(color), to_byte(alpha));
     SDL_RenderClear(r_);
@@ -450,7 +467,8 @@ void SdlRenderer::free_sprite(rt::SpriteId s) {
 
 void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y,
                        double ox, double oy, double xscale, double yscale, double angle, double px, double py,
-                       int tint, double alpha, rt::SpriteId sprite, const SDL_Surface* source) {
+                       int tint, double alpha, rt::SpriteId sprite, const SDL_Surface* source,
+                       const RowSpan* source_spans) {
     const Uint8 a = to_byte(alpha);
     if (a == 0 || src_w <= 0 || src_h <= 0) return;
     if (!finite({x, y, ox, oy, xscale, yscale, px, py})) return;
@@ -477,10 +495,9 @@ void SdlRenderer::blit(SDL_Texture* texture, int src_x, int src_y, int src_w, in
         if (flip == SDL_FLIP_NONE && sprite != rt::kNone &&
             blit_prepared(sprite, texture, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, tint, a))
             return;
-        if (flip == SDL_FLIP_NONE && source && prepared_blits_ && r - l == src_w && b - t == src_h &&
-            ((tint & 0xFFFFFF) != 0xFFFFFF || a != 255) &&
-            blend_own(source, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t}, modulation_of(tint, a),
-                      false))
+        if (flip == SDL_FLIP_NONE && r - l == src_w && b - t == src_h &&
+            blend_unscaled(sprite, source, source_spans, {src_x, src_y, src_w, src_h}, {l, t, r - l, b - t},
+                           tint, a))
             return;
     }
     clear_if_pending();
@@ -524,12 +541,10 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     const SpriteImage* img = image(sprite);
     const Alpha kind = img ? img->alpha : Alpha::Soft;
     if (!scaled && (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255) {
-        // Blending a fully opaque image only copies it, and a copy that covers the whole frame leaves
-        // nothing of the clear to see.
+        // Blending a fully opaque image only copies it, and what it covers of the frame's clear is never
+        // seen.
         if (kind != Alpha::Opaque) return false;
-        if (stack_.empty() && d.x <= 0 && d.y <= 0 && d.x + d.w >= target_w_ && d.y + d.h >= target_h_)
-            clear_pending_ = false;
-        clear_if_pending();
+        if (!stack_.empty() || !clear_left_.cut({d.x, d.y, d.w, d.h})) clear_if_pending();
         const SDL_Rect s{src[0], src[1], src[2], src[3]};
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -549,13 +564,20 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
         const std::uint32_t mod = modulation_of(tint, alpha);
         if (const SDL_Surface* ready = blit_cache_.get_pixels(
                 {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true}, pixels(sprite)))
-            return blend_own(ready, {0, 0, dst[2], dst[3]}, dst, mod, true);
-        return !scaled && blend_own(pixels(sprite), src, dst, mod, false);
+            return blend_own(pixels_of(ready), {0, 0, dst[2], dst[3]}, dst, Blend::Premodulated, mod);
+        return false;
     }
     if (!scaled && !tint_in) return false;
     const std::uint32_t mod =
         tint_in ? 0xFF000000 | std::uint32_t{red(tint)} << 16 | std::uint32_t{green(tint)} << 8 | blue(tint)
                 : 0xFFFFFFFF;
+    // What is left is drawn unmodulated from a prepared copy: on the software renderer by the frame's
+    // own loop from kept pixels, elsewhere by SDL from a kept texture.
+    if (software_) {
+        const SDL_Surface* ready = blit_cache_.get_pixels(
+            {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod, true, true}, pixels(sprite));
+        return ready && blend_own(pixels_of(ready), {0, 0, dst[2], dst[3]}, dst, Blend::Straight);
+    }
     SDL_Texture* prepared =
         blit_cache_.get(r_, {sprite, src[0], src[1], src[2], src[3], dst[2], dst[3], mod}, pixels(sprite));
     if (!prepared) return false;
@@ -569,15 +591,88 @@ bool SdlRenderer::blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const
     return true;
 }
 
-bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
-                            std::uint32_t modulation, bool premodulated) {
-    if (!software_ || !source || !current_ || source->format->format != SDL_PIXELFORMAT_ARGB8888 ||
-        src[0] < 0 || src[1] < 0 || src[0] > source->w - src[2] || src[1] > source->h - src[3])
+SdlRenderer::Pixels SdlRenderer::pixels_of(const SDL_Surface* s) {
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    return {static_cast<const std::uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
+}
+
+bool SdlRenderer::blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const RowSpan* source_spans,
+                                 const int (&src)[4], const int (&dst)[4], int tint, std::uint8_t alpha) {
+    if (!software_ || !prepared_blits_) return false;
+    const bool plain = (tint & 0xFFFFFF) == 0xFFFFFF && alpha == 255;
+    const Blend how = plain ? Blend::Straight : Blend::Modulated;
+    const std::uint32_t mod = modulation_of(tint, alpha);
+    if (sprite == rt::kNone) {
+        // The spans are of the whole source, which lines up with the part only when that starts at its top.
+        const RowSpan* spans = source_spans && src[1] == 0 && src[0] == 0 ? source_spans : nullptr;
+        return source && blend_own(pixels_of(source), src, dst, how, mod, spans);
+    }
+    SpriteImage* img = image(sprite);
+    if (!img || !img->texture) return false;
+    if (!img->lent) {
+        const Pixels px = pixels_of(pixels(sprite));
+        return blend_own(px, src, dst, how, mod, frame_spans(sprite, *img, px, src));
+    }
+    // The texture lends its pixels for the blend and gets them back untouched.
+    void* at = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(img->texture.get(), nullptr, &at, &pitch) != 0) return false;
+    const Pixels lent{static_cast<const std::uint32_t*>(at), pitch / 4, img->width, img->height};
+    const bool done = blend_own(lent, src, dst, how, mod, frame_spans(sprite, *img, lent, src));
+    SDL_UnlockTexture(img->texture.get());
+    return done;
+}
+
+const RowSpan* SdlRenderer::frame_spans(rt::SpriteId sprite, SpriteImage& img, const Pixels& px,
+                                        const int (&src)[4]) {
+    const rt::SpriteInfo* inf = info(sprite);
+    if (!inf || !px.at) return nullptr;
+    const auto [fw, fh] = frame_size(*inf, img);
+    const int frames = std::max(1, inf->frames);
+    if (fw <= 0 || fh <= 0 || fw > 0xFFFF || src[1] != 0 || src[2] != fw || src[3] != fh ||
+        src[0] % fw != 0 || static_cast<long long>(fw) * frames > px.w || fh > px.h)
+        return nullptr;
+    const auto per_frame = static_cast<std::size_t>(fh);
+    // The table can change a sprite's frames under the same image; the spans follow it.
+    if (img.spans.size() != per_frame * static_cast<std::size_t>(frames) || img.spans_w != fw ||
+        img.spans_h != fh) {
+        img.spans_w = fw;
+        img.spans_h = fh;
+        img.spans.resize(per_frame * static_cast<std::size_t>(frames));
+        for (int f = 0; f < frames; ++f)
+            find_spans(px.at + static_cast<std::ptrdiff_t>(f) * fw, px.pitch, fw, fh,
+                       &img.spans[per_frame * static_cast<std::size_t>(f)]);
+    }
+    return &img.spans[per_frame * static_cast<std::size_t>(src[0] / fw)];
+}
+
+bool SdlRenderer::blend_own(const Pixels& source, const int (&src)[4], const int (&dst)[4], Blend how,
+                            std::uint32_t modulation, const RowSpan* spans) {
+    if (!software_ || !source.at || !current_ || src[0] < 0 || src[1] < 0 || src[0] > source.w - src[2] ||
+        src[1] > source.h - src[3])
         return false;
     // Only the part inside the target is touched, as SDL clips the copy.
-    const int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
-    const int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
+    int l = std::max(dst[0], 0), t = std::max(dst[1], 0);
+    int r = std::min(dst[0] + dst[2], target_w_), b = std::min(dst[1] + dst[3], target_h_);
     clear_if_pending();
+    if (r <= l || b <= t) return true;
+    if (spans) {
+        // Narrowed further to the rows and columns that hold anything but clear pixels.
+        int top = b, bottom = t, left = r, right = l;
+        for (int y = t; y < b; ++y) {
+            const RowSpan& span = spans[y - dst[1]];
+            const int from = std::max(l, dst[0] + span.begin), to = std::min(r, dst[0] + span.end);
+            if (from >= to) continue;
+            top = std::min(top, y);
+            bottom = y + 1;
+            left = std::min(left, from);
+            right = std::max(right, to);
+        }
+        l = left;
+        t = top;
+        r = right;
+        b = bottom;
+    }
     if (r <= l || b <= t) return true;
     const int w = r - l, h = b - t;
     blend_scratch_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
@@ -586,11 +681,38 @@ bool SdlRenderer::blend_own(const SDL_Surface* source, const int (&src)[4], cons
     // the blended pixels go straight back.
     if (SDL_RenderReadPixels(r_, &area, SDL_PIXELFORMAT_ARGB8888, blend_scratch_.data(), w * 4) != 0)
         return false;
-    const std::uint32_t* from = row_of(source, src[1] + (t - dst[1])) + src[0] + (l - dst[0]);
-    if (premodulated)
-        blend_premodulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h);
-    else
-        blend_modulated(from, source->pitch / 4, blend_scratch_.data(), w, w, h, modulation);
+    const std::uint32_t* from = source.at + (src[1] + (t - dst[1])) * source.pitch + src[0] + (l - dst[0]);
+    const auto blend = [&](const std::uint32_t* in, std::uint32_t* out, int n, int rows) {
+        switch (how) {
+        case Blend::Straight:
+            blend_straight(in, source.pitch, out, w, n, rows);
+            break;
+        case Blend::Modulated:
+            blend_modulated(in, source.pitch, out, w, n, rows, modulation);
+            break;
+        case Blend::Premodulated:
+            blend_premodulated(in, source.pitch, out, w, n, rows);
+            break;
+        }
+    };
+    if (!spans) {
+        blend(from, blend_scratch_.data(), w, h);
+    } else {
+        for (int y = 0; y < h; ++y) {
+            const RowSpan& span = spans[t + y - dst[1]];
+            const int begin = std::max(0, dst[0] + span.begin - l), end = std::min(w, dst[0] + span.end - l);
+            // A sprite's rows lie a strip apart, too far for the processor to guess: the next one is
+            // asked for while this one blends.
+            if (y + 2 < h)
+                for (const std::uint32_t *p = from + (y + 2) * source.pitch + begin,
+                                         *last = from + (y + 2) * source.pitch + end;
+                     p < last; p += 16)
+                    __builtin_prefetch(p);
+            if (begin < end)
+                blend(from + y * source.pitch + begin,
+                      blend_scratch_.data() + static_cast<std::ptrdiff_t>(y) * w + begin, end - begin, 1);
+        }
+    }
     return SDL_UpdateTexture(current_, &area, blend_scratch_.data(), w * 4) == 0;
 }
 
@@ -633,7 +755,12 @@ SdlRenderer::TextLine* SdlRenderer::text_line(rt::FontId font, std::string_view 
         line.texture = texture_from(r_, surf.get());
         line.width = surf->w;
         line.height = surf->h;
-        if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888) line.pixels = std::move(surf);
+        if (software_ && surf->format->format == SDL_PIXELFORMAT_ARGB8888 && surf->w <= 0xFFFF) {
+            line.spans.resize(static_cast<std::size_t>(surf->h));
+            find_spans(static_cast<const std::uint32_t*>(surf->pixels), surf->pitch / 4, surf->w, surf->h,
+                       line.spans.data());
+            line.pixels = std::move(surf);
+        }
     }
     text_lru_.emplace_front(key, std::move(line));
     text_index_[key] = text_lru_.begin();
@@ -650,7 +777,8 @@ void SdlRenderer::text(const rt::TextCommand& c) {
     if (!line || !line->texture) return;
     // The corner is already placed for the scale; the whole block turns about its pivot.
     blit(line->texture.get(), 0, 0, line->width, line->height, c.x, c.y, 0, 0, c.xscale, c.yscale, c.angle,
-         c.pivot_x, c.pivot_y, c.color, c.alpha, rt::kNone, line->pixels.get());
+         c.pivot_x, c.pivot_y, c.color, c.alpha, rt::kNone, line->pixels.get(),
+         line->spans.empty() ? nullptr : line->spans.data());
 }
 
 rt::TextSize SdlRenderer::measure(rt::FontId font, std::string_view line) {

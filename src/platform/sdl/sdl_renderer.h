@@ -27,7 +27,9 @@
 #include <vector>
 
 #include "platform/headless/ttf_fonts.h"
+#include "platform/sdl/blend_loops.h"
 #include "platform/sdl/blit_cache.h"
+#include "platform/sdl/clear_region.h"
 #include "platform/sdl/image_file.h"
 #include "platform/sdl/sdl_handles.h"
 #include "runtime/render.h"
@@ -121,15 +123,27 @@ private:
         int width = 0, height = 0;
         bool tried = false;
         bool pixels_tried = false;
-        Alpha alpha = Alpha::Soft; // looked at once, when the image is loaded or baked
+        bool lent = false;            // a streaming texture on the software renderer, whose pixels it lends
+        Alpha alpha = Alpha::Soft;    // looked at once, when the image is loaded or baked
+        std::vector<RowSpan> spans;   // each frame's rows in turn, found at the first own blend of one
+        int spans_w = 0, spans_h = 0; // the frame size they were found for
     };
+    // ARGB8888 pixels to blend from, rows `pitch` pixels apart.
+    struct Pixels {
+        const std::uint32_t* at = nullptr;
+        std::ptrdiff_t pitch = 0;
+        int w = 0, h = 0;
+    };
+    // How the frame's own loops blend a copy (see blend_loops.h).
+    enum class Blend { Straight, Modulated, Premodulated };
     struct Target {
         TexturePtr texture; // null: a target that draws nothing
         int width = 0, height = 0;
     };
     struct TextLine {
         TexturePtr texture;
-        SurfacePtr pixels; // kept on the software renderer, for the frame's own blend loop
+        SurfacePtr pixels;          // kept on the software renderer, for the frame's own blend loop
+        std::vector<RowSpan> spans; // of those pixels
         int width = 0, height = 0;
     };
     // Room coordinates to target pixels.
@@ -153,22 +167,32 @@ private:
     // `angle` degrees counter-clockwise about (px, py); all in room coordinates.
     // `sprite` names the sprite the texture belongs to (kNone for other textures), so an unturned copy
     // can come from a prepared one.
-    // `source` (for textures that are not sprites) holds the texture's pixels, when they are at hand.
+    // `source` (for textures that are not sprites) holds the texture's pixels, when they are at hand, and
+    // `source_spans` the spans of all their rows.
     void blit(SDL_Texture* texture, int src_x, int src_y, int src_w, int src_h, double x, double y, double ox,
               double oy, double xscale, double yscale, double angle, double px, double py, int tint,
-              double alpha, rt::SpriteId sprite = rt::kNone, const SDL_Surface* source = nullptr);
+              double alpha, rt::SpriteId sprite = rt::kNone, const SDL_Surface* source = nullptr,
+              const RowSpan* source_spans = nullptr);
     // Copies an unturned, unmirrored sprite part to `dst` through the cheapest exact path: a prepared
     // copy, or a plain copy for an opaque one. False when the ordinary blit has to do it.
     bool blit_prepared(rt::SpriteId sprite, SDL_Texture* texture, const int (&src)[4], const int (&dst)[4],
                        int tint, std::uint8_t alpha);
-    // On the software renderer, blends the part `src` of `source` (ARGB8888) into `dst` of the current
-    // target, modulated by `modulation` (or already premodulated by it), with the frame's own loops.
+    // On the software renderer, blends the part `src` of `source` into `dst` of the current target with
+    // the frame's own loops: unmodulated, modulated by `modulation`, or already premodulated by it.
     // False when it cannot (another renderer, no pixels).
-    bool blend_own(const SDL_Surface* source, const int (&src)[4], const int (&dst)[4],
-                   std::uint32_t modulation, bool premodulated);
+    // `spans`, when given, are those of the rows of `src`: only they are read and blended.
+    bool blend_own(const Pixels& source, const int (&src)[4], const int (&dst)[4], Blend how,
+                   std::uint32_t modulation = 0xFFFFFFFF, const RowSpan* spans = nullptr);
+    // The spans of the sprite frame `src` is, or null when it is not a whole frame.
+    const RowSpan* frame_spans(rt::SpriteId sprite, SpriteImage& img, const Pixels& px, const int (&src)[4]);
+    [[nodiscard]] static Pixels pixels_of(const SDL_Surface* s);
+    // Copies an unturned, unmirrored part at its own size with the frame's own loops, from `source` or
+    // the sprite's own pixels. False when the ordinary blit has to do it.
+    bool blend_unscaled(rt::SpriteId sprite, const SDL_Surface* source, const RowSpan* source_spans,
+                        const int (&src)[4], const int (&dst)[4], int tint, std::uint8_t alpha);
     [[nodiscard]] static Alpha alpha_of(const SDL_Surface* s);
-    // The frame's clear waits for the first drawing on the application surface, which it can skip when
-    // that drawing covers all of it.
+    // The frame's clear waits for the first drawing on the application surface other than an opaque
+    // copy, and then fills only what the opaque copies before it left uncovered.
     void clear_if_pending();
     void ellipse_pixels(double cx, double cy, double rx, double ry, bool outline, int color, double alpha);
     void set_draw_color(int color, double alpha);
@@ -212,7 +236,7 @@ private:
 
     BlitCache blit_cache_{kBlitCacheBytes};
     bool prepared_blits_ = true;
-    bool clear_pending_ = false;
+    ClearRegion clear_left_; // of the application surface
     int clear_color_ = 0;
 
     SurfacePtr mask_scratch_;
