@@ -55,6 +55,8 @@ std::vector<SpriteDef> all_sprites() {
           receipt_sprites, store_sprites,       space_sprites,    fighter_screen_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
+    for (auto& d : prestige_sprites())
+        all.push_back(std::move(d));
     return all;
 }
 

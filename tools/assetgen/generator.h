@@ -80,6 +80,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> receipt_sprites();
 [[nodiscard]] std::vector<SpriteDef> store_sprites();
 [[nodiscard]] std::vector<SpriteDef> space_sprites();
+[[nodiscard]] std::vector<SpriteDef> prestige_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();

@@ -29,6 +29,7 @@ constexpr double kPowerupX = 88, kPowerupY = 92;
 constexpr int kDisplayDepth = -100;
 constexpr int kButtonDepth = -110; // over the tree and the currency display, under the dialogs
 constexpr double kButtonMargin = 16, kButtonRow = 80;
+constexpr double kCloseFromRight = 46, kCloseTop = 20;
 constexpr double kConfirmLeft = 16, kConfirmTop = 128, kConfirmHeight = 516;
 
 rt::InstanceId screen_button(rt::Context& c, rt::InstanceId target, double left, double w,
@@ -62,6 +63,12 @@ void obj_upgrade_screen::on_create(rt::Context& c) {
     y = 0;
     c.world.call(c.types.find(kMenuBar), kBarRemoveOp, this);
     obj_menu::on_create(c);
+    // The close button goes to the very corner: where the base puts it, it would cover the gems on a
+    // narrow view.
+    if (rt::Instance* close = c.world.find(close_button)) {
+        close->x = ui::view_width(c) - kCloseFromRight;
+        close->y = kCloseTop;
+    }
     final_y = 0;
     height = c.g->view_height;
     gNetworkInput(c, upgrades::kOwnedListRequest);

@@ -137,9 +137,23 @@ void obj_upgrade_node_dialog::shake_price(bool gems) {
 }
 
 void obj_upgrade_node_dialog::on_draw(rt::Context& c) {
-    obj_modal_dialog::on_draw(c);
-    // The node's icon at double size in a framed box at the top right.
+    // The base's frame, but the title stands left of the icon box and the body wraps short of the view's
+    // right edge, so that neither runs under the box on a narrow view.
+    c.draw.set_alpha(1);
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kDialogWindow), 0, x, y, x + width, y + height, 38, 38, 38,
+                          38);
     const double box_left = x + width - kIconBox - kMargin, box_top = y + 24;
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTitleFont),
+                           .color = rt::c_white,
+                           .halign = rt::HAlign::Center,
+                           .valign = rt::VAlign::Top});
+    const double title_w = c.draw.text_width(title_string);
+    const double mid = (x + box_left) / 2;
+    draw_sprite_rectangle(c, c.assets.sprite(ui::kNamePlate), 0, mid - title_w / 2 - 16, y + 31,
+                          mid + title_w / 2 + 16, y + 70, 18, 18, 18, 18);
+    c.draw.text(mid, y + 35, title_string);
+    c.draw.set_text_style({.font = c.assets.font(ui::kSmallTextFont), .halign = rt::HAlign::Left});
+    draw_text_outline_ext(c, x + kMargin, y + 160, body_string, 2, rt::c_black, 24, ui::view_width(c) - 120);
     c.draw.sprite_stretched(c.assets.sprite(upgrade_look::kIconBox), 0, box_left, box_top, kIconBox,
                             kIconBox);
     if (node != 0) {

@@ -10,6 +10,7 @@
 
 void obj_upgrade_menu::on_create(rt::Context& c) {
     obj_menu::on_create(c);
+    nameplate_sprite = kNameplate;
     set_timer(kButtonsTimer, kButtonsSteps);
 }
 
@@ -34,7 +35,8 @@ void obj_upgrade_menu::on_timer(rt::Context& c, int timer) {
                                                            .action = actions[i],
                                                            .label = " ",
                                                            .picture = ui::kLargeButtonWindow,
-                                                           .icon = upgrade_look::kChooserPictures});
+                                                           .icon = upgrade_look::kChooserPictures,
+                                                           .depth = kButtonDepth});
         if (!b) continue;
         b->draw_index = i;
         choices[static_cast<std::size_t>(i)] = b->id();

@@ -18,6 +18,8 @@ public:
     static constexpr int kButtonsTimer = 0;
     static constexpr int kButtonsSteps = 10;
     static constexpr double kButtonWidth = 324, kButtonHeight = 96, kFirstAbove = 192;
+    static constexpr int kButtonDepth = -110; // in front of the screen
+    static constexpr int kNameplate = 6;      // the magenta plate with the star
 
     std::array<rt::InstanceId, 2> choices{};
 

@@ -199,7 +199,7 @@ TEST(PrestigeTree, TheScreensTheServerOpensStandAtTheTopWithTheirCloseButton) {
         EXPECT_EQ(s->y, 0) << type;
         rt::Instance* close = k.c().world.find(s->close_button);
         ASSERT_NE(close, nullptr) << type;
-        EXPECT_EQ(close->y, 38) << type;
+        EXPECT_EQ(close->y, 20) << type;
     }
 }
 
