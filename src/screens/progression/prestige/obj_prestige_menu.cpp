@@ -128,9 +128,11 @@ void obj_upgrade_screen::close(rt::Context& c) {
 void obj_upgrade_screen::on_draw(rt::Context& c) {
     // Its own background: the base's title plate would run under the currency display on a narrow view,
     // and the tree shows the title.
+    // The tree's canvas covers the middle; only the strips beside it are filled.
     const double vw = ui::view_width(c);
     c.draw.set_alpha(1);
-    c.draw.rect_colored(x, y, x + vw, y + height, false, upgrade_look::kScreenColor, 1);
+    c.draw.rect_colored(x, y, x + kTreeLeft, y + height, false, upgrade_look::kScreenColor, 1);
+    c.draw.rect_colored(x + vw - kTreeLeft, y, x + vw, y + height, false, upgrade_look::kScreenColor, 1);
     c.draw.sprite_stretched(c.assets.sprite(upgrade_look::kTopBar), 0, x, y, vw, kTopBarHeight);
 }
 

@@ -1,11 +1,13 @@
 #include "screens/progression/prestige/tree_item_draw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/number.h"
 #include "screens/progression/prestige/obj_prestige_tree_item.h"
 #include "screens/progression/prestige/upgrade_look.h"
 #include "ui/drawing.h"
+#include "ui/obj_tree_view.h"
 #include "ui/ui_look.h"
 
 namespace {
@@ -50,9 +52,17 @@ void draw_node(rt::Context& c, obj_upgrade_tree_item& n, int mode, int shake, do
 void draw_path(rt::Context& c, obj_upgrade_tree_item& n, double ox, double oy, int lit, int dark) {
     const auto* before = c.world.find_as<obj_upgrade_tree_item>(n.req_targ);
     const obj_upgrade_tree_item& to = before ? *before : n;
+    const double x1 = n.x + 32 + ox, y1 = n.y + 32 + oy, x2 = to.x + 32 + ox, y2 = to.y + 32 + oy;
+    // A connector wholly outside the canvas would draw nothing; the software renderer still pays for it.
+    if (const auto* view = c.world.find_as<obj_tree_view>(n.tree_view)) {
+        const double reach = kPathWidth / 2;
+        if (std::max(x1, x2) < -reach || std::min(x1, x2) > view->width + reach ||
+            std::max(y1, y2) < -reach || std::min(y1, y2) > view->height + reach)
+            return;
+    }
     c.draw.set_color(n.status(c) != 0 ? lit : dark);
     c.draw.set_alpha(1);
-    c.draw.line(n.x + 32 + ox, n.y + 32 + oy, to.x + 32 + ox, to.y + 32 + oy, kPathWidth);
+    c.draw.line(x1, y1, x2, y2, kPathWidth);
 }
 
 } // namespace
