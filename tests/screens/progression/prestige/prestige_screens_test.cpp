@@ -40,12 +40,6 @@ void steps(test::SdlTestClient& s, int n) {
         s.c().step();
 }
 
-void tap(test::SdlTestClient& s, double x, double y) {
-    test::pointer_down(s.c(), x, y);
-    steps(s, 1);
-    test::pointer_up(s.c(), x, y);
-    steps(s, 1);
-}
 
 // Delivers the live button with that action at once, as its press would 7 steps later.
 void deliver(test::SdlTestClient& s, const std::string& action) {
@@ -83,7 +77,7 @@ void pan_down(test::SdlTestClient& s) {
 void open_node(test::SdlTestClient& s, long long index, bool premium) {
     obj_upgrade_tree_item* n = node(s, index, premium);
     ASSERT_NE(n, nullptr) << index;
-    tap(s, n->x + 32, n->y + 32);
+    test::tap_at(s.c(), n->x + 32, n->y + 32);
     steps(s, 2);
 }
 
