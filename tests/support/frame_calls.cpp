@@ -38,4 +38,20 @@ Cover cover_of(const Calls& parts) {
     return k;
 }
 
+std::vector<double> view_cover_alphas(const rt::RoomDef& room, const std::vector<DrawCall>& frame,
+                                      int color) {
+    const rt::View& v = room.views[0];
+    const bool view = room.views_enabled && v.visible;
+    const double left = view ? v.cam_x : 0, top = view ? v.cam_y : 0;
+    const double right = view ? v.cam_x + v.cam_w : room.width,
+                 bottom = view ? v.cam_y + v.cam_h : room.height;
+    std::vector<double> alphas;
+    for (const DrawCall* rect : calls_of_kind(frame, DrawCall::Kind::Rect)) {
+        if (rect->outline || rect->color != color) continue;
+        if (rect->x == left && rect->y == top && rect->x2 == right && rect->y2 == bottom)
+            alphas.push_back(rect->alpha);
+    }
+    return alphas;
+}
+
 } // namespace test

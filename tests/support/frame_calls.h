@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/headless/recording_renderer.h"
+#include "runtime/rooms.h"
 
 namespace test {
 
@@ -27,5 +28,10 @@ struct Cover {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
 };
 [[nodiscard]] Cover cover_of(const Calls& parts);
+
+// The opacities of the filled rectangles of this colour that cover exactly view 0's camera (the room
+// when views are off), in drawing order: the full-view covers of the fades and fly-offs.
+[[nodiscard]] std::vector<double> view_cover_alphas(const rt::RoomDef& room,
+                                                    const std::vector<platform::DrawCall>& frame, int color);
 
 } // namespace test

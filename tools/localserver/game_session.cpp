@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/number.h"
 #include "battle/level/flow/formation_rules.h"
 
 namespace localserver {
@@ -41,6 +42,8 @@ bool take_entry(Profile& p, const std::string& kind, const std::string& a, const
         p.rolls = count;
     else if (kind == "drone" && count >= 1)
         p.drones.push_back(count);
+    else if (kind == "upgrade" && count >= 0)
+        p.upgrades.insert(count);
     else if (kind == "won_crystal" && flag)
         p.won_crystal = a == "1";
     else if (kind == "show_premium_award" && flag)
@@ -106,6 +109,12 @@ void set_balance(Profile& profile, const std::string& key, const std::string& va
     set_value(profile.balance, key, value);
 }
 
+double stat_number(const Profile& profile, std::string_view key, double missing) {
+    for (const auto& [k, v] : profile.stats)
+        if (k == key) return base::to_number(v);
+    return missing;
+}
+
 GameSession::GameSession(Profile profile, WavePlan plan)
     : profile_(std::move(profile)), plan_(std::move(plan)), social_(partner_class(profile_.player_class)),
       random_(plan_.seed), level_(plan_.start_level) {}
@@ -147,6 +156,14 @@ std::string GameSession::answer(std::string_view message) {
         if (!chunk || *chunk < 0 || *chunk > kChunks) return {};
         if (*chunk == kChunks) return level_start("bhv_startGame", plan_.start_level);
         return stat_chunk(*chunk) + "bhv_getStatChunk," + std::to_string(*chunk + 1) + "#";
+    }
+    if (std::optional<PrestigeAnswer> a = prestige_.answer(profile_, f, notes_)) {
+        if (a->step == PrestigeStep::start_game) return level_start("bhv_startGame", 1);
+        if (a->step == PrestigeStep::back_to_level_one) {
+            plan_.start_level = level_ = 1;
+            checkpoint_level_ = -1;
+        }
+        return a->commands;
     }
     if (name == "sm_ui" && f.size() >= 3 && f[1] == "d") return drone_inventory_command(profile_);
     if (name == "sm_ui" && f.size() >= 3 && f[1].size() == 1)

@@ -12,6 +12,8 @@
 // Then "sm_LC,<n>" brings the wave of level n + 1 and "sm_LC,TIMEOUT" the wave "bhv_sEW,TIMEOUT,...";
 // "ka" is answered "Ka", and "sm_ui,<kind>" with the empty inventory "bhv_opInvNew,<kind>,x".
 // "sm_buyUpgrade" is answered by the shop (shop.h), which pays from the profile and keeps what was bought;
+// the prestige messages by the prestige desk (prestige_desk.h), whose prestige sends the game back to
+// level 1 and whose launch out of the carrier starts it there ("bhv_startGame,1");
 // the SPACE map's and the ratings' messages by the social desk (social.h).
 //
 // A boss level (a boss or the mini boss) ends in the checkpoint: its "sm_LC,<level>" is answered with
@@ -40,12 +42,14 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "hangar.h"
+#include "prestige_desk.h"
 #include "shop.h"
 #include "social.h"
 #include "store_answers.h"
@@ -66,6 +70,8 @@ struct Profile {
     int rolls = 0;
     // The drone inventory: one drone type per owned copy ("drone <type>" lines).
     std::vector<int> drones;
+    // The prestige and premium upgrades owned ("upgrade <id>" lines; premium node j is 500 + j).
+    std::set<int> upgrades;
 };
 
 // Reads a profile file: one entry a line, "#" starts a comment, fields separated by blanks:
@@ -73,6 +79,7 @@ struct Profile {
 //   stat <key> <value>          balance <key> <value>
 //   won_crystal <0|1>           show_premium_award <0|1>    rolls <count>
 //   drone <type>                (one line per owned drone)
+//   upgrade <id>                (one line per owned prestige or premium upgrade)
 // A key or value may hold no ",", "#" or blank (the framing has no escapes). nullopt with `error` set
 // (file and line) when the file cannot be read or a line is not one of these.
 [[nodiscard]] std::optional<Profile> load_profile(const std::string& path, std::string& error);
@@ -81,6 +88,8 @@ struct Profile {
 void set_stat(Profile& profile, const std::string& key, const std::string& value);
 // The same for a balance value.
 void set_balance(Profile& profile, const std::string& key, const std::string& value);
+// A stat of the profile as a number; `missing` when the profile lacks it.
+[[nodiscard]] double stat_number(const Profile& profile, std::string_view key, double missing);
 
 // Where the wave seeds come from: a list, taken in turn and from its start again, or (list empty) a
 // generator seeded with `seed`, giving 0 to 999.
@@ -108,6 +117,8 @@ public:
     // The tables that price "sm_buyUpgrade" (see shop.h); without them every purchase is refused.
     void set_price_tables(PriceTables tables) { prices_ = std::move(tables); }
     void set_store_tables(StoreTables tables) { store_tables_ = std::move(tables); }
+    // The table that prices the premium upgrades (see prestige_desk.h).
+    void set_premium_table(base::Table table) { prestige_.set_premium_table(std::move(table)); }
     // What the session noted since the last call, one line each: the boss fight's reports, the owed
     // clear, answers withheld. Client text in a note is masked.
     [[nodiscard]] std::vector<std::string> take_notes();
@@ -143,6 +154,7 @@ private:
     PriceTables prices_;
     StoreTables store_tables_;
     SocialDesk social_;
+    PrestigeDesk prestige_;
     std::mt19937 random_;
     std::size_t next_listed_ = 0;
     int level_ = 1;

@@ -348,6 +348,7 @@ int main(int argc, char** argv) {
     if (hangar) session.keep_hangar();
     session.set_price_tables(localserver::load_price_tables(TB_LOCAL_DATA_DIR));
     session.set_store_tables(localserver::load_store_tables(TB_LOCAL_DATA_DIR));
+    session.set_premium_table(localserver::load_premium_table(TB_LOCAL_DATA_DIR));
     Server server(net, std::move(session), std::move(run), std::move(scene));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(o.timeout_seconds);
     for (;;) {

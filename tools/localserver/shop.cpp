@@ -16,12 +16,6 @@ constexpr int kSlots = 8;
 constexpr int kCostGold = 0; // columns of the drone and fighter cost tables
 constexpr int kCostPowerups = 1;
 
-double stat_number(const Profile& p, std::string_view key, double missing) {
-    for (const auto& [k, v] : p.stats)
-        if (k == key) return base::to_number(v);
-    return missing;
-}
-
 // What one purchase costs and what it sets; `valid` false when the item has no row to price it.
 struct Order {
     bool valid = false;

@@ -237,6 +237,11 @@ void obj_network_controller::watchdog(rt::Context& c) {
         trace(c, "exiting because checkpoint");
         return;
     }
+    // The prestige run's fly-off clears the field on purpose: a wave asked for now would fly into it.
+    if (c.world.any("obj_prestige_begin")) {
+        trace(c, "exiting because prestige fly-off");
+        return;
+    }
     if (!c.world.any("obj_ship_base")) {
         trace(c, "exiting because no player");
         return;

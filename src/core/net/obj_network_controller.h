@@ -34,7 +34,8 @@ public:
     // Timer 4: a socket that brought no data this long after the attempt gives way to the tunnel.
     static constexpr int kFallbackTimer = 4;
     static constexpr int kFallbackSteps = 90;
-    // Timer 7: the watchdog of a level that ran out of enemies.
+    // Timer 7: the watchdog of a level that ran out of enemies. It skips its checks (keeping its count)
+    // under the checkpoint screen and a prestige fly-off, and without a ship.
     static constexpr int kWatchdogTimer = 7;
     static constexpr int kWatchdogSteps = 30;
     // Timer 10: the keep-alive "ka" while connected.

@@ -31,8 +31,8 @@ void declare_progression_types(rt::TypeRegistry& types) {
     types.declare("obj_premium_menu_dialog", "obj_modal_dialog", -300);
     types.declare("obj_confirm_prestige_dialog", "obj_modal_dialog", -300);
 
-    // Prestige run: the fly-off to the carrier room.
-    types.declare("obj_prestige_begin");
+    // Prestige run: the fly-off to the carrier room, its black cover in front of everything.
+    types.declare("obj_prestige_begin", {}, -900);
 
     // Carrier hangar: the landing controller, the ship, the bots, the showroom and its signs.
     types.declare("obj_carrier_landing_controller");

@@ -1,5 +1,7 @@
 #include "screens/progression/register.h"
 
+#include "screens/progression/carrier/obj_prestige_begin.h"
+#include "screens/progression/carrier/prestige_commands.h"
 #include "screens/progression/character/obj_character_menu.h"
 #include "screens/progression/character/obj_cosmetic_dialog.h"
 #include "screens/progression/character/obj_nu_inventory.h"
@@ -43,4 +45,6 @@ void register_progression(rt::Context& c) {
     c.types.define<obj_confirm_prestige_dialog>();
     register_social_alerts(c);
     register_space(c);
+    c.types.define<obj_prestige_begin>();
+    register_prestige_commands(c);
 }

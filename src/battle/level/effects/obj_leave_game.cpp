@@ -3,7 +3,6 @@
 #include "battle/level/effects/fly_off.h"
 #include "battle/level/effects/view_overlay.h"
 #include "battle/level/enemies/obj_enemy_base.h"
-#include "battle/level/scenery/obj_doodads.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "core/state/globals.h"
 #include "runtime/context.h"
@@ -44,10 +43,9 @@ void obj_leave_game::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_leave_game::tick(rt::Context& c) {
-    raise_doodad_speed(c, kSceneryRaise);
     --ttl;
     ship_accel += 1;
-    push_ships_up(c, ship_accel);
+    fly_out_tick(c, ship_accel);
     for (const char* family : {obj_enemy_base::kTypeName, kEnemyShadowType})
         c.world.for_each(family, [](rt::Instance& i) { i.visible = false; });
 }

@@ -21,8 +21,6 @@ public:
     static constexpr int kEndTimer = 2;
     static constexpr int kFirstTickSteps = 1;
     static constexpr int kTickSteps = 5;
-    // Every tick speeds the scenery up by this much.
-    static constexpr double kSceneryRaise = 2;
     static constexpr int kTransitionSteps = 15;
     static constexpr int kEndSteps = 40;
     static constexpr int kTicks = 20;

@@ -20,7 +20,7 @@ constexpr int kRoomHeight = 928 + kSceneryMargin;
 // Behind everything: the scrolling ground, then the far planet in front of it.
 constexpr int kBackgroundDepth = 10000;
 constexpr int kPlanetDepth = 9990;
-constexpr const char* kBackgroundLayer = "background";
+constexpr const char* kBackgroundLayer = kLevelGroundLayer;
 constexpr const char* kGreenPlanetLayer = "green_planet";
 constexpr const char* kGreenPlanetSprite = "spr_green_planet";
 // Where the green planet hangs on a view of 550 and wider.

@@ -33,6 +33,9 @@ struct RoomSong {
 // Fills the level rooms' definitions (declared by the level's declarations).
 void setup_level_rooms(rt::RoomRegistry& rooms);
 
+// The name of the level rooms' scrolling ground layer, which the fly-outs and the story speed up.
+inline constexpr const char* kLevelGroundLayer = "background";
+
 // The view width below which the green planet sits further left, and where it then sits.
 inline constexpr double kNarrowViewWidth = 550;
 inline constexpr double kNarrowGreenPlanetX = 195;

@@ -9,7 +9,6 @@
 #include "battle/level/flow/checkpoint_rules.h"
 #include "battle/level/hud/obj_hud.h"
 #include "battle/level/hud/obj_player_profile.h"
-#include "battle/level/scenery/obj_doodads.h"
 #include "battle/ships/arms/obj_arms_universal.h"
 #include "battle/ships/drops/obj_loot_base.h"
 #include "battle/ships/obj_ship_base.h"
@@ -133,10 +132,9 @@ void obj_checkpoint_transition::on_timer(rt::Context& c, int timer) {
 }
 
 void obj_checkpoint_transition::fly_out_tick(rt::Context& c) {
-    raise_doodad_speed(c, kSceneryRaise);
     --ttl;
     ship_accel += 1;
-    push_ships_up(c, ship_accel);
+    ::fly_out_tick(c, ship_accel);
     if (ttl < 0)
         end_fly_out(c);
     else

@@ -36,8 +36,6 @@ public:
     static constexpr int kSpinTimer = 6;    // a roll that only spins ends
     static constexpr int kFirstTickSteps = 1;
     static constexpr int kTickSteps = 5;
-    // Every tick speeds the scenery up by this much.
-    static constexpr double kSceneryRaise = 2;
     static constexpr int kFooterSteps = 24;
     static constexpr int kButtonsSteps = 20;
     static constexpr int kRollSteps = 60;

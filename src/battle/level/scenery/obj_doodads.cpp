@@ -42,10 +42,15 @@ void set_doodad_speed(rt::Context& c, double speed) {
     });
 }
 
-void raise_doodad_speed(rt::Context& c, double by) {
-    c.world.for_each(obj_doodad_base::kTypeName, [by](rt::Instance& i) {
-        if (auto* piece = dynamic_cast<obj_doodad_base*>(&i)) piece->scroll_speed += by;
+double raise_doodad_speed(rt::Context& c, double by) {
+    double last = 0;
+    c.world.for_each(obj_doodad_base::kTypeName, [by, &last](rt::Instance& i) {
+        if (auto* piece = dynamic_cast<obj_doodad_base*>(&i)) {
+            piece->scroll_speed += by;
+            last = piece->scroll_speed;
+        }
     });
+    return last;
 }
 
 // --- the family ---------------------------------------------------------------------------------------

@@ -197,7 +197,8 @@ public:
 
 // Sets every scenery piece's speed (the story's fast scroll).
 void set_doodad_speed(rt::Context& c, double speed);
-// Raises every scenery piece's speed (each tick of the checkpoint, the fly-off and a prestige run's start).
-void raise_doodad_speed(rt::Context& c, double by);
+// Raises every scenery piece's speed (each tick of the checkpoint, the fly-off and a prestige run's start);
+// the last piece's new speed, 0 without pieces.
+double raise_doodad_speed(rt::Context& c, double by);
 // The sprite a piece of this type shows when its placing gives it none ("" for the generic ones).
 [[nodiscard]] const char* doodad_sprite_of(std::string_view type_name);

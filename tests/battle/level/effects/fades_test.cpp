@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "battle/level/effects/obj_fade_in.h"
 #include "battle/level/effects/obj_leave_game.h"
@@ -20,27 +21,16 @@
 
 namespace {
 
-using platform::DrawCall;
 using test::ShipRig;
 
 // The opacity of the filled rectangle of this colour over the whole view in the last frame; none when
 // no such rectangle was drawn.
 std::optional<double> overlay_alpha(ShipRig& r, int color) {
-    const rt::RoomDef& room = r.c().room();
-    const rt::View& v = room.views[0];
-    const bool view = room.views_enabled && v.visible;
-    const double left = view ? v.cam_x : 0, top = view ? v.cam_y : 0;
-    const double right = view ? v.cam_x + v.cam_w : room.width,
-                 bottom = view ? v.cam_y + v.cam_h : room.height;
-    std::optional<double> alpha;
-    for (const DrawCall* rect : test::calls_of_kind(r.t.platform().renderer.frame(), DrawCall::Kind::Rect)) {
-        if (rect->outline || rect->color != color) continue;
-        if (rect->x == left && rect->y == top && rect->x2 == right && rect->y2 == bottom) {
-            EXPECT_FALSE(alpha.has_value()) << "one cover a frame";
-            alpha = rect->alpha;
-        }
-    }
-    return alpha;
+    const std::vector<double> alphas =
+        test::view_cover_alphas(r.c().room(), r.t.platform().renderer.frame(), color);
+    EXPECT_LE(alphas.size(), 1U) << "one cover a frame";
+    if (alphas.empty()) return std::nullopt;
+    return alphas.front();
 }
 
 // An overlay's opacity, step by step: at each listed step the cover is drawn at this opacity, or not at
