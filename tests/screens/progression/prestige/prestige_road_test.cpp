@@ -50,7 +50,7 @@ TEST(PrestigeRoad, TheChooserAsksForTheOwnedListOnceAndThePicksStayLocalUntilThe
               (Texts{"sm_ui,c,beta#", kRoadPicks[0], kRoadPicks[1], kRoadPicks[2], kRoadPicks[3]}));
 }
 
-TEST(PrestigeRoad, TheConfirmationClearsTheFieldSilentlyTearsDownTheDisplayAndStartsTheFlyOff) {
+TEST(PrestigeRoad, TheConfirmationClearsTheFieldSilentlyTearsDownTheDisplayAndFliesOffToTheCarrier) {
     for (const bool boss : {false, true}) {
         PrestigeRig k;
         k.g().gold = 1234;
@@ -78,9 +78,15 @@ TEST(PrestigeRoad, TheConfirmationClearsTheFieldSilentlyTearsDownTheDisplayAndSt
         EXPECT_EQ(k.g().gold, 0) << boss;
         EXPECT_EQ(k.g().wingmate_class, "") << boss;
         EXPECT_EQ(k.g().prestige_menu_status.at(0), 0) << boss;
+        // Through the fly-off nothing goes out, and 101 steps after it was made the game is in the carrier.
         k.mark();
         k.r.step(101);
         EXPECT_EQ(k.sent_since_mark(), Texts{}) << boss;
+        EXPECT_EQ(k.c().room_name(), "lvl_carrier") << boss;
+        EXPECT_EQ(k.g().in_transition, 1) << boss;
+        EXPECT_EQ(k.g().enemy_level, -1) << boss;
+        EXPECT_EQ(k.g().gold, 0) << boss;
+        EXPECT_EQ(k.g().wingmate_class, "") << boss;
     }
 }
 
