@@ -63,6 +63,8 @@ void obj_upgrade_screen::on_create(rt::Context& c) {
     y = 0;
     c.world.call(c.types.find(kMenuBar), kBarRemoveOp, this);
     obj_menu::on_create(c);
+    // An upgrade screen the set-up just closed gave the bar back in its closing steps.
+    c.world.call(c.types.find(kMenuBar), kBarRemoveOp, this);
     // The close button goes to the very corner: where the base puts it, it would cover the gems on a
     // narrow view.
     if (rt::Instance* close = c.world.find(close_button)) {

@@ -203,4 +203,18 @@ TEST(PrestigeTree, TheScreensTheServerOpensStandAtTheTopWithTheirCloseButton) {
     }
 }
 
+TEST(PrestigeTree, AnUpgradeScreenOpenedOverTheOtherKeepsTheBarAwayAndOnePowerupDisplayGone) {
+    PrestigeRig k;
+    k.open_prestige();
+    k.send("bhv_openMenu,obj_premium_menu");
+    k.r.step();
+    ASSERT_NE(k.premium(), nullptr);
+    EXPECT_EQ(k.prestige(), nullptr);
+    auto* bar = k.c().world.first_as<obj_menu_bar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->button(k.c(), 0), nullptr);
+    EXPECT_FALSE(k.c().world.any("obj_powerup_display"));
+    EXPECT_EQ(k.c().world.count("obj_prestige_resource_display"), 1);
+}
+
 } // namespace
