@@ -40,7 +40,6 @@ void steps(test::SdlTestClient& s, int n) {
         s.c().step();
 }
 
-
 // Delivers the live button with that action at once, as its press would 7 steps later.
 void deliver(test::SdlTestClient& s, const std::string& action) {
     obj_kd_button* found = nullptr;
