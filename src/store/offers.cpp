@@ -5,6 +5,7 @@
 #include "core/state/globals.h"
 #include "store/obj_monetization_controller.h"
 #include "store/obj_purchase_dialog.h"
+#include "store/obj_store_menu.h"
 #include "store/offer_rules.h"
 #include "store/shop_purchases.h"
 #include "ui/ui_look.h"
@@ -72,6 +73,12 @@ obj_purchase_dialog* open_gems_offer(rt::Context& c) {
 obj_purchase_dialog* open_gold_ship_offer(rt::Context& c) {
     return open_offer(c, Offer::GoldShip);
 }
+void open_shop_on_gems(rt::Context& c) {
+    if (auto* shop = c.world.create<obj_store_menu>(0, obj_menu::kOpeningY)) {
+        shop->menu_title = "SHOP";
+        shop->start_on_items = 0;
+    }
+}
 obj_purchase_dialog* open_ultimate_upgrade_offer(rt::Context& c) {
     return open_offer(c, Offer::UltimateUpgrade);
 }
@@ -114,6 +121,7 @@ void register_offers(rt::Context& c) {
     openers.add("open_gems_offer", [](rt::Context& k, const rt::ScriptArgs&) { open_gems_offer(k); });
     openers.add("open_gold_ship_offer",
                 [](rt::Context& k, const rt::ScriptArgs&) { open_gold_ship_offer(k); });
+    openers.add("open_shop_on_gems", [](rt::Context& k, const rt::ScriptArgs&) { open_shop_on_gems(k); });
     openers.add("open_ultimate_upgrade_offer",
                 [](rt::Context& k, const rt::ScriptArgs&) { open_ultimate_upgrade_offer(k); });
     openers.add("open_ultimate_pack_offer",

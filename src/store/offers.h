@@ -4,7 +4,8 @@
 // title, body, buy action, product, the price copied from `costs`, the "+" gems and shield bits of its
 // table row, its picture and its depth; each opens at (0, 128), as wide as the view and 556 high. Code
 // that may not name the store (the battle, the screens) finds them by name in `Globals::offer_openers`,
-// with "start_store_purchase" (the product as its argument), which starts a purchase of a named product.
+// with "start_store_purchase" (the product as its argument), which starts a purchase of a named product,
+// and "open_shop_on_gems".
 // The gem award is a plain dialog whose OK claims the gems through the monetization controller; another
 // dialog or a screen over it closes it without a claim.
 #pragma once
@@ -20,6 +21,8 @@ obj_purchase_dialog* open_starter_pack_offer(rt::Context& c);
 obj_purchase_dialog* open_noads_offer(rt::Context& c);
 obj_purchase_dialog* open_gems_offer(rt::Context& c);
 obj_purchase_dialog* open_gold_ship_offer(rt::Context& c);
+// The SHOP at its opening place, titled "SHOP", on its Gems tab (the premium dialog's "Get Gems").
+void open_shop_on_gems(rt::Context& c);
 obj_purchase_dialog* open_ultimate_upgrade_offer(rt::Context& c);
 obj_purchase_dialog* open_ultimate_pack_offer(rt::Context& c);
 

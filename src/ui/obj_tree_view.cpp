@@ -45,6 +45,10 @@ void obj_tree_view::on_global_release(rt::Context&, double, double) {
 }
 
 void obj_tree_view::draw_canvas(rt::Context& c, NodeRenderer before_nodes) {
+    draw_canvas(c, before_nodes, {.path_x = x, .path_y = y, .node_x = x, .node_y = y, .cull = false});
+}
+
+void obj_tree_view::draw_canvas(rt::Context& c, NodeRenderer before_nodes, const CanvasPlan& plan) {
     const int w = static_cast<int>(std::ceil(std::isfinite(width) ? width : 0));
     const int h = static_cast<int>(std::ceil(std::isfinite(height) ? height : 0));
     if (w <= 0 || h <= 0) return;
@@ -54,11 +58,18 @@ void obj_tree_view::draw_canvas(rt::Context& c, NodeRenderer before_nodes) {
     // Drawing state lasts from one handler to the next; the renderers start from the same one.
     c.draw.set_text_style(ui::kRendererStart);
     if (before_nodes)
-        for_each_item(c, [&](obj_tree_item& node) { before_nodes(c, node, 0, node.current, x, y); });
+        for_each_item(c, [&](obj_tree_item& node) {
+            before_nodes(c, node, 0, node.current, plan.path_x, plan.path_y);
+        });
+    // A node is left out once it lies past the canvas by more than a node and its label.
+    auto near = [&](const obj_tree_item& n) {
+        return n.x > -92 && n.x + 64 <= w + 128 && n.y > -64 && n.y + 64 <= h + 148;
+    };
     if (draw_script)
         for_each_item(c, [&](obj_tree_item& node) {
+            if (plan.cull && !near(node)) return;
             c.draw.set_text_style(ui::kRendererStart);
-            draw_script(c, node, 0, node.current, x, y);
+            draw_script(c, node, 0, node.current, plan.node_x, plan.node_y);
         });
     c.draw.pop_target();
     c.draw.set_alpha(1);

@@ -52,6 +52,13 @@ protected:
     // The canvas filled, with `before_nodes` (connectors; may be null) and then draw_script called for
     // every node, shown at the view's position.
     void draw_canvas(rt::Context& c, NodeRenderer before_nodes);
+    // The offsets the renderers get (connectors and nodes apart), and whether a node lying well outside
+    // the canvas is left out; the plain form passes the view's position to both and draws every node.
+    struct CanvasPlan {
+        double path_x = 0, path_y = 0, node_x = 0, node_y = 0;
+        bool cull = false;
+    };
+    void draw_canvas(rt::Context& c, NodeRenderer before_nodes, const CanvasPlan& plan);
 
 private:
     [[nodiscard]] static obj_tree_item* item_by_id(rt::Context& c, rt::InstanceId id);

@@ -54,4 +54,11 @@ void pointer_up(rt::Context& c, double rx, double ry) {
     pointer_edge(c, rt::PointerEdge::Up, rx, ry);
 }
 
+void tap_at(rt::Context& c, double rx, double ry) {
+    pointer_down(c, rx, ry);
+    c.step();
+    pointer_up(c, rx, ry);
+    c.step();
+}
+
 } // namespace test

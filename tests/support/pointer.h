@@ -22,5 +22,8 @@ void pointer_edge(rt::Context& c, rt::PointerEdge edge, double rx, double ry);
 void pointer_down(rt::Context& c, double rx, double ry);
 void pointer_move(rt::Context& c, double rx, double ry);
 void pointer_up(rt::Context& c, double rx, double ry);
+// A still press at a room point and its release, a step each: one tap gesture, taken by the time it
+// returns.
+void tap_at(rt::Context& c, double rx, double ry);
 
 } // namespace test

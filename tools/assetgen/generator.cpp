@@ -81,6 +81,8 @@ std::vector<SpriteDef> all_sprites() {
     for (auto* family : {carrier_sprites, carrier_sign_sprites})
         for (auto& d : family())
             all.push_back(std::move(d));
+    for (auto& d : prestige_sprites())
+        all.push_back(std::move(d));
     return all;
 }
 

@@ -83,6 +83,7 @@ struct SoundDef {
 [[nodiscard]] std::vector<SpriteDef> store_sprites();
 [[nodiscard]] std::vector<SpriteDef> space_sprites();
 [[nodiscard]] std::vector<SpriteDef> character_sprites();
+[[nodiscard]] std::vector<SpriteDef> prestige_sprites();
 [[nodiscard]] std::vector<SoundDef> sound_defs();
 [[nodiscard]] std::vector<SoundDef> ship_sound_defs();
 [[nodiscard]] std::vector<SoundDef> level_song_defs();

@@ -21,13 +21,15 @@ void declare_progression_types(rt::TypeRegistry& types) {
     types.declare("obj_premium_menu", "obj_menu");
 
     // Prestige and premium trees with their nodes and node dialogs, and the prestige confirmation.
-    types.declare("obj_prestige_tree_view", "obj_tree_view");
-    types.declare("obj_premium_tree_view", "obj_tree_view");
+    // The views stand in front of their screen (-45) and behind the currency display and the gold-ship
+    // offer (-100), the screens' buttons (-110) and the dialogs (-300, their buttons -380).
+    types.declare("obj_prestige_tree_view", "obj_tree_view", -60);
+    types.declare("obj_premium_tree_view", "obj_tree_view", -60);
     types.declare("obj_prestige_tree_item", "obj_tree_item");
     types.declare("obj_premium_tree_item", "obj_tree_item");
-    types.declare("obj_prestige_menu_dialog", "obj_modal_dialog");
-    types.declare("obj_premium_menu_dialog", "obj_modal_dialog");
-    types.declare("obj_confirm_prestige_dialog", "obj_modal_dialog");
+    types.declare("obj_prestige_menu_dialog", "obj_modal_dialog", -300);
+    types.declare("obj_premium_menu_dialog", "obj_modal_dialog", -300);
+    types.declare("obj_confirm_prestige_dialog", "obj_modal_dialog", -300);
 
     // Prestige run: the fly-off to the carrier room, its black cover in front of everything.
     types.declare("obj_prestige_begin", {}, -900);

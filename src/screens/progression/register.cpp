@@ -11,6 +11,11 @@
 #include "screens/progression/character/obj_stats_dialog.h"
 #include "screens/progression/character/obj_text_modal.h"
 #include "screens/progression/declarations.h"
+#include "screens/progression/prestige/obj_prestige_menu.h"
+#include "screens/progression/prestige/obj_prestige_menu_dialog.h"
+#include "screens/progression/prestige/obj_prestige_tree_item.h"
+#include "screens/progression/prestige/obj_prestige_tree_view.h"
+#include "screens/progression/prestige/obj_upgrade_menu.h"
 #include "screens/progression/social/obj_discord_dialog.h"
 #include "screens/progression/social/obj_social_menu.h"
 #include "screens/progression/social/social_alert_actions.h"
@@ -30,6 +35,16 @@ void register_progression(rt::Context& c) {
     c.types.define<obj_sell_tree_item>();
     c.types.define<obj_stats_dialog>();
     register_carrier(c);
+    c.types.define<obj_upgrade_menu>();
+    c.types.define<obj_prestige_menu>();
+    c.types.define<obj_premium_menu>();
+    c.types.define<obj_prestige_tree_view>();
+    c.types.define<obj_premium_tree_view>();
+    c.types.define<obj_prestige_tree_item>();
+    c.types.define<obj_premium_tree_item>();
+    c.types.define<obj_prestige_menu_dialog>();
+    c.types.define<obj_premium_menu_dialog>();
+    c.types.define<obj_confirm_prestige_dialog>();
     register_social_alerts(c);
     register_space(c);
     c.types.define<obj_prestige_begin>();

@@ -203,3 +203,13 @@ void boss_loss_check(rt::Context& c) {
     }
     gNetworkInput(c, "sm_resetBoss");
 }
+
+void end_bosses_quietly(rt::Context& c, rt::Instance* caller) {
+    c.world.for_each(obj_boss_module::kTypeName, [](rt::Instance& i) {
+        if (auto* module = dynamic_cast<obj_boss_module*>(&i)) module->address = -1;
+    });
+    c.world.for_each(obj_kd_boss::kTypeName, [&](rt::Instance& boss) {
+        c.world.call(boss.id(), obj_kd_boss::kRemoveWallOp, caller);
+        c.world.destroy(&boss);
+    });
+}

@@ -77,6 +77,11 @@ private:
     void choose_prison(rt::Context& c);
 };
 
+// Ends every boss and mini boss without a word to the server: every module is silenced first (address -1
+// reports nothing), then every boss clears its wall and goes. The grind and a confirmed prestige end a
+// fight so.
+void end_bosses_quietly(rt::Context& c, rt::Instance* caller);
+
 // The body's picture, its shadow's and the module sets by look.
 inline constexpr const char* kBossSprite = "spr_boss";
 inline constexpr const char* kBossShadowSprite = "spr_boss_shadow";

@@ -43,16 +43,6 @@ std::vector<rt::Instance*> enemies(rt::Context& c) {
     return out;
 }
 
-// A wave's own clean-up: every enemy below the view, unshared and removed, then the shadows.
-void clear_field_silently(rt::Context& c) {
-    for (rt::Instance* enemy : enemies(c)) {
-        enemy->y = c.g->view_height + 128.0;
-        if (EnemyFields* f = fields_of(*enemy)) f->dont_share = 1;
-        c.world.destroy(enemy);
-    }
-    c.world.destroy_all(obj_enemy_shadow::kTypeName);
-}
-
 // The alert bar's upkeep at a wave start, by the level before the wave: the join alert goes some levels
 // after the level joined at, and the prestige alert comes from level 80.
 void keep_alerts(rt::Context& c) {
@@ -214,4 +204,13 @@ void scr_randomEnemyDirection(rt::Context& c, const rt::ScriptArgs&) {
     const long long draw = all.empty() ? 0 : c.random.irandom(static_cast<long long>(all.size()) - 1);
     const std::optional<std::size_t> pick = random_enemy_index(all.size(), draw);
     trace(c, "scr_randomEnemyDirection = " + (pick ? std::to_string(all[*pick]->id()) : std::string("none")));
+}
+
+void clear_field_silently(rt::Context& c) {
+    for (rt::Instance* enemy : enemies(c)) {
+        enemy->y = c.g->view_height + 128.0;
+        if (EnemyFields* f = fields_of(*enemy)) f->dont_share = 1;
+        c.world.destroy(enemy);
+    }
+    c.world.destroy_all(obj_enemy_shadow::kTypeName);
 }

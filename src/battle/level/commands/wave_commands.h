@@ -13,6 +13,10 @@
 #include "runtime/context.h"
 #include "runtime/scripts.h"
 
+// A wave's own clean-up: every enemy moved below the view, unshared (no kill report, no coin) and removed,
+// then the shadows. A confirmed prestige clears the field so.
+void clear_field_silently(rt::Context& c);
+
 void bhv_sEW(rt::Context& c, const rt::ScriptArgs& a);
 void bhv_spawn_enemy_array(rt::Context& c, const rt::ScriptArgs& a);
 void bhv_clearEnemies(rt::Context& c, const rt::ScriptArgs& a);

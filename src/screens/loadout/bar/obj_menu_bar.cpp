@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "battle/level/boss/obj_boss_module.h"
 #include "battle/level/boss/obj_kd_boss.h"
 #include "battle/level/enemies/obj_enemy_base.h"
 #include "battle/level/flow/obj_checkpoint_transition.h"
@@ -213,15 +212,8 @@ void obj_menu_bar::unlock_notice(rt::Context& c, rt::Instance* caller) {
 }
 
 void obj_menu_bar::enter_grind(rt::Context& c) {
-    // Every module is silenced first (address -1 reports nothing), then every boss clears its wall and
-    // goes; the AI fighter in the third partner slot leaves, and the grind alert goes.
-    c.world.for_each(obj_boss_module::kTypeName, [](rt::Instance& i) {
-        if (auto* module = dynamic_cast<obj_boss_module*>(&i)) module->address = -1;
-    });
-    c.world.for_each(obj_kd_boss::kTypeName, [&](rt::Instance& boss) {
-        c.world.call(boss.id(), obj_kd_boss::kRemoveWallOp, this);
-        c.world.destroy(&boss);
-    });
+    // The bosses end quietly; the AI fighter in the third partner slot leaves, and the grind alert goes.
+    end_bosses_quietly(c, this);
     if (c.g) {
         if (rt::Instance* fighter = c.world.find(c.g->network_ship[2])) c.world.destroy(fighter);
     }

@@ -42,14 +42,6 @@ void steps(test::SdlTestClient& s, int n) {
         s.c().step();
 }
 
-// A still press on a point: one tap.
-void tap(test::SdlTestClient& s, double x, double y) {
-    test::pointer_down(s.c(), x, y);
-    steps(s, 1);
-    test::pointer_up(s.c(), x, y);
-    steps(s, 1);
-}
-
 TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
     const TreeShot& shot = GetParam();
     test::SdlTestClient s("screen=" + std::to_string(shot.width) + "x928", true);
@@ -75,7 +67,7 @@ TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
     steps(s, 40);
     const rt::Instance* see_all = c.world.find(menu->tree_button);
     ASSERT_NE(see_all, nullptr);
-    tap(s, see_all->x + 96, see_all->y + 27);
+    test::tap_at(s.c(), see_all->x + 96, see_all->y + 27);
     steps(s, 8);
     auto* view = c.world.find_as<obj_tree_view>(menu->tree_view);
     ASSERT_NE(view, nullptr);
@@ -93,7 +85,7 @@ TEST_P(WeaponTreeScreens, TheTreeShowsMetAndUnmetWeaponsWithADialogOpen) {
     const obj_weapon_tree_item* tapped = test::tree_node(c, shot.tapped);
     ASSERT_NE(tapped, nullptr);
     ASSERT_EQ(tapped->dark, 0);
-    tap(s, tapped->x + 28, tapped->y + 44);
+    test::tap_at(s.c(), tapped->x + 28, tapped->y + 44);
     steps(s, 3);
     const auto* dialog = c.world.first_as<obj_weapon_tree_dialog>();
     ASSERT_NE(dialog, nullptr);
