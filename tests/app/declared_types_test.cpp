@@ -37,7 +37,7 @@ struct DeclaredScreen {
 
 TEST(DeclaredTypes, AMenuScreenTheServerOpensRisesShowsItsTitleAndClosesThroughTheBar) {
     const DeclaredScreen screens[] = {
-        {"obj_upgrade_menu", "UPGRADE"},         // a child of the menu screen
+        {"obj_upgrade_menu", "UPGRADE", true},   // a child of the menu screen
         {"obj_fighter_menu", "FIGHTER", true},   // an older screen only the server opens
         {"obj_nufighter_menu", "FIGHTER", true}, // a menu screen with its own class
         {"obj_arms_menu", "ARMS", true},         // a child of the ARMS and MISSILE base
