@@ -23,7 +23,9 @@ ScriptTable::Words ScriptTable::words_of(std::string_view name) noexcept {
     if (n >= 8) {
         w.a = load(p, 8);
         w.b = load(p + n - 8, 8);
-        if (n > 16) w.m = load(p + n / 2 - 4, 8);
+        // Within the name whenever it has eight bytes; kept only when the two ends leave a gap.
+        const std::uint64_t middle = load(p + n / 2 - 4, 8);
+        w.m = n > 16 ? middle : 0;
     } else if (n >= 4) {
         w.a = load(p, 4);
         w.b = load(p + n - 4, 4);
@@ -56,14 +58,14 @@ void ScriptTable::grow() {
     std::vector<Slot> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 512 : old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
     for (const auto& [name, script] : table_)
         place(name, script);
 }
 
 void ScriptTable::place(std::string_view name, Script script) {
-    const Words w = words_of(name);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash_words(w, name.size()) & mask;; i = (i + 1) & mask) {
+    const auto w = words_of(name);
+    for (std::size_t i = hash_words(w, name.size()) & mask_;; i = (i + 1) & mask_) {
         Slot& s = slots_[i];
         if (s.name.data() == nullptr || s.name == name) {
             s = {w, name, script};
@@ -74,10 +76,9 @@ void ScriptTable::place(std::string_view name, Script script) {
 
 Script ScriptTable::find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const Words w = words_of(name);
+    const auto w = words_of(name);
     const std::size_t n = name.size();
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash_words(w, n) & mask;; i = (i + 1) & mask) {
+    for (std::size_t i = hash_words(w, n) & mask_;; i = (i + 1) & mask_) {
         const Slot& s = slots_[i];
         if (s.name.data() == nullptr) return nullptr;
         if (s.name.size() == n && s.words.a == w.a && s.words.b == w.b && s.words.m == w.m &&

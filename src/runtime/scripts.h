@@ -84,12 +84,13 @@ private:
         std::uint64_t m = 0;
     };
     static constexpr std::size_t kWordBytes = 24;
+    // Inlined into the lookup, so the words stay in registers.
+    [[nodiscard, gnu::always_inline]] static inline Words words_of(std::string_view name) noexcept;
     struct Slot {
         Words words;
         std::string_view name; // views its key in table_, whose nodes never move; empty data() is free
         Script script = nullptr;
     };
-    [[nodiscard]] static Words words_of(std::string_view name) noexcept;
     [[nodiscard]] static std::uint64_t hash_words(const Words& w, std::size_t size) noexcept;
     void place(std::string_view name, Script script);
     void grow();
@@ -98,6 +99,7 @@ private:
     // Open addressing with linear probing over a power-of-two table at most half full: every server
     // command looks its name up here, without building a string.
     std::vector<Slot> slots_;
+    std::size_t mask_ = 0; // slots_.size() - 1
 };
 
 } // namespace rt

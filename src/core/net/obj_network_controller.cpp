@@ -1,6 +1,7 @@
 #include "core/net/obj_network_controller.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/common/platform_kind.h"
 #include "core/common/utilities.h"
@@ -30,7 +31,12 @@ constexpr const char* kAnnouncement =
 } // namespace
 
 obj_network_controller* network_controller(rt::Context& c) {
-    return c.world.first_as<obj_network_controller>();
+    rt::Instance* const first = c.world.first(c.world.type_of<obj_network_controller>());
+    // Asked for by every queued message: the exact type is checked first, as that costs less than a
+    // cast through the hierarchy.
+    if (first && typeid(*first) == typeid(obj_network_controller))
+        return static_cast<obj_network_controller*>(first);
+    return dynamic_cast<obj_network_controller*>(first);
 }
 
 void end_connection(rt::Context& c) {
