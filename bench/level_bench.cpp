@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/net/obj_network_controller.h"
@@ -52,7 +53,7 @@ public:
     void connect(const std::string&, int, int) override {
         wire_.deliver(id_, localserver::GameSession::greeting());
     }
-    void send(std::string bytes) override {
+    void send(std::string_view bytes) override {
         pending_ += bytes;
         for (std::size_t end = pending_.find('#'); end != std::string::npos; end = pending_.find('#')) {
             std::string message = pending_.substr(0, end);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,9 @@ public:
     [[nodiscard]] virtual int id() const = 0;
     // Starts name lookup and connection; the result arrives as an event.
     virtual void connect(const std::string& host, int port, int timeout_ms) = 0;
-    // Queues bytes; partial sends are completed in order.
-    virtual void send(std::string bytes) = 0;
+    // Queues a copy of the bytes; partial sends are completed in order. The caller keeps its buffer, so a
+    // sender that reuses one costs no allocation a send.
+    virtual void send(std::string_view bytes) = 0;
     virtual void close() = 0;
 };
 

@@ -12,22 +12,20 @@ std::uint64_t load(const char* p, std::size_t bytes) noexcept {
     return v;
 }
 
-// A name as two words that hold all its bytes when it is at most 16 bytes long (the loads overlap), and
-// a third from its middle for a longer one.
-struct Words {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::uint64_t m = 0;
-};
+} // namespace
 
-Words words(std::string_view name) noexcept {
+// Two words hold all the bytes of a name up to 16 bytes long (the loads overlap), and a third from the
+// middle those of one up to kWordBytes.
+ScriptTable::Words ScriptTable::words_of(std::string_view name) noexcept {
     const char* const p = name.data();
     const std::size_t n = name.size();
     Words w;
     if (n >= 8) {
         w.a = load(p, 8);
         w.b = load(p + n - 8, 8);
-        if (n > 16) w.m = load(p + n / 2 - 4, 8);
+        // Within the name whenever it has eight bytes; kept only when the two ends leave a gap.
+        const std::uint64_t middle = load(p + n / 2 - 4, 8);
+        w.m = n > 16 ? middle : 0;
     } else if (n >= 4) {
         w.a = load(p, 4);
         w.b = load(p + n - 4, 4);
@@ -39,26 +37,12 @@ Words words(std::string_view name) noexcept {
     return w;
 }
 
-std::uint64_t hash_words(const Words& w, std::size_t n) noexcept {
-    // Three independent multiplications, so they overlap; the shift brings the high bits down to the
+std::uint64_t ScriptTable::hash_words(const Words& w, std::size_t size) noexcept {
+    // Three independent multiplications, so they overlap; the shifts bring the high bits down to the
     // slot index.
     const std::uint64_t h =
-        (w.a ^ n) * 0x9E3779B97F4A7C15ull + w.b * 0xFF51AFD7ED558CCDull + w.m * 0xC4CEB9FE1A85EC53ull;
+        (w.a ^ size) * 0x9E3779B97F4A7C15ull + w.b * 0xFF51AFD7ED558CCDull + w.m * 0xC4CEB9FE1A85EC53ull;
     return h ^ (h >> 29) ^ (h >> 47);
-}
-
-// Whether a stored name equals the name whose words are `w`: up to 16 bytes the words are the bytes.
-bool same_name(std::string_view stored, std::string_view name, const Words& w) noexcept {
-    if (stored.size() != name.size()) return false;
-    if (name.size() > 16) return stored == name;
-    const Words s = words(stored);
-    return s.a == w.a && s.b == w.b;
-}
-
-} // namespace
-
-std::uint64_t ScriptTable::hash_name(std::string_view name) noexcept {
-    return hash_words(words(name), name.size());
 }
 
 void ScriptTable::add(std::string_view name, Script script) {
@@ -74,17 +58,17 @@ void ScriptTable::grow() {
     std::vector<Slot> old;
     old.swap(slots_);
     slots_.assign(old.empty() ? 512 : old.size() * 2, Slot{});
+    mask_ = slots_.size() - 1;
     for (const auto& [name, script] : table_)
         place(name, script);
 }
 
 void ScriptTable::place(std::string_view name, Script script) {
-    const std::uint64_t h = hash_name(name);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const auto w = words_of(name);
+    for (std::size_t i = hash_words(w, name.size()) & mask_;; i = (i + 1) & mask_) {
         Slot& s = slots_[i];
-        if (s.name.data() == nullptr || (s.hash == h && s.name == name)) {
-            s = {h, name, script};
+        if (s.name.data() == nullptr || s.name == name) {
+            s = {w, name, script};
             return;
         }
     }
@@ -92,13 +76,14 @@ void ScriptTable::place(std::string_view name, Script script) {
 
 Script ScriptTable::find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
-    const Words w = words(name);
-    const std::uint64_t h = hash_words(w, name.size());
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const auto w = words_of(name);
+    const std::size_t n = name.size();
+    for (std::size_t i = hash_words(w, n) & mask_;; i = (i + 1) & mask_) {
         const Slot& s = slots_[i];
         if (s.name.data() == nullptr) return nullptr;
-        if (s.hash == h && same_name(s.name, name, w)) return s.script;
+        if (s.name.size() == n && s.words.a == w.a && s.words.b == w.b && s.words.m == w.m &&
+            (n <= kWordBytes || s.name == name))
+            return s.script;
     }
 }
 

@@ -74,14 +74,24 @@ public:
     }
 
 private:
-    // A name's slot in slots_: names are short, so a few whole-word loads hash them faster than a
-    // byte-at-a-time hash, whose multiplications wait on one another.
+    // A name's slot in slots_. A name is held as words of its bytes (a few whole-word loads hash it
+    // faster than a byte-at-a-time hash, whose multiplications wait on one another), and up to
+    // kWordBytes long its words and length are the name, so a lookup compares them in the slot it has
+    // already loaded, without reading the stored name.
+    struct Words {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::uint64_t m = 0;
+    };
+    static constexpr std::size_t kWordBytes = 24;
+    // Inlined into the lookup, so the words stay in registers.
+    [[nodiscard, gnu::always_inline]] static inline Words words_of(std::string_view name) noexcept;
     struct Slot {
-        std::uint64_t hash = 0;
+        Words words;
         std::string_view name; // views its key in table_, whose nodes never move; empty data() is free
         Script script = nullptr;
     };
-    [[nodiscard]] static std::uint64_t hash_name(std::string_view name) noexcept;
+    [[nodiscard]] static std::uint64_t hash_words(const Words& w, std::size_t size) noexcept;
     void place(std::string_view name, Script script);
     void grow();
 
@@ -89,6 +99,7 @@ private:
     // Open addressing with linear probing over a power-of-two table at most half full: every server
     // command looks its name up here, without building a string.
     std::vector<Slot> slots_;
+    std::size_t mask_ = 0; // slots_.size() - 1
 };
 
 } // namespace rt

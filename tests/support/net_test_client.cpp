@@ -18,9 +18,9 @@ public:
     void connect(const std::string& host, int port, int timeout_ms) override {
         inner_->connect(host, port, timeout_ms);
     }
-    void send(std::string bytes) override {
+    void send(std::string_view bytes) override {
         *sent_ += bytes.size();
-        inner_->send(std::move(bytes));
+        inner_->send(bytes);
     }
     void close() override { inner_->close(); }
 

@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/number.h"
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
@@ -60,11 +64,28 @@ bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, 
 
 namespace {
 
+// What a batch's commands look up once for the whole batch rather than by name at every command.
+struct BatchScripts {
+    rt::Script attack = nullptr;
+    bool attack_found = false;
+};
+
+void partner_tap(rt::Context& c, BatchScripts& known, int n) {
+    if (!known.attack_found) {
+        known.attack = c.scripts.find("bhv_autoAttackButton");
+        known.attack_found = true;
+    }
+    if (!known.attack) return;
+    rt::ScriptArgs args;
+    args.push(kPlayerClasses[static_cast<std::size_t>(n % 3)]);
+    args.push(n < 3 ? "0" : "1");
+    known.attack(c, args);
+}
+
 // Runs one command of a batch, its fields already cut; false when it names no client script.
-bool run_command(rt::Context& c, std::string_view command, const Fields& fields) {
+bool run_command(rt::Context& c, BatchScripts& known, std::string_view command, const Fields& fields) {
     if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
-        const int n = command[0] - '0';
-        auto_attack(c, kPlayerClasses[static_cast<std::size_t>(n % 3)], n < 3 ? "0" : "1");
+        partner_tap(c, known, command[0] - '0');
         return true;
     }
     if (command == "Ka") return true;
@@ -82,23 +103,42 @@ void keep_field(Fields& fields, const char* start, const char* end) {
     fields.piece[fields.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
 }
 
-// The first byte from p on that is at most "," (a separator, a space...), or `end`. Names and numbers are
-// all above ",", so eight bytes are looked at a time: the lowest byte whose subtraction borrows is the
-// first such byte, as a borrow only carries upward.
-const char* next_low_byte(const char* p, const char* const end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-        while (end - p >= 8) {
-            std::uint64_t x = 0;
-            std::memcpy(&x, p, 8);
-            const std::uint64_t low = (x - kOnes * 0x2D) & ~x & (kOnes * 0x80);
-            if (low != 0) return p + std::countr_zero(low) / 8;
-            p += 8;
-        }
+// Where "," and "#" are in a block of the batch: bit i of a mask for the block's byte i.
+struct Marks {
+    std::uint64_t comma = 0;
+    std::uint64_t hash = 0;
+};
+
+constexpr std::size_t kBlock = 64;
+
+// The marks of the kBlock bytes from p, sixteen bytes a comparison where the processor has them.
+Marks block_marks(const char* p) {
+    Marks m;
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i hash = _mm_set1_epi8('#');
+    for (std::size_t k = 0; k < kBlock; k += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, comma)));
+        const auto hashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, hash)));
+        m.comma |= static_cast<std::uint64_t>(commas) << k;
+        m.hash |= static_cast<std::uint64_t>(hashes) << k;
     }
-    while (p != end && *p > ',')
-        ++p;
-    return p;
+#else
+    for (std::size_t k = 0; k < kBlock; ++k) {
+        m.comma |= static_cast<std::uint64_t>(p[k] == ',') << k;
+        m.hash |= static_cast<std::uint64_t>(p[k] == '#') << k;
+    }
+#endif
+    return m;
+}
+
+// The marks of the block at `at`; a last, shorter block is read from a copy padded with zero bytes.
+Marks marks_at(std::string_view batch, std::size_t at) {
+    if (batch.size() - at >= kBlock) return block_marks(batch.data() + at);
+    std::array<char, kBlock> tail{};
+    std::memcpy(tail.data(), batch.data() + at, batch.size() - at);
+    return block_marks(tail.data());
 }
 
 } // namespace
@@ -107,34 +147,39 @@ void run_net_commands(rt::Context& c, obj_network_controller& controller) {
     // The batch is taken out first: a command may end the connection, or receive a batch of its own.
     const std::string_view batch = std::exchange(controller.net_batch, {});
     // One pass cuts the batch at "#" and each command's fields at "," (as split_fields would), so the
-    // bytes are read once.
-    const char* const end = batch.data() + batch.size();
-    const char* command = batch.data();
-    const char* field = command;
+    // bytes are read once; the separators of a block are found together and visited in order.
+    const char* const text = batch.data();
+    BatchScripts known;
     Fields fields;
-    for (const char* p = command;; ++p) {
-        p = next_low_byte(p, end);
-        if (p != end) {
-            if (*p == ',') {
-                keep_field(fields, field, p);
-                field = p + 1;
-                continue;
-            }
-            if (*p != '#') continue;
-        }
-        keep_field(fields, field, p);
-        if (p != command &&
-            !run_command(c, std::string_view(command, static_cast<std::size_t>(p - command)), fields)) {
+    std::size_t command = 0;
+    std::size_t field = 0;
+    const auto end_command = [&](std::size_t at) {
+        keep_field(fields, text + field, text + at);
+        if (at != command && !run_command(c, known, batch.substr(command, at - command), fields)) {
             // Reported even when an earlier command of the batch (a rejection) has ended the connection:
             // the report goes by its own request, and the controller is only removed after the step.
             controller.report_unknown_command(c, fields[0]);
             end_connection(c);
-            return;
+            return false;
         }
-        if (p == end) return;
         fields.count = 0;
-        command = field = p + 1;
+        command = field = at + 1;
+        return true;
+    };
+    for (std::size_t block = 0; block < batch.size(); block += kBlock) {
+        const Marks m = marks_at(batch, block);
+        for (std::uint64_t marks = m.comma | m.hash; marks != 0; marks &= marks - 1) {
+            const auto bit = static_cast<unsigned>(std::countr_zero(marks));
+            const std::size_t at = block + bit;
+            if ((m.hash >> bit & 1) == 0) {
+                keep_field(fields, text + field, text + at);
+                field = at + 1;
+            } else if (!end_command(at)) {
+                return;
+            }
+        }
     }
+    end_command(batch.size());
 }
 
 void sio(rt::Context& c, const rt::ScriptArgs& a) {

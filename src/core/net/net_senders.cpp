@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr std::string_view kIncStat = "sm_incStat";
+
 void send_move(rt::Context& c, const char* form, int lane) {
     obj_network_controller* n = network_controller(c);
     if (!n) return;
@@ -22,14 +24,21 @@ void send_move(rt::Context& c, const char* form, int lane) {
         n->send_wire(c, wire);
 }
 
+// Whether a message's first field may be the stat command: fields drop empty pieces, so it starts at the
+// first byte that is not ",".
+bool may_name_stat_command(std::string_view message) {
+    const std::size_t first = message.find_first_not_of(',');
+    return first != std::string_view::npos && message.substr(first).starts_with(kIncStat);
+}
+
 } // namespace
 
 void gNetworkInput(rt::Context& c, std::string_view message) {
     if (obj_network_controller* n = network_controller(c)) n->up_buffer.emplace_back(message);
     // Only a message that names the stat command is cut into fields.
-    if (message.find("sm_incStat") == std::string_view::npos) return;
+    if (!may_name_stat_command(message)) return;
     const Fields fields = split_fields(message);
-    if (fields.size() >= 3 && fields[0] == "sm_incStat") {
+    if (fields.size() >= 3 && fields[0] == kIncStat) {
         const std::string_view amount_text = fields[2].substr(0, fields[2].find('#'));
         const double now = getPlayerStat(c, fields[1], "self") + base::to_number(amount_text);
         bhv_sps(c, fields[1], now, "setup");

@@ -1,6 +1,7 @@
 #include "core/net/obj_network_controller.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "core/common/platform_kind.h"
 #include "core/common/utilities.h"
@@ -30,7 +31,12 @@ constexpr const char* kAnnouncement =
 } // namespace
 
 obj_network_controller* network_controller(rt::Context& c) {
-    return c.world.first_as<obj_network_controller>();
+    rt::Instance* const first = c.world.first(c.world.type_of<obj_network_controller>());
+    // Asked for by every queued message: the exact type is checked first, as that costs less than a
+    // cast through the hierarchy.
+    if (first && typeid(*first) == typeid(obj_network_controller))
+        return static_cast<obj_network_controller*>(first);
+    return dynamic_cast<obj_network_controller*>(first);
 }
 
 void end_connection(rt::Context& c) {
@@ -47,7 +53,6 @@ void obj_network_controller::on_create(rt::Context& c) {
     // What an earlier connection showed about its identity is over once there is one.
     if (!c.g->ident.empty()) forget_identity_problem(c);
     down_buffer.clear();
-    down_bytes_ = 0;
     up_buffer.clear();
     connect_socket(c);
 }
@@ -146,20 +151,18 @@ void obj_network_controller::report_unknown_command(rt::Context& c, std::string_
           "Error nonexistant script, " + std::to_string(network_mode) + "X" + std::string(name)); // verbatim
 }
 
-void obj_network_controller::take_piece(rt::Context& c, std::string piece) {
+void obj_network_controller::take_piece(rt::Context& c, std::string_view piece) {
     connected = 1;
     set_timer(kDataTimeoutTimer, timeout_time);
     // An empty delivery still shows the connection is alive, but adds nothing that could hold back a batch.
-    if (!piece.empty()) keep_piece(c, std::move(piece));
+    if (!piece.empty()) keep_piece(c, piece);
 }
 
-void obj_network_controller::keep_piece(rt::Context& c, std::string piece) {
-    down_bytes_ += piece.size();
-    down_buffer.push_back(std::move(piece));
-    if (down_bytes_ <= kMaxUnfinishedBytes || down_buffer.back().back() == '#') return;
-    trace(c, "dropped " + std::to_string(down_bytes_) + " bytes of received text that never ended");
+void obj_network_controller::keep_piece(rt::Context& c, std::string_view piece) {
+    down_buffer.push_back(piece);
+    if (down_buffer.size() <= kMaxUnfinishedBytes || down_buffer.ends_command()) return;
+    trace(c, "dropped " + std::to_string(down_buffer.size()) + " bytes of received text that never ended");
     down_buffer.clear();
-    down_bytes_ = 0;
     end_connection(c);
 }
 
@@ -178,9 +181,9 @@ void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
     if (e.kind == rt::AsyncKind::Networking && kind == PlatformKind::Desktop) {
         if (!socket_ || e.value("socket") != std::to_string(socket_->id()) || e.value("type") != "data")
             return;
-        ReceivedText r = received_text(e.value("data"));
+        const ReceivedView r = received_view(e.value("data"));
         if (r.trailing > 0) trace(c, "packet carried " + std::to_string(r.trailing) + " bytes after its end");
-        take_piece(c, std::move(r.text));
+        take_piece(c, r.text);
         return;
     }
     if (e.kind != rt::AsyncKind::Social || !e.map) return;
@@ -315,20 +318,15 @@ void obj_network_controller::on_step(rt::Context& c) {
 
 void obj_network_controller::receive(rt::Context& c, bool& go_on) {
     if (down_buffer.empty()) return;
-    const std::string& last = down_buffer.back();
-    if (last.empty() || last.back() != '#') {
+    if (!down_buffer.ends_command()) {
         go_on = false;
         return;
     }
     // The batch's text is held here while its commands run, as they are views of it; a command that
-    // receives again would find batch_ empty and use storage of its own.
+    // receives again finds batch_ empty and the pieces it takes go to the storage the batch gave up.
     std::string batch;
     batch.swap(batch_);
-    batch.clear();
-    for (const auto& piece : down_buffer)
-        batch += piece;
-    down_buffer.clear();
-    down_bytes_ = 0;
+    down_buffer.take(batch);
     if (c.trace.active()) trace(c, "got data:" + batch);
     net_batch = batch;
     on_operation(c, kRunCommandsOperation, this);
@@ -371,7 +369,10 @@ void obj_network_controller::send_wire(rt::Context& c, const std::string& wire) 
         c.platform.android_net->send_message(wire);
         break;
     case PlatformKind::Desktop:
-        if (socket_) socket_->send(socket_frame(wire));
+        if (!socket_) break;
+        frame_.assign(wire);
+        append_socket_frame_end(frame_, 0);
+        socket_->send(frame_);
         break;
     }
 }
@@ -386,7 +387,10 @@ void obj_network_controller::send_tap(rt::Context& c, int critical_level) {
         c.platform.android_net->send_tap(critical_level);
         break;
     case PlatformKind::Desktop:
-        if (socket_) socket_->send(std::string(1, critical_level == 0 ? '\0' : '\1'));
+        if (socket_) {
+            const char tap = critical_level == 0 ? '\0' : '\1';
+            socket_->send(std::string_view(&tap, 1));
+        }
         break;
     }
 }

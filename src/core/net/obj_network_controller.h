@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +17,7 @@
 
 #include "core/net/identity.h"
 #include "core/net/message_queue.h"
+#include "core/net/receive_buffer.h"
 #include "runtime/instance.h"
 #include "runtime/net.h"
 
@@ -62,7 +62,7 @@ public:
     int miss_count = 0;
     std::string http_message_string;
     int http_timeout_count = 0;
-    std::deque<std::string> down_buffer;
+    ReceiveBuffer down_buffer;
     MessageQueue up_buffer;
     // The batch about to run: a view of the received text, which lasts while its commands run.
     std::string_view net_batch;
@@ -89,9 +89,9 @@ private:
     void connect_socket(rt::Context& c);
     void switch_to_tunnel(rt::Context& c);
     void tunnel_post(rt::Context& c);
-    void take_piece(rt::Context& c, std::string piece);
+    void take_piece(rt::Context& c, std::string_view piece);
     // Adds a piece to the text waiting for its "#"; past kMaxUnfinishedBytes it drops it all and ends.
-    void keep_piece(rt::Context& c, std::string piece);
+    void keep_piece(rt::Context& c, std::string_view piece);
     void tunnel_reply(rt::Context& c, const rt::AsyncEvent& e);
     void data_timeout(rt::Context& c);
     void watchdog(rt::Context& c);
@@ -101,10 +101,10 @@ private:
     std::unique_ptr<rt::Socket> socket_;
     std::string batch_;  // a received batch's text, kept between steps for its storage
     std::string frames_; // the desktop frames of one flush, sent together
+    std::string frame_;  // one desktop frame sent at once (lane moves, owed reports)
     std::string wire_;   // one message's wire text on the phones' transports
     std::vector<int> tunnel_requests_;
     IdentityProblem identity_problem_ = IdentityProblem::None;
-    std::size_t down_bytes_ = 0; // the bytes in down_buffer
     bool suspended_ = false;
 };
 

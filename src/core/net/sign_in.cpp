@@ -35,7 +35,7 @@ void bhv_clientConnected(rt::Context& c, const rt::ScriptArgs&) {
 }
 
 void bhv_SetClass(rt::Context& c, const rt::ScriptArgs& a) {
-    c.g->playerClassID = std::string(a[0]);
+    c.g->playerClassID.assign(a[0]);
     // Purchase reports still owed go out from the next flush on.
     if (obj_network_controller* n = network_controller(c)) n->signed_in = true;
 }
@@ -47,7 +47,7 @@ void bhv_setUserName(rt::Context& c, const rt::ScriptArgs& a) {
 }
 
 void bhv_getStatChunk(rt::Context& c, const rt::ScriptArgs& a) {
-    c.g->loading_number = std::string(a[0]);
+    c.g->loading_number.assign(a[0]);
     gNetworkInput(c, "sm_getMyStats," + std::string(a[0]));
 }
 

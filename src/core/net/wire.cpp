@@ -96,13 +96,18 @@ std::string crash_report_body(std::string_view text) {
     return std::string(text.substr(0, keep)) + note;
 }
 
-ReceivedText received_text(std::string_view packet) {
+ReceivedView received_view(std::string_view packet) {
     const auto zero = packet.find('\0');
-    if (zero == std::string_view::npos) return {std::string(packet), 0};
+    if (zero == std::string_view::npos) return {packet, 0};
     const std::string_view rest = packet.substr(zero + 1);
     const auto trailing =
         static_cast<std::size_t>(std::count_if(rest.begin(), rest.end(), [](char c) { return c != '\0'; }));
-    return {std::string(packet.substr(0, zero)), trailing};
+    return {packet.substr(0, zero), trailing};
+}
+
+ReceivedText received_text(std::string_view packet) {
+    const ReceivedView v = received_view(packet);
+    return {std::string(v.text), v.trailing};
 }
 
 std::string mask_identity(std::string_view text, std::string_view identity) {

@@ -57,6 +57,12 @@ struct ReceivedText {
     std::size_t trailing = 0; // non-zero bytes that followed that zero byte
 };
 [[nodiscard]] ReceivedText received_text(std::string_view packet);
+// The same with the text as a view of the packet, so the receiver copies it only to where it is kept.
+struct ReceivedView {
+    std::string_view text;
+    std::size_t trailing = 0;
+};
+[[nodiscard]] ReceivedView received_view(std::string_view packet);
 
 // The text with every occurrence of the identity replaced by a mask, for debug lines.
 [[nodiscard]] std::string mask_identity(std::string_view text, std::string_view identity);

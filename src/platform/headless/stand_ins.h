@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/context.h"
@@ -169,7 +170,7 @@ public:
     explicit NoSocket(int id) : id_(id) {}
     [[nodiscard]] int id() const override { return id_; }
     void connect(const std::string&, int, int) override {}
-    void send(std::string) override {}
+    void send(std::string_view) override {}
     void close() override {}
 
 private:

@@ -3,10 +3,11 @@
 #include <asio.hpp>
 
 #include <chrono>
-#include <deque>
 #include <exception>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::size_t kReadSize = 64 * 1024;
+// Emptied send buffers kept for the next sends; a burst of more sends than this allocates again.
+constexpr std::size_t kSpareBuffers = 8;
 
 // Everything one connection needs, kept alive by the socket object and by every handler in flight.
 // Handlers only run inside poll(), while the core exists; a handler destroyed unrun (the io_context
@@ -51,7 +54,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
     tcp::resolver resolver;
     asio::steady_timer timer;
     std::vector<char> buffer;
-    std::deque<std::string> outbox;
+    // The sends waiting for the write in flight, each written on its own; `head` is the next one.
+    // Buffers come back from finished writes to `spare`, so a steady stream of sends allocates nothing.
+    std::vector<std::shared_ptr<std::string>> outbox;
+    std::size_t head = 0;
+    std::vector<std::shared_ptr<std::string>> spare;
     bool writing = false;
     Phase phase = Phase::Idle;
     // Bumped whenever the connection is torn down, so handlers of an earlier attempt know they are
@@ -67,8 +74,21 @@ struct Connection : std::enable_shared_from_this<Connection> {
         timer.cancel();
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
-        outbox.clear();
+        drop_outbox();
         writing = false;
+    }
+
+    void drop_outbox() {
+        for (std::size_t k = head; k < outbox.size(); ++k)
+            recycle(std::move(outbox[k]));
+        outbox.clear();
+        head = 0;
+    }
+
+    void recycle(std::shared_ptr<std::string> bytes) {
+        if (spare.size() >= kSpareBuffers) return;
+        bytes->clear();
+        spare.push_back(std::move(bytes));
     }
 
     void end(const char* type) {
@@ -147,20 +167,31 @@ struct Connection : std::enable_shared_from_this<Connection> {
         });
     }
 
-    void send(std::string bytes) {
+    void send(std::string_view bytes) {
         if (bytes.empty()) return;
         if (phase != Phase::Connecting && phase != Phase::Connected) return;
-        outbox.push_back(std::move(bytes));
+        std::shared_ptr<std::string> copy;
+        if (spare.empty()) {
+            copy = std::make_shared<std::string>();
+        } else {
+            copy = std::move(spare.back());
+            spare.pop_back();
+        }
+        copy->assign(bytes);
+        outbox.push_back(std::move(copy));
         if (phase == Phase::Connected) write_next(generation);
     }
 
     void write_next(unsigned g) {
-        if (writing || outbox.empty()) return;
+        if (writing || head == outbox.size()) return;
         writing = true;
-        // The handler owns the bytes in flight, so a tear-down that clears the queue cannot pull them
+        // The handler shares the bytes in flight, so a tear-down that clears the queue cannot pull them
         // out from under the write.
-        auto data = std::make_shared<std::string>(std::move(outbox.front()));
-        outbox.pop_front();
+        std::shared_ptr<std::string> data = std::move(outbox[head]);
+        if (++head == outbox.size()) {
+            outbox.clear();
+            head = 0;
+        }
         auto self = shared_from_this();
         asio::async_write(socket, asio::buffer(*data),
                           [self, g, data](const asio::error_code& ec, std::size_t) {
@@ -170,6 +201,7 @@ struct Connection : std::enable_shared_from_this<Connection> {
                                   self->end("closed");
                                   return;
                               }
+                              self->recycle(data);
                               self->write_next(g);
                           });
     }
@@ -192,7 +224,7 @@ public:
     void connect(const std::string& host, int port, int timeout_ms) override {
         connection_->connect(host, port, timeout_ms);
     }
-    void send(std::string bytes) override { connection_->send(std::move(bytes)); }
+    void send(std::string_view bytes) override { connection_->send(bytes); }
     void close() override { connection_->close(); }
 
 private:

@@ -114,4 +114,39 @@ TEST(ReceiveRoad, ABatchCutsItsCommandsAsTheFieldsOfEachCommandAlone) {
     }
 }
 
+// The line the recording script writes for a command of these fields.
+std::string recorded_form(const Fields& f) {
+    std::string line;
+    for (std::size_t i = 1; i < f.size(); ++i)
+        line += (i > 1 ? "|" : "") + std::string(f[i]);
+    return line;
+}
+
+TEST(ReceiveRoad, ALongBatchCutsEachCommandTheSameAtEveryOffset) {
+    // Fields longer than any stretch the batch is read in, empty fields and commands, so that as the
+    // batch is shifted a byte at a time every separator and every field end falls at every position.
+    const std::string long_field(70, 'x');
+    const std::string commands[] = {"test_record,a,bb,ccc",
+                                    "test_record," + long_field + ",b,",
+                                    "Ka",
+                                    ",,test_record,,,1,2,3,4,5,6",
+                                    "test_record",
+                                    ""};
+    test::TestClient t;
+    obj_network_controller* n = recording_client(t);
+    ASSERT_NE(n, nullptr);
+    for (std::size_t shift = 0; shift < 80; ++shift) {
+        std::string batch(shift, '#');
+        std::vector<std::string> expected;
+        for (int round = 0; round < 3; ++round) {
+            for (const std::string& command : commands) {
+                batch += command + "#";
+                const Fields f = split_fields(command);
+                if (!f.empty() && f[0] == "test_record") expected.push_back(recorded_form(f));
+            }
+        }
+        EXPECT_EQ(recorded_lines(t, *n, batch), expected) << shift;
+    }
+}
+
 } // namespace
