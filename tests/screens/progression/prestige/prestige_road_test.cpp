@@ -79,10 +79,12 @@ TEST(PrestigeRoad, TheConfirmationClearsTheFieldSilentlyTearsDownTheDisplayAndFl
         EXPECT_EQ(k.g().wingmate_class, "") << boss;
         EXPECT_EQ(k.g().prestige_menu_status.at(0), 0) << boss;
         // Through the fly-off nothing goes out, and 101 steps after it was made the game is in the carrier.
+        const int prestiges = k.g().prestige_count;
         k.mark();
         k.r.step(101);
         EXPECT_EQ(k.sent_since_mark(), Texts{}) << boss;
         EXPECT_EQ(k.c().room_name(), "lvl_carrier") << boss;
+        EXPECT_EQ(k.g().prestige_count, prestiges + 1) << boss;
         EXPECT_EQ(k.g().in_transition, 1) << boss;
         EXPECT_EQ(k.g().enemy_level, -1) << boss;
         EXPECT_EQ(k.g().gold, 0) << boss;
