@@ -49,9 +49,7 @@ void BM_ArmsScreenFrame(benchmark::State& state) {
         return;
     }
     rt::Context& c = run.client->context();
-    run.sdl.watch_next_frame(true);
-    for (auto _ : state)
-        c.step();
+    bench::time_drawn_steps(state, run);
     state.counters["frames_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["nodes"] = run.nodes;

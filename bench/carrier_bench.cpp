@@ -36,10 +36,7 @@ void BM_CarrierBayFrame(benchmark::State& state) {
         return;
     }
     rt::Context& c = run.client->context();
-    for (auto _ : state) {
-        run.sdl.watch_next_frame(true);
-        c.step();
-    }
+    bench::time_drawn_steps(state, run);
     state.counters["instances"] = static_cast<double>(c.world.live_count());
 }
 BENCHMARK(BM_CarrierBayFrame)->Unit(benchmark::kMicrosecond);

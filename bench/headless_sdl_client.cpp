@@ -58,4 +58,11 @@ void HeadlessSdlClient::start_offline() {
     c.step();
 }
 
+void time_drawn_steps(benchmark::State& state, HeadlessSdlClient& run) {
+    rt::Context& c = run.client->context();
+    run.sdl.watch_next_frame(true);
+    for (auto _ : state)
+        c.step();
+}
+
 } // namespace bench

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "app/client.h"
 #include "platform/headless/stand_ins.h"
 #include "platform/sdl/sdl_platform.h"
@@ -35,5 +37,8 @@ struct HeadlessSdlClient {
     std::string error;
     std::unique_ptr<app::Client> client;
 };
+
+// Times one step of the client per iteration, every frame drawn by the software renderer.
+void time_drawn_steps(benchmark::State& state, HeadlessSdlClient& run);
 
 } // namespace bench

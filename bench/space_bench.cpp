@@ -63,10 +63,7 @@ void BM_SpaceMapFrame(benchmark::State& state) {
         return;
     }
     rt::Context& c = run.client->context();
-    for (auto _ : state) {
-        run.sdl.watch_next_frame(true);
-        c.step();
-    }
+    bench::time_drawn_steps(state, run);
     state.counters["markers"] = c.world.count("obj_map_item");
     state.counters["awards"] = c.world.count("obj_map_award");
 }
