@@ -1,6 +1,8 @@
 #include "core/net/obj_network_controller.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <typeinfo>
 
 #include "core/common/platform_kind.h"
@@ -27,6 +29,14 @@ constexpr int kMaxTunnelFailures = 5;
 constexpr const char* kAnnouncement =
     "<en-US>New in this release: the grind mode lets you replay any cleared level for extra gold. Drones "
     "dock faster after a wave and the hangar shows every fighter's cargo at a glance.</en-US>";
+
+// True when the event's socket text is the socket's id as the backend writes it; every received piece
+// is checked, so the id is written into a local buffer rather than a new string.
+bool names_socket(std::string_view text, int id) {
+    std::array<char, 16> digits{};
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), id).ptr;
+    return text == std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+}
 
 } // namespace
 
@@ -179,8 +189,7 @@ void obj_network_controller::on_async(rt::Context& c, const rt::AsyncEvent& e) {
     if (network_mode == 1) return; // the socket and the extensions are ignored once on the tunnel
     const PlatformKind kind = platform_kind(c);
     if (e.kind == rt::AsyncKind::Networking && kind == PlatformKind::Desktop) {
-        if (!socket_ || e.value("socket") != std::to_string(socket_->id()) || e.value("type") != "data")
-            return;
+        if (!socket_ || !names_socket(e.value("socket"), socket_->id()) || e.value("type") != "data") return;
         const ReceivedView r = received_view(e.value("data"));
         if (r.trailing > 0) trace(c, "packet carried " + std::to_string(r.trailing) + " bytes after its end");
         take_piece(c, r.text);

@@ -48,7 +48,10 @@ void bhv_setUserName(rt::Context& c, const rt::ScriptArgs& a) {
 
 void bhv_getStatChunk(rt::Context& c, const rt::ScriptArgs& a) {
     c.g->loading_number.assign(a[0]);
-    gNetworkInput(c, "sm_getMyStats," + std::string(a[0]));
+    // One string for the reply the server asks for with every chunk, no temporary of the chunk number.
+    std::string message = "sm_getMyStats,";
+    message += a[0];
+    gNetworkInput(c, message);
 }
 
 void bhv_setDisplayName(rt::Context& c, const rt::ScriptArgs& a) {
