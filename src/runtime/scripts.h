@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text_hash.h"
 #include "runtime/name_map.h"
 
 namespace rt {
@@ -61,6 +62,7 @@ public:
         for (const ScriptEntry& e : entries)
             add(e.name, e.script);
     }
+    // Defined in this header, so the dispatcher's lookup of every command's name is inlined.
     [[nodiscard]] Script find(std::string_view name) const;
     [[nodiscard]] bool has(std::string_view name) const { return find(name) != nullptr; }
     [[nodiscard]] std::size_t size() const { return table_.size(); }
@@ -74,24 +76,14 @@ public:
     }
 
 private:
-    // A name's slot in slots_. A name is held as words of its bytes (a few whole-word loads hash it
-    // faster than a byte-at-a-time hash, whose multiplications wait on one another), and up to
-    // kWordBytes long its words and length are the name, so a lookup compares them in the slot it has
-    // already loaded, without reading the stored name.
-    struct Words {
-        std::uint64_t a = 0;
-        std::uint64_t b = 0;
-        std::uint64_t m = 0;
-    };
-    static constexpr std::size_t kWordBytes = 24;
-    // Inlined into the lookup, so the words stay in registers.
-    [[nodiscard, gnu::always_inline]] static inline Words words_of(std::string_view name) noexcept;
+    // A name's slot in slots_. A name is held as its words (base/text_hash.h): up to kWholeBytes long,
+    // they and the length are the name, so a lookup compares them in the slot it has already loaded,
+    // without reading the stored name.
     struct Slot {
-        Words words;
+        base::TextWords words;
         std::string_view name; // views its key in table_, whose nodes never move; empty data() is free
         Script script = nullptr;
     };
-    [[nodiscard]] static std::uint64_t hash_words(const Words& w, std::size_t size) noexcept;
     void place(std::string_view name, Script script);
     void grow();
 
@@ -101,6 +93,17 @@ private:
     std::vector<Slot> slots_;
     std::size_t mask_ = 0; // slots_.size() - 1
 };
+
+inline Script ScriptTable::find(std::string_view name) const {
+    if (slots_.empty()) return nullptr;
+    const base::TextWords w = base::text_words(name);
+    const std::size_t n = name.size();
+    for (std::size_t i = base::hash_words(w, n) & mask_;; i = (i + 1) & mask_) {
+        const Slot& s = slots_[i];
+        if (s.name.data() == nullptr) return nullptr;
+        if (s.name.size() == n && s.words == w && (n <= base::kWholeBytes || s.name == name)) return s.script;
+    }
+}
 
 } // namespace rt
 

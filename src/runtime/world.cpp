@@ -41,6 +41,7 @@ Instance* World::create(TypeId type, double x, double y) {
         ++family_live_[static_cast<std::size_t>(t)];
     }
     ++live_;
+    ++generation_;
     raw->on_create(*context_);
     return raw;
 }
@@ -66,9 +67,15 @@ TypeId World::remember_type(std::size_t slot, std::string_view name) const {
     return t;
 }
 
+void World::remember_first(std::size_t slot, Instance* instance) const {
+    if (first_known_.size() <= slot) first_known_.resize(slot + 1);
+    first_known_[slot] = {generation_, instance};
+}
+
 void World::mark_dead(Instance* i) {
     i->alive_ = false;
     any_dead_ = true;
+    ++generation_;
     --live_;
     for (TypeId t : types_->info(i->type_).lineage) {
         --family_live_[static_cast<std::size_t>(t)];
@@ -124,18 +131,6 @@ bool World::exists(Target target) const {
     if (target >= kFirstInstanceId) return find(target) != nullptr;
     if (target <= 0 || !types_->valid(static_cast<TypeId>(target))) return false;
     return count(static_cast<TypeId>(target)) > 0;
-}
-
-int World::count(TypeId family) const {
-    if (!types_->valid(family) || static_cast<std::size_t>(family) >= family_live_.size()) return 0;
-    return family_live_[static_cast<std::size_t>(family)];
-}
-
-Instance* World::first(TypeId family) const {
-    if (count(family) == 0) return nullptr;
-    for (Instance* i : family_[static_cast<std::size_t>(family)])
-        if (i->alive_) return i;
-    return nullptr;
 }
 
 Instance* World::first(std::string_view family) const {

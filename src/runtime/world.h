@@ -15,6 +15,7 @@
 // and debug builds it is also traced, once per name, so that a misspelt name shows in a failing test.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,11 +69,29 @@ public:
     // True when the target is an existing instance or a type with at least one live instance; 0 and -1
     // are never present.
     [[nodiscard]] bool exists(Target target) const;
-    [[nodiscard]] int count(TypeId family) const;
-    [[nodiscard]] Instance* first(TypeId family) const; // oldest live member
+    [[nodiscard]] int count(TypeId family) const {
+        // The member lists cover registered types only, so a type past them (or kNoType) has none.
+        const auto f = static_cast<std::size_t>(family);
+        return f < family_live_.size() ? family_live_[f] : 0;
+    }
+    [[nodiscard]] Instance* first(TypeId family) const { // oldest live member
+        if (count(family) == 0) return nullptr;
+        for (Instance* i : family_[static_cast<std::size_t>(family)])
+            if (i->alive()) return i;
+        return nullptr;
+    }
     [[nodiscard]] Instance* first(std::string_view family) const;
-    // The oldest live member of T's family, as a T.
-    template <class T> [[nodiscard]] T* first_as() const { return dynamic_cast<T*>(first(type_of<T>())); }
+    // The oldest live member of T's family, as a T. The answer is kept until an instance is made or
+    // destroyed, so asking again (the senders ask for the network controller with every message) costs
+    // a comparison.
+    template <class T> [[nodiscard]] T* first_as() const {
+        const std::size_t slot = detail::typed_slot<T>();
+        if (slot < first_known_.size() && first_known_[slot].generation == generation_)
+            return static_cast<T*>(first_known_[slot].instance);
+        T* const found = dynamic_cast<T*>(first(type_of<T>()));
+        remember_first(slot, found);
+        return found;
+    }
     [[nodiscard]] bool any(std::string_view family) const;
     [[nodiscard]] int count(std::string_view family) const;
 
@@ -138,6 +157,14 @@ private:
     std::vector<InstanceId> ids_; // all_'s ids, side by side, so a search by id reads one array
     std::vector<std::vector<Instance*>> family_; // per type id: members and descendants, creation order
     std::vector<int> family_live_;
+    // Counts the changes of who is alive (every creation and destruction): first_as() answers are kept
+    // under the count they were found at.
+    std::uint64_t generation_ = 1;
+    struct FirstKnown {
+        std::uint64_t generation = 0;
+        Instance* instance = nullptr;
+    };
+    mutable std::vector<FirstKnown> first_known_; // per typed slot
     std::vector<char> family_dirty_;
     InstanceId next_id_ = kFirstInstanceId;
     std::size_t live_ = 0;
@@ -158,6 +185,7 @@ private:
     // The instance with an id, searching ids_ from `from` on (which it moves up to the id's place).
     [[nodiscard]] Instance* find_from(InstanceId id, std::size_t& from) const;
     TypeId remember_type(std::size_t slot, std::string_view name) const;
+    void remember_first(std::size_t slot, Instance* instance) const;
 };
 
 } // namespace rt

@@ -12,6 +12,7 @@
 #endif
 
 #include "base/number.h"
+#include "base/text_hash.h"
 #include "core/common/utilities.h"
 #include "core/net/obj_network_controller.h"
 #include "core/net/relayed_moves.h"
@@ -65,42 +66,75 @@ bool run_script_command(rt::Context& c, const std::vector<std::string>& fields, 
 namespace {
 
 // What a batch's commands look up once for the whole batch rather than by name at every command.
-struct BatchScripts {
-    rt::Script attack = nullptr;
-    bool attack_found = false;
+class BatchScripts {
+public:
+    explicit BatchScripts(const rt::ScriptTable& table) : table_(table) {}
+
+    // The script of a name, or null. A batch names a few scripts many times, so the scripts it found
+    // are kept in a small table of their own, placed by their last word: up to kWholeBytes long, a
+    // name's words and length are the name, and comparing them costs less than a lookup in the whole
+    // table.
+    rt::Script find(std::string_view name) {
+        if (name.size() > base::kWholeBytes) return table_.find(name);
+        const base::TextWords words = base::text_words(name);
+        Known& known = recent_[(words.b * 0x9E3779B97F4A7C15ull) >> (64 - kRecentBits)];
+        if (known.script != nullptr && known.size == name.size() && known.words == words) return known.script;
+        const rt::Script script = table_.find(name);
+        if (script != nullptr) known = {words, name.size(), script};
+        return script;
+    }
+    rt::Script attack() {
+        if (!attack_found_) {
+            attack_ = table_.find("bhv_autoAttackButton");
+            attack_found_ = true;
+        }
+        return attack_;
+    }
+
+private:
+    struct Known {
+        base::TextWords words;
+        std::size_t size = 0;
+        rt::Script script = nullptr;
+    };
+    static constexpr unsigned kRecentBits = 5;
+    const rt::ScriptTable& table_;
+    std::array<Known, std::size_t{1} << kRecentBits> recent_{};
+    rt::Script attack_ = nullptr;
+    bool attack_found_ = false;
 };
 
 void partner_tap(rt::Context& c, BatchScripts& known, int n) {
-    if (!known.attack_found) {
-        known.attack = c.scripts.find("bhv_autoAttackButton");
-        known.attack_found = true;
-    }
-    if (!known.attack) return;
+    const rt::Script attack = known.attack();
+    if (!attack) return;
     rt::ScriptArgs args;
     args.push(kPlayerClasses[static_cast<std::size_t>(n % 3)]);
     args.push(n < 3 ? "0" : "1");
-    known.attack(c, args);
+    attack(c, args);
 }
 
-// Runs one command of a batch, its fields already cut; false when it names no client script.
-bool run_command(rt::Context& c, BatchScripts& known, std::string_view command, const Fields& fields) {
+// The fields of a command, empty pieces left out: the script name and the arguments it takes. One slot
+// more than a command keeps takes the pieces past the kept fields, so keeping a field needs no test of
+// room.
+using CommandFields = std::array<std::string_view, Fields::kMaxFields + 1>;
+
+// Runs one command of a batch, its `count` fields already cut; false when it names no client script.
+bool run_command(rt::Context& c, BatchScripts& known, std::string_view command, const CommandFields& fields,
+                 std::size_t count) {
     if (command.size() == 1 && command[0] >= '0' && command[0] <= '5') {
         partner_tap(c, known, command[0] - '0');
         return true;
     }
-    if (command == "Ka") return true;
-    if (fields.empty()) return true;
-    if (fields[0] == "l" || fields[0] == "r" || fields[0] == "c") {
-        lane_command(c, fields[0][0], fields[1]);
+    if (command == "Ka" || count == 0) return true;
+    const std::string_view name = fields[0];
+    if (name.size() == 1 && (name[0] == 'l' || name[0] == 'r' || name[0] == 'c')) {
+        lane_command(c, name[0], count > 1 ? fields[1] : std::string_view{});
         return true;
     }
-    return run_script_command(c, fields.all());
-}
-
-// Adds the field [start, end) unless it is empty or the command already has all the fields it keeps.
-void keep_field(Fields& fields, const char* start, const char* end) {
-    if (start == end || fields.count == Fields::kMaxFields) return;
-    fields.piece[fields.count++] = std::string_view(start, static_cast<std::size_t>(end - start));
+    const rt::Script s = known.find(name);
+    if (!s) return false;
+    s(c, rt::ScriptArgs(std::span(fields.data() + 1, std::min(count - 1, rt::kMaxScriptArgs))));
+    return true;
 }
 
 // Where "," and "#" are in a block of the batch: bit i of a mask for the block's byte i.
@@ -147,39 +181,43 @@ void run_net_commands(rt::Context& c, obj_network_controller& controller) {
     // The batch is taken out first: a command may end the connection, or receive a batch of its own.
     const std::string_view batch = std::exchange(controller.net_batch, {});
     // One pass cuts the batch at "#" and each command's fields at "," (as split_fields would), so the
-    // bytes are read once; the separators of a block are found together and visited in order.
+    // bytes are read once; the separators of a block are found together and visited in order. Both
+    // end a field; "#" also ends the command.
     const char* const text = batch.data();
-    BatchScripts known;
-    Fields fields;
+    const std::size_t size = batch.size();
+    BatchScripts known(c.scripts);
+    CommandFields fields{};
+    std::size_t count = 0;
     std::size_t command = 0;
     std::size_t field = 0;
-    const auto end_command = [&](std::size_t at) {
-        keep_field(fields, text + field, text + at);
-        if (at != command && !run_command(c, known, batch.substr(command, at - command), fields)) {
-            // Reported even when an earlier command of the batch (a rejection) has ended the connection:
-            // the report goes by its own request, and the controller is only removed after the step.
-            controller.report_unknown_command(c, fields[0]);
-            end_connection(c);
-            return false;
-        }
-        fields.count = 0;
-        command = field = at + 1;
-        return true;
-    };
-    for (std::size_t block = 0; block < batch.size(); block += kBlock) {
-        const Marks m = marks_at(batch, block);
-        for (std::uint64_t marks = m.comma | m.hash; marks != 0; marks &= marks - 1) {
+    for (std::size_t block = 0; block <= size; block += kBlock) {
+        const Marks m = block < size ? marks_at(batch, block) : Marks{};
+        // Past the batch, its end closes the last command as a "#" would.
+        const std::uint64_t end_mark =
+            size - block < kBlock ? std::uint64_t{1} << (size - block) : std::uint64_t{0};
+        const std::uint64_t ends = m.hash | end_mark;
+        for (std::uint64_t marks = m.comma | ends; marks != 0; marks &= marks - 1) {
             const auto bit = static_cast<unsigned>(std::countr_zero(marks));
             const std::size_t at = block + bit;
-            if ((m.hash >> bit & 1) == 0) {
-                keep_field(fields, text + field, text + at);
-                field = at + 1;
-            } else if (!end_command(at)) {
+            if (at != field) {
+                fields[count] = std::string_view(text + field, at - field);
+                count += static_cast<std::size_t>(count < Fields::kMaxFields);
+            }
+            field = at + 1;
+            if ((ends >> bit & 1) == 0) continue;
+            if (at != command &&
+                !run_command(c, known, std::string_view(text + command, at - command), fields, count)) {
+                // Reported even when an earlier command of the batch (a rejection) has ended the
+                // connection: the report goes by its own request, and the controller is only removed
+                // after the step.
+                controller.report_unknown_command(c, fields[0]);
+                end_connection(c);
                 return;
             }
+            count = 0;
+            command = at + 1;
         }
     }
-    end_command(batch.size());
 }
 
 void sio(rt::Context& c, const rt::ScriptArgs& a) {

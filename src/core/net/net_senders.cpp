@@ -27,8 +27,10 @@ void send_move(rt::Context& c, const char* form, int lane) {
 // Whether a message's first field may be the stat command: fields drop empty pieces, so it starts at the
 // first byte that is not ",".
 bool may_name_stat_command(std::string_view message) {
-    const std::size_t first = message.find_first_not_of(',');
-    return first != std::string_view::npos && message.substr(first).starts_with(kIncStat);
+    std::size_t first = 0;
+    while (first < message.size() && message[first] == ',')
+        ++first;
+    return message.substr(first).starts_with(kIncStat);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <typeinfo>
 
 #include "core/common/platform_kind.h"
 #include "core/common/utilities.h"
@@ -41,12 +40,9 @@ bool names_socket(std::string_view text, int id) {
 } // namespace
 
 obj_network_controller* network_controller(rt::Context& c) {
-    rt::Instance* const first = c.world.first(c.world.type_of<obj_network_controller>());
-    // Asked for by every queued message: the exact type is checked first, as that costs less than a
-    // cast through the hierarchy.
-    if (first && typeid(*first) == typeid(obj_network_controller))
-        return static_cast<obj_network_controller*>(first);
-    return dynamic_cast<obj_network_controller*>(first);
+    // Asked for by every queued message: the world keeps the answer until an instance is made or
+    // destroyed.
+    return c.world.first_as<obj_network_controller>();
 }
 
 void end_connection(rt::Context& c) {
@@ -353,11 +349,8 @@ void obj_network_controller::flush(rt::Context& c) {
     }
     if (platform_kind(c) == PlatformKind::Desktop) {
         // The frames go out in one send: the same bytes on the stream, one copy for the whole queue.
-        for (; !up_buffer.empty(); up_buffer.pop_front()) {
-            const std::size_t start = frames_.size();
-            append_wire_text(frames_, up_buffer.front(), player_class);
-            append_socket_frame_end(frames_, start);
-        }
+        for (; !up_buffer.empty(); up_buffer.pop_front())
+            append_socket_frame(frames_, up_buffer.front(), player_class);
         if (socket_) socket_->send(frames_);
         frames_.clear();
         return;

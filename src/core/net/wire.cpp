@@ -19,7 +19,37 @@ std::string wire_text(std::string_view message, std::string_view player_class) {
     return out;
 }
 
+namespace {
+
+// The text of a message that holds no "#" but perhaps one at its end (which the wire drops): every
+// message the client writes. False for any other.
+bool plain_text(std::string_view message, std::string_view& text) {
+    text = message;
+    if (!text.empty() && text.back() == '#') text.remove_suffix(1);
+    return text.find('#') == std::string_view::npos;
+}
+
+// Writes a plain text's wire form at p, which has room for it.
+void write_wire_text(char* p, std::string_view text, std::string_view player_class) {
+    p = std::copy(text.begin(), text.end(), p);
+    *p++ = ',';
+    p = std::copy(player_class.begin(), player_class.end(), p);
+    *p = '#';
+}
+
+std::size_t wire_size(std::string_view text, std::string_view player_class) {
+    return text.size() + player_class.size() + 2;
+}
+
+} // namespace
+
 void append_wire_text(std::string& out, std::string_view message, std::string_view player_class) {
+    if (std::string_view text; plain_text(message, text)) {
+        const std::size_t start = out.size();
+        out.resize(start + wire_size(text, player_class));
+        write_wire_text(out.data() + start, text, player_class);
+        return;
+    }
     for (std::size_t at = 0; at < message.size();) {
         const std::size_t mark = std::min(message.find('#', at), message.size());
         out.append(message.substr(at, mark - at));
@@ -30,6 +60,18 @@ void append_wire_text(std::string& out, std::string_view message, std::string_vi
     out += '#';
 }
 
+void append_socket_frame(std::string& out, std::string_view message, std::string_view player_class) {
+    const std::size_t start = out.size();
+    if (std::string_view text; plain_text(message, text)) {
+        // Sized once: resize() writes the closing zero byte and the padding as zeros.
+        out.resize(start + std::max(wire_size(text, player_class) + 1, std::size_t{8}));
+        write_wire_text(out.data() + start, text, player_class);
+        return;
+    }
+    append_wire_text(out, message, player_class);
+    append_socket_frame_end(out, start);
+}
+
 std::string socket_frame(std::string_view wire) {
     std::string out(wire);
     append_socket_frame_end(out, 0);
@@ -37,8 +79,7 @@ std::string socket_frame(std::string_view wire) {
 }
 
 void append_socket_frame_end(std::string& out, std::size_t start) {
-    out += '\0';
-    if (out.size() - start < 8) out.resize(start + 8, '\0');
+    out.resize(std::max(out.size() + 1, start + 8), '\0');
 }
 
 Fields split_fields(std::string_view text, char separator) {

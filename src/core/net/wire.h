@@ -20,6 +20,8 @@ void append_wire_text(std::string& out, std::string_view message, std::string_vi
 [[nodiscard]] std::string socket_frame(std::string_view wire);
 // Closes the frame whose wire text `out` holds from `start` on (the send path reuses one buffer).
 void append_socket_frame_end(std::string& out, std::size_t start);
+// A message's whole desktop frame, added to the end of `out`: socket_frame(wire_text(...)).
+void append_socket_frame(std::string& out, std::string_view message, std::string_view player_class);
 
 // The first pieces of a text cut at a separator, empty pieces dropped, as views of the text. Only the
 // first kMaxFields pieces are kept; `count` says how many there are, up to kMaxFields.

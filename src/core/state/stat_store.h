@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/text_hash.h"
+
 class StatStore {
 public:
     // One stored value: the server's text, or a number the client wrote.
@@ -44,9 +46,8 @@ private:
 
     struct Hash {
         using is_transparent = void;
-        [[nodiscard]] std::size_t operator()(std::string_view s) const {
-            return std::hash<std::string_view>{}(s);
-        }
+        // Keys are a few bytes long: read as words, not byte by byte.
+        [[nodiscard]] std::size_t operator()(std::string_view s) const { return base::text_hash(s); }
     };
     std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
 };

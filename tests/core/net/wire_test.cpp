@@ -1,6 +1,10 @@
 // The byte forms of the protocol.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "core/net/net_senders.h"
 #include "core/net/wire.h"
 
@@ -19,6 +23,20 @@ TEST(Wire, SocketFrameIsZeroTerminatedAndPaddedWithZeros) {
     EXPECT_EQ(socket_frame(""), std::string(8, '\0'));
     EXPECT_EQ(socket_frame("0123456"), "0123456\0"s);
     EXPECT_EQ(socket_frame("sm_setMobileId,abc,1.13.6,none#"), "sm_setMobileId,abc,1.13.6,none#\0"s);
+}
+
+TEST(Wire, FramesAddedToAQueueAreTheFramesOfTheirWireTexts) {
+    // One buffer takes the frames of a whole flush: each lands after the last, as if framed on its own.
+    const std::pair<std::string_view, std::string_view> messages[] = {
+        {"ka", "x"},        {"", ""},   {"sm_getMyStats,3", "alpha"}, {"sm_LC,12#", "beta"},
+        {"a#b#c#", "none"}, {"#", "d"}, {"sm_tH,1,2,3,4,5", "delta"}};
+    std::string frames = "earlier";
+    std::string expected = frames;
+    for (const auto& [message, player_class] : messages) {
+        append_socket_frame(frames, message, player_class);
+        expected += socket_frame(wire_text(message, player_class));
+    }
+    EXPECT_EQ(frames, expected);
 }
 
 TEST(Wire, FormEncodingTouchesOnlyWhatWouldChangeTheForm) {
