@@ -2,9 +2,9 @@
 
 #include <array>
 
-namespace {
+#include "core/state/player_classes.h"
 
-constexpr std::array<std::string_view, 3> kClasses = {"alpha", "beta", "delta"};
+namespace {
 
 // Types without a class of their own yet are named by their game names.
 constexpr std::array<std::string_view, 5> kShipTypes = {"obj_ship_a1", "obj_devastator", "obj_xtype",
@@ -17,8 +17,7 @@ ShipRef slot_ref(int slot) {
 } // namespace
 
 std::optional<int> class_slot(std::string_view player_class) {
-    for (std::size_t i = 0; i < kClasses.size(); ++i)
-        if (kClasses[i] == player_class) return static_cast<int>(i);
+    if (const int slot = player_class_slot(player_class); slot >= 0) return slot;
     return std::nullopt;
 }
 

@@ -77,6 +77,6 @@ rt::InstanceId ship_of_rule_a(rt::Context& c, std::string_view player_class, boo
     return resolve(c, ship_by_rule_a(player_class, c.g->playerClassID, unknown_is_slot_0));
 }
 
-rt::InstanceId ship_of_rule_b(rt::Context& c, std::string_view player_class) {
-    return resolve(c, ship_by_rule_b(player_class));
+obj_ship_base* ship_by_class_rule_b(rt::Context& c, std::string_view player_class) {
+    return resolve_ship(c, ship_by_rule_b(player_class));
 }

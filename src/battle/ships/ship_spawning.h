@@ -32,5 +32,5 @@ obj_ship_base* spawnNetworkShip(rt::Context& c, std::string_view player_class, s
 // no class). 0 for no ship.
 [[nodiscard]] rt::InstanceId ship_of_rule_a(rt::Context& c, std::string_view player_class,
                                             bool unknown_is_slot_0);
-// Rule B, for the partners' taps: always a slot. 0 for no ship.
-[[nodiscard]] rt::InstanceId ship_of_rule_b(rt::Context& c, std::string_view player_class);
+// Rule B, for the partners' taps: always a slot. The ship itself (every tap fires it); null for no ship.
+[[nodiscard]] obj_ship_base* ship_by_class_rule_b(rt::Context& c, std::string_view player_class);

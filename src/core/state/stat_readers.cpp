@@ -3,12 +3,6 @@
 #include "core/state/globals.h"
 #include "core/state/player_classes.h"
 
-int player_class_slot(std::string_view player_class) {
-    for (std::size_t slot = 0; slot < kPlayerClasses.size(); ++slot)
-        if (player_class == kPlayerClasses[slot]) return static_cast<int>(slot);
-    return -1;
-}
-
 const StatStore* stat_store_for_reading(rt::Context& c, std::string_view owner) {
     if (owner == "self") return &c.g->ourPlayerStats_ds;
     const int slot = player_class_slot(owner);

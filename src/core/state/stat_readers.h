@@ -9,11 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/player_classes.h"
 #include "core/state/stat_store.h"
 #include "runtime/context.h"
-
-// The ship slot of a player class: alpha 0, beta 1, delta 2; -1 for any other text.
-[[nodiscard]] int player_class_slot(std::string_view player_class);
 
 // The store an owner name reads: "self" the own store, a class its class store; null otherwise.
 [[nodiscard]] const StatStore* stat_store_for_reading(rt::Context& c, std::string_view owner);

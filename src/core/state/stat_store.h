@@ -9,7 +9,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -49,5 +48,13 @@ private:
         // Keys are a few bytes long: read as words, not byte by byte.
         [[nodiscard]] std::size_t operator()(std::string_view s) const { return base::text_hash(s); }
     };
-    std::unordered_map<std::string, Value, Hash, std::equal_to<>> values_;
+    struct Equal {
+        using is_transparent = void;
+        // Up to base::kWholeBytes long a key's words are its bytes, so no comparison call is made.
+        [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const {
+            if (a.size() != b.size()) return false;
+            return a.size() <= base::kWholeBytes ? base::text_words(a) == base::text_words(b) : a == b;
+        }
+    };
+    std::unordered_map<std::string, Value, Hash, Equal> values_;
 };

@@ -91,7 +91,8 @@ TEST(ShipSpawning, TheThreeClassRules) {
         SCOPED_TRACE(k.player_class);
         EXPECT_EQ(ship_of_rule_a(r.c(), k.player_class, false), k.a);
         EXPECT_EQ(ship_of_rule_a(r.c(), k.player_class, true), k.a_rank);
-        EXPECT_EQ(ship_of_rule_b(r.c(), k.player_class), k.b);
+        const obj_ship_base* b = ship_by_class_rule_b(r.c(), k.player_class);
+        EXPECT_EQ(b ? b->id() : 0, k.b);
         EXPECT_EQ(getShipFromClass(r.c(), k.player_class), k.c);
     }
     r.c().world.destroy(r.c().world.find(local));

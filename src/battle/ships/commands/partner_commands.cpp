@@ -43,7 +43,7 @@ void destroy_slot_ship(rt::Context& c, int slot) {
 }
 
 void bhv_autoAttackButton(rt::Context& c, const rt::ScriptArgs& a) {
-    fire_with(c, ship_of(c, ship_of_rule_b(c, a[0])), a[1] == "1" ? 1 : 0);
+    fire_with(c, ship_by_class_rule_b(c, a[0]), a[1] == "1" ? 1 : 0);
 }
 
 void bhv_afC(rt::Context& c, const rt::ScriptArgs& a) {
