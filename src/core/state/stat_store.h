@@ -11,7 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "base/text_hash.h"
 
@@ -36,25 +36,26 @@ public:
     // The value as text; the empty text for a missing key.
     [[nodiscard]] std::string text(std::string_view key) const;
 
-    void clear() { values_.clear(); }
-    [[nodiscard]] std::size_t size() const { return values_.size(); }
-    [[nodiscard]] bool empty() const { return values_.empty(); }
+    void clear();
+    [[nodiscard]] std::size_t size() const { return count_; }
+    [[nodiscard]] bool empty() const { return count_ == 0; }
 
 private:
     void put(std::string_view key, Value v);
 
-    struct Hash {
-        using is_transparent = void;
-        // Keys are a few bytes long: read as words, not byte by byte.
-        [[nodiscard]] std::size_t operator()(std::string_view s) const { return base::text_hash(s); }
+    // Open addressing with linear probing over a power-of-two table at most half full: a stat is read by
+    // its key many times a step. A key is held with its words (base/text_hash.h); up to
+    // base::kWholeBytes long, they and the length are the key, so a lookup compares them in the slot it
+    // has loaded, without a call.
+    struct Slot {
+        base::TextWords words;
+        std::string key; // empty with `used` false for a free slot
+        Value value;
+        bool used = false;
     };
-    struct Equal {
-        using is_transparent = void;
-        // Up to base::kWholeBytes long a key's words are its bytes, so no comparison call is made.
-        [[nodiscard]] bool operator()(std::string_view a, std::string_view b) const {
-            if (a.size() != b.size()) return false;
-            return a.size() <= base::kWholeBytes ? base::text_words(a) == base::text_words(b) : a == b;
-        }
-    };
-    std::unordered_map<std::string, Value, Hash, Equal> values_;
+    [[nodiscard]] std::size_t slot_of(std::string_view key, const base::TextWords& words) const;
+    void grow();
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };

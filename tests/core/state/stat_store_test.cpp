@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "battle/ships/obj_ship_base.h"
 #include "core/rules/number_format.h"
@@ -10,6 +11,7 @@
 #include "core/state/ship_fields.h"
 #include "core/state/stat_commands.h"
 #include "core/state/stat_readers.h"
+#include "core/state/stat_store.h"
 #include "support/test_client.h"
 
 namespace {
@@ -89,6 +91,37 @@ TEST_F(Stats, OwnerRules) {
         EXPECT_EQ(getPlayerStat(c, "s_lvl", reader), 0) << reader;
         EXPECT_EQ(getPlayerString(c, "s_lvl", reader), "") << reader;
     }
+}
+
+TEST(StatStoreKeys, ManyKeysAndLongKeysThatShareTheirEndsStayApart) {
+    StatStore store;
+    // Long keys alike at both ends and in the middle, told apart by one byte elsewhere.
+    const auto long_key = [](int i) {
+        std::string key(40, 'k');
+        key[11] = static_cast<char>('a' + i % 26);
+        key[29] = static_cast<char>('a' + i / 26);
+        return key;
+    };
+    for (int i = 0; i < 500; ++i) {
+        store.set_text("s_" + std::to_string(i), std::to_string(i));
+        store.set_number(long_key(i), i);
+    }
+    EXPECT_EQ(store.size(), 1000u);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_EQ(store.text("s_" + std::to_string(i)), std::to_string(i));
+        ASSERT_EQ(store.number(long_key(i)), i);
+    }
+    EXPECT_FALSE(store.has("s_500"));
+    EXPECT_FALSE(store.has(""));
+    EXPECT_FALSE(store.add_text_if_absent("s_7", "x"));
+    EXPECT_EQ(store.text("s_7"), "7");
+
+    store.clear();
+    EXPECT_TRUE(store.empty());
+    EXPECT_FALSE(store.has("s_7"));
+    EXPECT_TRUE(store.add_text_if_absent("s_7", "x"));
+    EXPECT_EQ(store.text("s_7"), "x");
+    EXPECT_EQ(store.size(), 1u);
 }
 
 TEST_F(Stats, ValuesKeepTheirTextAndReadAsNumbers) {
