@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "battle/ships/arms/obj_arms_pkg_a1.h"
 #include "battle/ships/arms/obj_arms_universal.h"
@@ -74,6 +76,44 @@ TEST(Dispatch, FieldsArguments) {
     r.deliver("ka#");                                // not a script: the connection ends
     r.step();
     EXPECT_EQ(network_controller(r.t.c()), nullptr);
+}
+
+void test_ech2(rt::Context& c, const rt::ScriptArgs& a) {
+    c.log("ech2 " + std::string(a[0]));
+}
+
+void test_long(rt::Context& c, const rt::ScriptArgs& a) {
+    c.log("long " + std::string(a[0]));
+}
+
+TEST(Dispatch, EachNameFindsItsOwnScriptAndANearMissIsUnknown) {
+    // Names of one length, and names past 24 bytes alike at both ends and in the middle: a batch keeps
+    // the scripts it has found, and a name one byte away from a kept one must still be unknown.
+    constexpr const char* kLong = "test_long_name_of_a_script_past_24";
+    constexpr const char* kLongMiss = "test_lOng_name_of_a_script_past_24";
+    struct Case {
+        std::string batch;
+        std::vector<std::string> traced;
+    };
+    const Case cases[] = {
+        {"test_echo,1#test_ech2,2#test_echo,3#test_ech2,4#test_echx,5#test_echo,6#",
+         {"echo 1:1", "ech2 2", "echo 1:3", "ech2 4"}},
+        {std::string(kLong) + ",7#" + kLongMiss + ",8#" + kLong + ",9#", {"long 7"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.batch);
+        Rig r;
+        r.t.c().scripts.add("test_ech2", &test_ech2);
+        r.t.c().scripts.add(kLong, &test_long);
+        r.deliver(k.batch);
+        r.step();
+        for (const std::string& line : k.traced)
+            EXPECT_TRUE(r.traced(line)) << line;
+        // The unknown name ends the connection, and nothing after it runs.
+        EXPECT_EQ(network_controller(r.t.c()), nullptr);
+        EXPECT_FALSE(r.traced("echo 1:6"));
+        EXPECT_FALSE(r.traced("long 9"));
+    }
 }
 
 TEST(Dispatch, EmptyDeliveryCountsAsDataAndHoldsNothingBack) {
