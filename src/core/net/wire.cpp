@@ -62,12 +62,6 @@ void append_wire_text(std::string& out, std::string_view message, std::string_vi
 
 void append_socket_frame(std::string& out, std::string_view message, std::string_view player_class) {
     const std::size_t start = out.size();
-    if (std::string_view text; plain_text(message, text)) {
-        // Sized once: resize() writes the closing zero byte and the padding as zeros.
-        out.resize(start + std::max(wire_size(text, player_class) + 1, std::size_t{8}));
-        write_wire_text(out.data() + start, text, player_class);
-        return;
-    }
     append_wire_text(out, message, player_class);
     append_socket_frame_end(out, start);
 }
@@ -79,7 +73,8 @@ std::string socket_frame(std::string_view wire) {
 }
 
 void append_socket_frame_end(std::string& out, std::size_t start) {
-    out.resize(std::max(out.size() + 1, start + 8), '\0');
+    out += '\0';
+    if (out.size() - start < 8) out.resize(start + 8, '\0');
 }
 
 Fields split_fields(std::string_view text, char separator) {
